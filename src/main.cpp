@@ -1,0 +1,30 @@
+// The program: reads the command line, picks the window or the headless backend and runs it.
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "app/sound.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/options.h"
+#include "platform/scene.h"
+#include "platform/sdl/window_backend.h"
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help") {
+            std::fputs(pavo::usage(), stdout);
+            return 0;
+        }
+    auto parsed = pavo::parseOptions(argc, argv);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "%s\n%s", error->c_str(), pavo::usage());
+        return 2;
+    }
+    const pavo::Options& options = std::get<pavo::Options>(parsed);
+    // The system's process-wide sound player plays through the scene's audio.
+    auto hook = [](pavo::Scene& scene) { pavo::Sound::bind(scene.platform().audio); };
+    int status =
+        options.headless ? pavo::runHeadless(options, hook) : pavo::runWindow(options, hook);
+    pavo::Sound::bind(nullptr);
+    return status;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pavo {
+
+/// A decoded sound, ready to play; made by an Audio from a file's bytes.
+class AudioClip {
+public:
+    AudioClip(std::string path, void* backendData, void (*release)(void*), float seconds)
+        : path_(std::move(path)), data_(backendData), release_(release), seconds_(seconds) {}
+    ~AudioClip() {
+        if (data_ && release_) release_(data_);
+    }
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& path() const { return path_; }
+    float seconds() const { return seconds_; }
+    void* backendData() const { return data_; }
+
+private:
+    std::string path_;
+    void* data_;
+    void (*release_)(void*);
+    float seconds_;
+};
+
+/// One sound played, as the dump reports it.
+struct PlayedSound {
+    long frame;
+    std::string clip;
+    float volume;
+    Vec3 position;
+};
+
+/// Sound output: one-shot clips at a world position, and a master volume.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    /// Decodes a sound file's bytes; none when they are not a sound.
+    virtual std::shared_ptr<AudioClip> decode(const std::string& path,
+                                              const std::vector<unsigned char>& bytes) = 0;
+    /// Plays `clip` once at `position` (world units) at `volume` 0..1 times the master volume.
+    virtual void playOneShot(const AudioClip& clip, float volume, Vec3 position) = 0;
+    /// 0..1; silences or restores every sound.
+    virtual void setMasterVolume(float volume) = 0;
+    virtual float masterVolume() const = 0;
+    /// Every sound played so far, for the dump and tests.
+    virtual const std::vector<PlayedSound>& played() const = 0;
+    /// The frame stamped on the sounds played from now on.
+    virtual void setFrame(long frame) = 0;
+};
+
+} // namespace pavo

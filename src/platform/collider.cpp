@@ -1,0 +1,154 @@
+#include "platform/collider.h"
+
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/polygon.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+
+namespace pavo {
+
+PAVO_REGISTER(PolygonCollider);
+PAVO_REGISTER(BoxCollider);
+PAVO_REGISTER(Rigidbody);
+
+// ---- Collider --------------------------------------------------------------------------
+
+void Collider::fields(FieldVisitor& f) {
+    f("offset", offset);
+    f("isTrigger", isTrigger);
+}
+
+void Collider::onEnable() {
+    scene().physics().attach(*this);
+}
+
+void Collider::onDisable() {
+    scene().physics().detach(*this);
+}
+
+void Collider::onDestroy() {
+    scene().physics().detach(*this);
+}
+
+const std::vector<std::vector<Vec2>>& Collider::pieces() const {
+    if (version_ != 0 && builtOffset_ == offset && !shapeStale()) return pieces_;
+    pieces_ = makeShape();
+    for (auto& piece : pieces_)
+        for (Vec2& p : piece)
+            p = p + offset;
+    builtOffset_ = offset;
+    ++version_;
+    return pieces_;
+}
+
+std::uint64_t Collider::shapeVersion() const {
+    pieces();
+    return version_;
+}
+
+bool Collider::containsWorld(Vec2 world) const {
+    const Affine& m = object().worldMatrix();
+    float det = m.a * m.d - m.b * m.c;
+    // A flattened object covers no area, whatever its inverse would say.
+    if (!(std::abs(det) > 1e-12f)) return false;
+    Vec2 local = m.inverse().apply(world);
+    for (const auto& piece : pieces())
+        if (containsPoint(piece, local)) return true;
+    return false;
+}
+
+// ---- PolygonCollider -------------------------------------------------------------------
+
+void PolygonCollider::fields(FieldVisitor& f) {
+    Collider::fields(f);
+    f("path", path);
+}
+
+bool PolygonCollider::setPath(std::vector<Vec2> newPath) {
+    path = std::move(newPath);
+    return !pieces().empty();
+}
+
+bool PolygonCollider::shapeStale() const {
+    return path != builtPath_;
+}
+
+std::vector<std::vector<Vec2>> PolygonCollider::makeShape() const {
+    builtPath_ = path;
+    if (path.empty()) return {}; // no outline given yet: nothing to warn about
+    std::string why;
+    auto split = convexPieces(path, 8, &why);
+    if (split) return std::move(*split);
+    Log::warning("PolygonCollider on " + object().path() + " has no shape: " + why);
+    return {};
+}
+
+// ---- BoxCollider -----------------------------------------------------------------------
+
+void BoxCollider::fields(FieldVisitor& f) {
+    Collider::fields(f);
+    f("size", size);
+}
+
+bool BoxCollider::shapeStale() const {
+    return size != builtSize_;
+}
+
+std::vector<std::vector<Vec2>> BoxCollider::makeShape() const {
+    builtSize_ = size;
+    float hx = std::abs(size.x) / 2, hy = std::abs(size.y) / 2;
+    if (!(hx > 0 && hy > 0 && std::isfinite(hx) && std::isfinite(hy))) {
+        Log::warning("BoxCollider on " + object().path() + " has no shape: its size has no area");
+        return {};
+    }
+    return {{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}};
+}
+
+// ---- Rigidbody -------------------------------------------------------------------------
+
+void Rigidbody::fields(FieldVisitor& f) {
+    f("bodyType", bodyType);
+    f("gravityScale", gravityScale);
+    f("mass", mass);
+    f("fixedRotation", fixedRotation);
+    f("linearDamping", linearDamping);
+    f("angularDamping", angularDamping);
+}
+
+void Rigidbody::onEnable() {
+    scene().physics().attach(*this);
+}
+
+void Rigidbody::onDisable() {
+    scene().physics().detach(*this);
+}
+
+void Rigidbody::onDestroy() {
+    scene().physics().detach(*this);
+}
+
+Vec2 Rigidbody::velocity() const {
+    return scene().physics().velocity(object());
+}
+
+void Rigidbody::setVelocity(Vec2 v) {
+    scene().physics().setVelocity(object(), v);
+}
+
+float Rigidbody::angularVelocity() const {
+    return scene().physics().angularVelocity(object());
+}
+
+void Rigidbody::setAngularVelocity(float degreesPerSecond) {
+    scene().physics().setAngularVelocity(object(), degreesPerSecond);
+}
+
+void Rigidbody::addImpulse(Vec2 impulse) {
+    scene().physics().addImpulse(object(), impulse);
+}
+
+} // namespace pavo

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace pavo {
+
+/// The shape of an object for the physics world and for the pointer. The shape is kept as
+/// convex pieces in the object's local units; it scales with the object's lossy scale and
+/// turns with its world rotation. An object with a collider and no Rigidbody is a static
+/// body that follows its object.
+class Collider : public Component {
+public:
+    Vec2 offset{};          ///< where the shape's origin sits, object's local units
+    bool isTrigger = false; ///< senses overlaps without pushing anything
+
+    void fields(FieldVisitor& f) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    /// The shape as convex pieces (counter-clockwise, at most 8 points each), offset
+    /// included, in local units; empty when the settings give no shape. Rebuilt when a
+    /// setting changed; valid until the next change.
+    const std::vector<std::vector<Vec2>>& pieces() const;
+    /// A number that changes each time the pieces are rebuilt.
+    std::uint64_t shapeVersion() const;
+    /// Whether a world point lies inside the shape as the object stands now.
+    bool containsWorld(Vec2 world) const;
+
+protected:
+    /// Whether the settings that make the shape changed since the last `makeShape`.
+    virtual bool shapeStale() const = 0;
+    /// The pieces for the current settings, without the offset; remembers those settings.
+    virtual std::vector<std::vector<Vec2>> makeShape() const = 0;
+
+private:
+    mutable std::vector<std::vector<Vec2>> pieces_;
+    mutable Vec2 builtOffset_{};
+    mutable std::uint64_t version_ = 0;
+};
+
+/// A collider whose outline is a closed path of points, concave or convex, either winding.
+/// A path that cannot make a shape (too few points, no area, crossing itself) is logged
+/// as a warning and leaves the collider without a shape; an empty path is simply no shape.
+class PolygonCollider : public Collider {
+    PAVO_COMPONENT(PolygonCollider)
+public:
+    std::vector<Vec2> path; ///< the outline, object's local units
+
+    void fields(FieldVisitor& f) override;
+    /// Replaces the outline now; returns whether it makes a shape.
+    bool setPath(std::vector<Vec2> newPath);
+
+protected:
+    bool shapeStale() const override;
+    std::vector<std::vector<Vec2>> makeShape() const override;
+
+private:
+    mutable std::vector<Vec2> builtPath_;
+};
+
+/// A rectangle centred on the offset.
+class BoxCollider : public Collider {
+    PAVO_COMPONENT(BoxCollider)
+public:
+    Vec2 size{1, 1}; ///< width and height, object's local units
+
+    void fields(FieldVisitor& f) override;
+
+protected:
+    bool shapeStale() const override;
+    std::vector<std::vector<Vec2>> makeShape() const override;
+
+private:
+    mutable Vec2 builtSize_{};
+};
+
+/// Makes its object a moving body of the physics world. Its settings are read before each
+/// step, so they may change at any time. Velocities apply while it is enabled on an active
+/// object.
+class Rigidbody : public Component {
+    PAVO_COMPONENT(Rigidbody)
+public:
+    std::string bodyType = "dynamic"; ///< "dynamic", "kinematic" (follows its object) or "static"
+    float gravityScale = 1;           ///< times the world's gravity
+    float mass = 1;                   ///< mass units; 0 or less: the shape's area
+    bool fixedRotation = false;       ///< whether contacts may turn it
+    float linearDamping = 0;          ///< per second
+    float angularDamping = 0.05f;     ///< per second
+
+    void fields(FieldVisitor& f) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    /// World units per second.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    /// Degrees per second, counter-clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+    /// Adds an impulse at the centre of mass: mass times world units per second.
+    void addImpulse(Vec2 impulse);
+};
+
+} // namespace pavo

@@ -1,0 +1,220 @@
+#include "platform/desktop_services.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "platform/image_io.h"
+#include "platform/log.h"
+
+namespace pavo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The names an app gives the languages it may be told about, by ISO 639-1 code.
+const std::map<std::string, std::string>& languageNames() {
+    static const std::map<std::string, std::string> names = {
+        {"af", "AFRIKAANS"},      {"ar", "ARABIC"},    {"be", "BELARUSIAN"},
+        {"bg", "BULGARIAN"},      {"ca", "CATALAN"},   {"cs", "CZECH"},
+        {"da", "DANISH"},         {"de", "GERMAN"},    {"el", "GREEK"},
+        {"en", "ENGLISH"},        {"es", "SPANISH"},   {"et", "ESTONIAN"},
+        {"eu", "BASQUE"},         {"fi", "FINNISH"},   {"fo", "FAROESE"},
+        {"fr", "FRENCH"},         {"he", "HEBREW"},    {"hu", "HUNGARIAN"},
+        {"id", "INDONESIAN"},     {"is", "ICELANDIC"}, {"it", "ITALIAN"},
+        {"ja", "JAPANESE"},       {"ko", "KOREAN"},    {"lt", "LITHUANIAN"},
+        {"lv", "LATVIAN"},        {"nb", "NORWEGIAN"}, {"nl", "DUTCH"},
+        {"nn", "NORWEGIAN"},      {"no", "NORWEGIAN"}, {"pl", "POLISH"},
+        {"pt", "PORTUGUESE"},     {"ro", "ROMANIAN"},  {"ru", "RUSSIAN"},
+        {"sk", "SLOVAK"},         {"sl", "SLOVENIAN"}, {"sr", "SERBO_CROATIAN"},
+        {"hr", "SERBO_CROATIAN"}, {"sv", "SWEDISH"},   {"th", "THAI"},
+        {"tr", "TURKISH"},        {"uk", "UKRAINIAN"}, {"vi", "VIETNAMESE"},
+        {"zh", "CHINESE"},
+    };
+    return names;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string prefPath() {
+    char* path = SDL_GetPrefPath("Pavo", "Pavo");
+    if (!path) {
+        Log::error(std::string("folders: no data folder from SDL: ") + SDL_GetError() +
+                   "; using \"pavo-data\" in the working folder");
+        return "pavo-data";
+    }
+    std::string result = fs::path(path).lexically_normal().string();
+    SDL_free(path);
+    while (result.size() > 1 && result.back() == '/')
+        result.pop_back();
+    return result;
+}
+
+void makeFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::error("folders: cannot make " + folder + ": " + ec.message());
+}
+
+} // namespace
+
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool isOpenableAddress(const std::string& address) {
+    static const std::string scheme = "https://";
+    if (address.size() <= scheme.size() || address.compare(0, scheme.size(), scheme) != 0)
+        return false;
+    return std::none_of(address.begin(), address.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; });
+}
+
+std::string languageOfLocale(const std::string& locale) {
+    std::string code = lower(locale.substr(0, locale.find_first_of("_-.@")));
+    if (code.empty() || code == "c" || code == "posix") return "ENGLISH";
+    auto it = languageNames().find(code);
+    return it != languageNames().end() ? it->second : "UNKNOWN";
+}
+
+std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,
+                                            const std::string& fileName,
+                                            const std::vector<unsigned char>& rgb, int w, int h) {
+    const std::string name = album + "/" + fileName;
+    if (!isPlainFileName(album) || !isPlainFileName(fileName)) {
+        Log::warning("gallery: refused \"" + name + "\": album and file must be plain names");
+        return std::nullopt;
+    }
+    if (w <= 0 || h <= 0 || rgb.size() != size_t(w) * size_t(h) * 3) {
+        Log::warning("gallery: refused \"" + name + "\": pixels do not match the size");
+        return std::nullopt;
+    }
+    const fs::path folder = fs::path(pictures) / album;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        Log::error("gallery: cannot make " + folder.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    const std::string path = (folder / fileName).string();
+    // The encoder writes its own line when it fails.
+    if (!ImageIo::saveJpeg(path, Image{w, h, 3, rgb}, kJpegQuality)) return std::nullopt;
+    return path;
+}
+
+DesktopFolders::DesktopFolders(const std::string& dataDir) {
+    data_ = dataDir.empty() ? prefPath() : dataDir;
+    const std::string xdgCache = environment("XDG_CACHE_HOME"), home = environment("HOME");
+    const std::string xdgPictures = environment("XDG_PICTURES_DIR");
+    if (!dataDir.empty() || (xdgCache.empty() && home.empty()))
+        cache_ = (fs::path(data_) / "cache").string();
+    else
+        cache_ = (fs::path(xdgCache.empty() ? home + "/.cache" : xdgCache) / "pavo").string();
+    if (!dataDir.empty() || (xdgPictures.empty() && home.empty()))
+        pictures_ = (fs::path(data_) / "Pictures").string();
+    else
+        pictures_ = xdgPictures.empty() ? (fs::path(home) / "Pictures").string() : xdgPictures;
+    makeFolder(data_);
+    makeFolder(cache_);
+}
+
+std::optional<std::string> DesktopGallerySaver::saveJpeg(const std::string& album,
+                                                         const std::string& fileName,
+                                                         const std::vector<unsigned char>& rgb,
+                                                         int w, int h) {
+    return writeGalleryJpeg(folders_.pictures(), album, fileName, rgb, w, h);
+}
+
+void DesktopShareSheet::share(const std::string& file, const std::string&, const std::string&,
+                              std::function<void(bool)> done) {
+    Log::info("share: no share sheet on this desktop; \"" + file + "\" not shared");
+    if (done) done(false);
+}
+
+bool DesktopAndroidBridge::sendIntent(const std::string& type, const std::string&,
+                                      const std::string&, const std::string&) {
+    Log::info("android: no Android runtime on this device; intent \"" + type + "\" not sent");
+    return false;
+}
+
+bool DesktopUrlOpener::open(const std::string& address) {
+    if (!isOpenableAddress(address)) {
+        Log::warning("url: refused \"" + address + "\": only https addresses are opened");
+        return false;
+    }
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::warning("url: cannot open \"" + address + "\": " + SDL_GetError());
+    return false;
+}
+
+std::string DesktopSystemLanguage::language() const {
+    if (!forced_.empty()) {
+        // A locale ("fr") names its language; anything else is taken as a name ("FRENCH").
+        std::string fromLocale = languageOfLocale(forced_);
+        return fromLocale != "UNKNOWN" ? fromLocale : upper(forced_);
+    }
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    // No list at all (as under LANG=C) means English.
+    std::string first = locales && locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    return languageOfLocale(first);
+}
+
+void DesktopKeyboard::open(const std::string& text) {
+    text_ = text;
+    open_ = true;
+    SDL_StartTextInput();
+}
+
+void DesktopKeyboard::close() {
+    open_ = false;
+    SDL_StopTextInput();
+}
+
+void DesktopKeyboard::onTextInput(const char* utf8) {
+    if (open_ && utf8) text_ += utf8;
+}
+
+void DesktopKeyboard::onBackspace() {
+    if (!open_ || text_.empty()) return;
+    // Drop the continuation bytes of a UTF-8 character with its lead byte.
+    size_t end = text_.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xc0) == 0x80)
+        --end;
+    text_.erase(end);
+}
+
+DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
+                                 const std::string& language)
+    : video_(video), folders_(dataDir), gallery_(folders_), language_(language) {}
+
+DeviceServices DesktopServices::services() {
+    return {&video_,   &gallery_, &share_,    &android_, &url_,
+            &quitter_, &folders_, &language_, &keyboard_};
+}
+
+} // namespace pavo

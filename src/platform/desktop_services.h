@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace pavo {
+
+/// Whether `name` can name a file inside one folder: not empty, no separator, not "." or "..".
+bool isPlainFileName(const std::string& name);
+
+/// Whether an address may be handed to the system's opener: "https://" addresses only
+/// (no other scheme, no leading "-" that a launcher would read as an option, no spaces or
+/// control characters).
+bool isOpenableAddress(const std::string& address);
+
+/// The upper-case English name of the language of a locale ("fr", "fr_FR", "en-GB" →
+/// "FRENCH", "ENGLISH"); "ENGLISH" for an empty or "C" locale, "UNKNOWN" for one we do not
+/// know.
+std::string languageOfLocale(const std::string& locale);
+
+/// Writes `rgb` (w × h, 3 bytes a pixel) as the JPEG `<pictures>/<album>/<fileName>`,
+/// making the album folder, through a temporary file renamed over the final name. Returns
+/// the path written, or none with a log line (names that are not plain are refused).
+std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,
+                                            const std::string& fileName,
+                                            const std::vector<unsigned char>& rgb, int w, int h);
+
+/// The app's folders on a desktop. With a data folder given (the --data-dir option)
+/// everything lives under it, pictures included, so that a test never writes into a real
+/// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures.
+class DesktopFolders : public Folders {
+  public:
+    /// Works the folders out once and makes the data and cache folders.
+    explicit DesktopFolders(const std::string& dataDir = {});
+    std::string persistentData() const override { return data_; }
+    std::string temporaryCache() const override { return cache_; }
+    std::string pictures() const override { return pictures_; }
+
+  private:
+    std::string data_, cache_, pictures_;
+};
+
+/// The gallery on a desktop: albums are folders in the user's pictures folder.
+class DesktopGallerySaver : public GallerySaver {
+  public:
+    /// `folders` must outlive the saver.
+    explicit DesktopGallerySaver(const Folders& folders) : folders_(folders) {}
+    std::optional<std::string> saveJpeg(const std::string& album, const std::string& fileName,
+                                        const std::vector<unsigned char>& rgb, int w,
+                                        int h) override;
+
+  private:
+    const Folders& folders_;
+};
+
+/// A desktop has no share sheet: each share says so in the log and reports failure.
+class DesktopShareSheet : public ShareSheet {
+  public:
+    /// Calls `done(false)` before returning.
+    void share(const std::string& file, const std::string& subject, const std::string& text,
+               std::function<void(bool)> done) override;
+};
+
+/// A desktop has no Android runtime: the bridge says so.
+class DesktopAndroidBridge : public AndroidBridge {
+  public:
+    bool available() const override { return false; }
+    /// Writes one log line and returns false.
+    bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
+                    const std::string& subject) override;
+};
+
+/// Opens https addresses in the desktop's browser (SDL_OpenURL); refuses anything else.
+class DesktopUrlOpener : public UrlOpener {
+  public:
+    /// True when the address was handed to the browser.
+    bool open(const std::string& address) override;
+};
+
+/// A flag the main loop reads at the end of each frame.
+class DesktopQuitter : public Quitter {
+  public:
+    void quit() override { requested_ = true; }
+    bool quitRequested() const override { return requested_; }
+
+  private:
+    bool requested_ = false;
+};
+
+/// The desktop's preferred language (SDL's preferred locales), unless one is forced.
+class DesktopSystemLanguage : public SystemLanguage {
+  public:
+    /// `forced` (the --lang option: a name such as "FRENCH" or a locale such as "fr") wins
+    /// over the desktop's setting when not empty.
+    explicit DesktopSystemLanguage(std::string forced = {}) : forced_(std::move(forced)) {}
+    /// Read from the desktop at each call.
+    std::string language() const override;
+
+  private:
+    std::string forced_;
+};
+
+/// The keyboard of a desktop, through SDL's text input: the window backend hands it the
+/// text typed while it is open.
+class DesktopKeyboard : public Keyboard {
+  public:
+    /// Starts SDL text input with `text` as the field's current content.
+    void open(const std::string& text) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    std::string text() const override { return text_; }
+
+    /// Called by the window backend for each SDL_TEXTINPUT event (UTF-8); ignored when closed.
+    void onTextInput(const char* utf8);
+    /// Called by the window backend for the backspace key: removes the last character.
+    void onBackspace();
+
+  private:
+    bool open_ = false;
+    std::string text_;
+};
+
+/// Every desktop service together, as a backend hands them to the scene. The video player
+/// is made by the window backend (it needs the window) and must outlive this.
+class DesktopServices {
+  public:
+    /// `dataDir` and `language`: the --data-dir and --lang options, empty when not given.
+    DesktopServices(VideoPlayer& video, const std::string& dataDir, const std::string& language);
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    /// Pointers into this object, valid while it lives.
+    DeviceServices services();
+    DesktopKeyboard& keyboard() { return keyboard_; }
+    DesktopQuitter& quitter() { return quitter_; }
+    const DesktopFolders& folders() const { return folders_; }
+
+  private:
+    VideoPlayer& video_;
+    DesktopFolders folders_;
+    DesktopGallerySaver gallery_;
+    DesktopShareSheet share_;
+    DesktopAndroidBridge android_;
+    DesktopUrlOpener url_;
+    DesktopQuitter quitter_;
+    DesktopSystemLanguage language_;
+    DesktopKeyboard keyboard_;
+};
+
+} // namespace pavo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pavo {
+
+class Scene;
+class JsonWriter;
+
+/// The scene dump as JSON: frame, time and screen size; every object (inactive ones too)
+/// with its transform, picture, text and components' fields; the preference store; every
+/// sound played; every log line; and, through `serviceCalls` (which writes one JSON array),
+/// every call made to a device service.
+std::string dumpScene(Scene& scene, const std::function<void(JsonWriter&)>& serviceCalls);
+
+} // namespace pavo

@@ -1,0 +1,202 @@
+#include "platform/headless/headless_backend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/camera.h"
+#include "platform/desktop_services.h"
+#include "platform/headless/dump.h"
+#include "platform/headless/script.h"
+#include "platform/image_io.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/recording_services.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace pavo {
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
+    j.beginArray();
+    for (const ServiceCall& c : log.calls()) {
+        j.beginObject().key("frame").value(c.frame).key("service").value(c.service);
+        j.key("args").beginArray();
+        for (auto& a : c.arguments)
+            j.value(a);
+        j.endArray().endObject();
+    }
+    j.endArray();
+}
+
+// One headless run: the scene and what drives it.
+class Run {
+public:
+    Run(Scene& scene, Renderer& renderer, RecordingServices& services)
+        : scene_(scene), renderer_(renderer), services_(services) {}
+
+    void frame() {
+        services_.log().setFrame(scene_.clock().frameCount);
+        scene_.frame(kStep, input_, &renderer_);
+        input_.keysPressed.clear();
+    }
+    bool quit() const { return services_.quitter().quitRequested(); }
+    /// Plays one command; false with a message when it cannot be carried out.
+    bool play(const ScriptCommand& c, std::string& error);
+    bool dump(const std::string& path) const;
+    bool shot(const std::string& path) const;
+
+private:
+    bool pointerAt(const ScriptCommand& c, std::string& error);
+
+    Scene& scene_;
+    Renderer& renderer_;
+    RecordingServices& services_;
+    Input input_;
+};
+
+bool Run::pointerAt(const ScriptCommand& c, std::string& error) {
+    Camera* cam = scene_.mainCamera();
+    if (!cam) {
+        error = "script line " + std::to_string(c.line) + ": no camera to place the pointer";
+        return false;
+    }
+    input_.pointer = cam->worldToScreen({c.x, c.y, 0}).xy();
+    return true;
+}
+
+bool Run::play(const ScriptCommand& c, std::string& error) {
+    switch (c.kind) {
+    case ScriptCommand::Press:
+        if (!pointerAt(c, error)) return false;
+        input_.pointerDown = true;
+        break;
+    case ScriptCommand::Move:
+        if (!pointerAt(c, error)) return false;
+        break;
+    case ScriptCommand::Release:
+        input_.pointerDown = false;
+        break;
+    case ScriptCommand::Key:
+        input_.keysPressed.insert(c.text);
+        break;
+    case ScriptCommand::Orient:
+        input_.orientation = c.orientation;
+        break;
+    case ScriptCommand::Call:
+        if (SceneObject* o = scene_.find(c.text))
+            scene_.dispatch(*o, c.op, c.arg);
+        else
+            Log::error("call: no active object " + c.text);
+        break;
+    case ScriptCommand::Frames:
+    case ScriptCommand::Wait:
+        for (long i = 0; i < c.count && !quit(); ++i)
+            frame();
+        return true;
+    case ScriptCommand::Dump:
+    case ScriptCommand::Shot: {
+        bool ok = c.kind == ScriptCommand::Dump ? dump(c.text) : shot(c.text);
+        if (!ok) error = "script line " + std::to_string(c.line) + ": cannot write " + c.text;
+        return ok;
+    }
+    }
+    frame();
+    return true;
+}
+
+bool Run::dump(const std::string& path) const {
+    std::string text =
+        dumpScene(scene_, [&](JsonWriter& j) { writeServiceCalls(j, services_.log()); });
+    return ImageIo::writeFile(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+bool Run::shot(const std::string& path) const {
+    Image image;
+    image.channels = 3;
+    if (scene_.clock().frameCount == 0) renderer_.render(scene_); // nothing drawn yet
+    if (!renderer_.readPixels(image.pixels, image.width, image.height)) return false;
+    return ImageIo::savePng(path, image);
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
+}
+
+} // namespace
+
+int runHeadless(const Options& options, const SceneHook& hook) {
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty()) {
+        std::optional<std::string> text = readFile(options.script);
+        if (!text) return fail("cannot read the script " + options.script);
+        auto parsed = parseScript(*text);
+        if (auto* e = std::get_if<std::string>(&parsed)) return fail(*e);
+        script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
+    }
+    // Headless runs never open a device: no window, no speaker.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
+    if (!renderer) return fail("cannot make the off-screen renderer");
+    SdlAudio audio;
+    DesktopFolders folders(options.dataDir);
+    std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
+    RecordingServices services(folders.persistentData(), folders.temporaryCache(),
+                               folders.pictures(), language);
+    Resources resources(resourcesFolder(options), &audio);
+    Prefs prefs(folders.persistentData());
+    Platform platform;
+    platform.resources = &resources;
+    platform.prefs = &prefs;
+    platform.audio = &audio;
+    platform.services = services.services();
+    platform.screenWidth = options.width;
+    platform.screenHeight = options.height;
+    platform.seed = seedOf(options);
+
+    int status = 0;
+    {
+        Scene scene(platform);
+        if (hook) hook(scene);
+        if (!loadMainScene(scene, options)) return fail("cannot build the scene");
+        Run run(scene, *renderer, services);
+        std::string error;
+        for (const ScriptCommand& c : script) {
+            if (run.quit()) break;
+            if (!run.play(c, error)) {
+                status = fail(error);
+                break;
+            }
+        }
+        for (long i = 0; status == 0 && i < options.frames && !run.quit(); ++i)
+            run.frame();
+        if (status == 0 && !options.dump.empty() && !run.dump(options.dump))
+            status = fail("cannot write the dump " + options.dump);
+        if (status == 0 && !options.screenshot.empty() && !run.shot(options.screenshot))
+            status = fail("cannot write the screenshot " + options.screenshot);
+    }
+    return status;
+}
+
+} // namespace pavo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/options.h"
+#include "platform/program.h"
+
+namespace pavo {
+
+/// Runs the program without a window: software rendering, dummy audio, recording device
+/// services, a fixed 1/60 s clock; plays the script, runs the extra frames, writes the
+/// dump and the screenshot. Returns 0 when the run completes, else non-zero with one line
+/// on stderr naming the argument or script line at fault.
+int runHeadless(const Options& options, const SceneHook& hook);
+
+} // namespace pavo

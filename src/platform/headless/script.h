@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace pavo {
+
+/// One line of a headless script. Input commands change the input, then run one frame.
+struct ScriptCommand {
+    enum Kind { Press, Move, Release, Key, Orient, Call, Frames, Wait, Dump, Shot };
+    Kind kind;
+    int line = 0;                   ///< its line number in the script, from 1
+    float x = 0, y = 0;             ///< press, move: a world point
+    std::string text;               ///< key name; call's object; dump and shot file
+    std::string op;                 ///< call: the operation
+    Value arg;                      ///< call: the argument, if any
+    long count = 0;                 ///< frames: N; wait: S seconds as frames (S × 60, rounded up)
+    std::optional<int> orientation; ///< orient: 0..3, none for "flat"
+};
+
+/// The commands of a script, or one line naming the script line that cannot be read.
+std::variant<std::vector<ScriptCommand>, std::string> parseScript(std::string_view text);
+
+} // namespace pavo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pavo {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// One line of the platform log.
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    long frame; ///< the frame in which it was written, -1 before the first
+};
+
+/// The platform log: one process-wide list of lines, echoed to stderr unless quiet.
+/// Tests and the scene dump read `lines()`; `clear()` starts a new record.
+class Log {
+public:
+    static void info(std::string_view text) { write(LogLevel::Info, text); }
+    static void warning(std::string_view text) { write(LogLevel::Warning, text); }
+    static void error(std::string_view text) { write(LogLevel::Error, text); }
+    static void write(LogLevel level, std::string_view text);
+
+    static const std::vector<LogLine>& lines();
+    static void clear();
+    /// Whether lines are echoed to stderr (on by default; tests turn it off).
+    static void setEcho(bool echo);
+    /// The frame number stamped on the lines written from now on.
+    static void setFrame(long frame);
+    static const char* levelName(LogLevel level);
+};
+
+} // namespace pavo

@@ -1,0 +1,71 @@
+#include "platform/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace pavo {
+
+namespace {
+
+template <class T> bool readNumber(std::string_view s, T& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool readSize(std::string_view s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    return readNumber(s.substr(0, x), w) && readNumber(s.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
+}
+
+} // namespace
+
+const char* usage() {
+    return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
+           "            [--lang FRENCH|ENGLISH] [--skip-intro] [--script FILE] [--frames N]\n"
+           "            [--dump FILE] [--screenshot FILE]\n";
+}
+
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        bool ok = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--skip-intro")
+            o.skipIntro = true;
+        else if (a == "--size")
+            ok = next(v) && readSize(v, o.width, o.height);
+        else if (a == "--seed")
+            ok = o.seedGiven = next(v) && readNumber(std::string_view(v), o.seed);
+        else if (a == "--frames")
+            ok = next(v) && readNumber(std::string_view(v), o.frames) && o.frames >= 0;
+        else if (a == "--data-dir")
+            ok = next(o.dataDir) && !o.dataDir.empty();
+        else if (a == "--resources")
+            ok = next(o.resourcesDir) && !o.resourcesDir.empty();
+        else if (a == "--lang")
+            ok = next(o.lang) && (o.lang == "FRENCH" || o.lang == "ENGLISH");
+        else if (a == "--script")
+            ok = next(o.script) && !o.script.empty();
+        else if (a == "--dump")
+            ok = next(o.dump) && !o.dump.empty();
+        else if (a == "--screenshot")
+            ok = next(o.screenshot) && !o.screenshot.empty();
+        else
+            return "unknown argument: " + std::string(a);
+        if (!ok) return "bad value for " + std::string(a) + (v.empty() ? "" : ": " + v);
+    }
+    return o;
+}
+
+} // namespace pavo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace pavo {
+
+/// The program's command line.
+struct Options {
+    bool headless = false;
+    int width = 1280, height = 720;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;      ///< empty: the platform's data folder for the app
+    std::string resourcesDir; ///< empty: the resources folder beside the program
+    std::string lang;         ///< empty: the system's own language
+    bool skipIntro = false;
+    std::string script, dump, screenshot;
+    long frames = 0;
+};
+
+/// The options, or one line naming the argument that cannot be read.
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
+
+/// The usage text printed by --help.
+const char* usage();
+
+} // namespace pavo

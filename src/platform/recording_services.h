@@ -1,0 +1,196 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace pavo {
+
+/// One call made to a device service: the frame it was made in, the service and operation
+/// ("UrlOpener.open"), and its arguments as text; calls that give a result end with it.
+struct ServiceCall {
+    long frame;
+    std::string service;
+    std::vector<std::string> arguments;
+};
+
+/// Every call made to the recording services, in order, for the dump and for tests.
+class ServiceLog {
+  public:
+    /// The frame stamped on the calls recorded from now on (-1 before the first).
+    void setFrame(long frame) { frame_ = frame; }
+    void record(std::string service, std::vector<std::string> arguments);
+    const std::vector<ServiceCall>& calls() const { return calls_; }
+    /// The calls made to one service ("UrlOpener.open"), in order.
+    std::vector<ServiceCall> callsTo(const std::string& service) const;
+    void clear() { calls_.clear(); }
+
+  private:
+    long frame_ = -1;
+    std::vector<ServiceCall> calls_;
+};
+
+/// Records each video and plays none: returns true at once.
+class RecordingVideoPlayer : public VideoPlayer {
+  public:
+    /// `log` must outlive the player; the same holds for every recording service.
+    explicit RecordingVideoPlayer(ServiceLog& log) : log_(log) {}
+    /// Records "VideoPlayer.play" {path}.
+    bool play(const std::string& path) override;
+
+  private:
+    ServiceLog& log_;
+};
+
+/// Records each photo and, unless told not to, writes it as the desktop does into
+/// `<pictures>/<album>/<fileName>` so that tests can read it back.
+class RecordingGallerySaver : public GallerySaver {
+  public:
+    /// With `pictures` empty nothing is written and the path is only reported.
+    RecordingGallerySaver(ServiceLog& log, std::string pictures)
+        : log_(log), pictures_(std::move(pictures)) {}
+    /// Records "GallerySaver.saveJpeg" {album, fileName, "WxH", "saved" or "refused"}.
+    std::optional<std::string> saveJpeg(const std::string& album, const std::string& fileName,
+                                        const std::vector<unsigned char>& rgb, int w,
+                                        int h) override;
+
+  private:
+    ServiceLog& log_;
+    std::string pictures_;
+};
+
+/// Records each share and reports a chosen outcome at once.
+class RecordingShareSheet : public ShareSheet {
+  public:
+    explicit RecordingShareSheet(ServiceLog& log, bool result = true)
+        : log_(log), result_(result) {}
+    /// The outcome reported by the next shares.
+    void setResult(bool result) { result_ = result; }
+    /// Records "ShareSheet.share" {file, subject, text, "true" or "false"}, then calls `done`.
+    void share(const std::string& file, const std::string& subject, const std::string& text,
+               std::function<void(bool)> done) override;
+
+  private:
+    ServiceLog& log_;
+    bool result_;
+};
+
+/// Records each intent; as on a desktop, there is no runtime unless told otherwise.
+class RecordingAndroidBridge : public AndroidBridge {
+  public:
+    explicit RecordingAndroidBridge(ServiceLog& log, bool available = false)
+        : log_(log), available_(available) {}
+    bool available() const override { return available_; }
+    /// Records "AndroidBridge.sendIntent" {type, stream, text, subject, "sent" or
+    /// "unavailable"}; returns whether a runtime is available.
+    bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
+                    const std::string& subject) override;
+
+  private:
+    ServiceLog& log_;
+    bool available_;
+};
+
+/// Records every address and opens none, refusing the same addresses the desktop refuses.
+class RecordingUrlOpener : public UrlOpener {
+  public:
+    explicit RecordingUrlOpener(ServiceLog& log) : log_(log) {}
+    /// Records "UrlOpener.open" {address, "opened" or "refused"}; true when it would open.
+    bool open(const std::string& address) override;
+    /// The addresses accepted, in order.
+    const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    ServiceLog& log_;
+    std::vector<std::string> opened_;
+};
+
+/// Records the request to quit and keeps it as a flag.
+class RecordingQuitter : public Quitter {
+  public:
+    explicit RecordingQuitter(ServiceLog& log) : log_(log) {}
+    /// Records "Quitter.quit" {}.
+    void quit() override;
+    bool quitRequested() const override { return requested_; }
+
+  private:
+    ServiceLog& log_;
+    bool requested_ = false;
+};
+
+/// Folders fixed by the caller.
+class FixedFolders : public Folders {
+  public:
+    FixedFolders(std::string data, std::string cache, std::string pictures)
+        : data_(std::move(data)), cache_(std::move(cache)), pictures_(std::move(pictures)) {}
+    std::string persistentData() const override { return data_; }
+    std::string temporaryCache() const override { return cache_; }
+    std::string pictures() const override { return pictures_; }
+
+  private:
+    std::string data_, cache_, pictures_;
+};
+
+/// A system language fixed by the caller.
+class FixedSystemLanguage : public SystemLanguage {
+  public:
+    explicit FixedSystemLanguage(std::string language) : language_(std::move(language)) {}
+    std::string language() const override { return language_; }
+
+  private:
+    std::string language_;
+};
+
+/// Records opening and closing; text is typed into it by a script or a test.
+class RecordingKeyboard : public Keyboard {
+  public:
+    explicit RecordingKeyboard(ServiceLog& log) : log_(log) {}
+    /// Records "Keyboard.open" {text}.
+    void open(const std::string& text) override;
+    /// Records "Keyboard.close" {text typed}.
+    void close() override;
+    bool isOpen() const override { return open_; }
+    std::string text() const override { return text_; }
+    /// Appends `text` as if typed; ignored while closed.
+    void type(const std::string& text);
+
+  private:
+    ServiceLog& log_;
+    bool open_ = false;
+    std::string text_;
+};
+
+/// Every recording service on one log, as the headless backend hands them to the scene.
+class RecordingServices {
+  public:
+    /// Photos go into `pictures` (none written when empty); `language` is the system
+    /// language the scene is told.
+    RecordingServices(std::string data, std::string cache, std::string pictures,
+                      std::string language);
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
+    /// Pointers into this object, valid while it lives.
+    DeviceServices services();
+    ServiceLog& log() { return log_; }
+    RecordingKeyboard& keyboard() { return keyboard_; }
+    RecordingShareSheet& share() { return share_; }
+    RecordingUrlOpener& url() { return url_; }
+    RecordingQuitter& quitter() { return quitter_; }
+
+  private:
+    ServiceLog log_;
+    RecordingVideoPlayer video_;
+    RecordingGallerySaver gallery_;
+    RecordingShareSheet share_;
+    RecordingAndroidBridge android_;
+    RecordingUrlOpener url_;
+    RecordingQuitter quitter_;
+    FixedFolders folders_;
+    FixedSystemLanguage language_;
+    RecordingKeyboard keyboard_;
+};
+
+} // namespace pavo

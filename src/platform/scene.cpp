@@ -1,0 +1,270 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+
+namespace pavo {
+
+Scene::Scene(Platform& platform)
+    : platform_(platform), root_(std::make_unique<SceneObject>(*this, "")),
+      tweens_(std::make_unique<Tweens>(*this)), physics_(std::make_unique<Physics>(*this)),
+      random_(platform.seed) {}
+
+Scene::~Scene() {
+    // Components hear onDestroy while the whole scene still stands.
+    forEach([](SceneObject& o) {
+        for (auto& c : o.components_)
+            c->onDestroy();
+    });
+    root_->children_.clear();
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    SceneObject* p = parent ? parent : root_.get();
+    p->children_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *p->children_.back();
+    o.parent_ = p;
+    return o;
+}
+
+const std::vector<std::unique_ptr<SceneObject>>& Scene::roots() const {
+    return root_->children_;
+}
+
+namespace {
+SceneObject* findActive(const std::vector<std::unique_ptr<SceneObject>>& list,
+                        std::string_view name) {
+    for (auto& o : list) {
+        if (!o->activeSelf()) continue;
+        if (o->name() == name) return o.get();
+        if (SceneObject* f = findActive(o->children(), name)) return f;
+    }
+    return nullptr;
+}
+} // namespace
+
+SceneObject* Scene::find(std::string_view name) const {
+    if (name.find('/') == std::string_view::npos) return findActive(roots(), name);
+    SceneObject* o = root_->findChild(name);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+void Scene::forEach(const std::function<void(SceneObject&)>& f) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+        f(o);
+        for (std::size_t i = 0; i < o.children_.size(); ++i)
+            walk(*o.children_[i]);
+    };
+    for (std::size_t i = 0; i < root_->children_.size(); ++i)
+        walk(*root_->children_[i]);
+}
+
+bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg) {
+    // Copy the serials first: an operation may add or remove components.
+    std::vector<std::uint64_t> serials;
+    for (auto& c : target.components_)
+        serials.push_back(c->serial());
+    bool ran = false;
+    for (std::uint64_t s : serials)
+        if (Component* c = Liveness::component(s)) ran = c->call(op, arg) || ran;
+    if (!ran) Log::error("SendMessage " + std::string(op) + " has no receiver on " + target.path());
+    return ran;
+}
+
+void Scene::atEndOfFrame(std::function<void()> f) {
+    endOfFrame_.push_back(std::move(f));
+}
+
+Camera* Scene::mainCamera() const {
+    Camera* first = nullptr;
+    Camera* found = nullptr;
+    forEach([&](SceneObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        if (auto* c = o.getComponent<Camera>(); c && c->enabled()) {
+            if (c->main) found = c;
+            if (!first) first = c;
+        }
+    });
+    return found ? found : first;
+}
+
+SceneObject* Scene::pointerTarget() const {
+    return Liveness::object(pointerTarget_);
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void Scene::onComponentEnabled(Component& c, bool on) {
+    if (on) {
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.awake();
+        }
+        if (!c.enabled_ || !c.object_->activeInHierarchy()) return; // awake turned it off
+        if (!c.enabledCalled_) {
+            c.enabledCalled_ = true;
+            c.onEnable();
+        }
+        if (!c.started_) toStart_.push_back(c.serial());
+    } else if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
+    }
+}
+
+// Wakes every component of an object that just became active, and its active children.
+void Scene::wake(SceneObject& o) {
+    if (wakeHolds_ > 0) {
+        heldWakes_.push_back(o.serial());
+        return;
+    }
+    if (!o.activeInHierarchy()) return;
+    std::vector<std::uint64_t> serials;
+    for (auto& c : o.components_)
+        serials.push_back(c->serial());
+    for (std::uint64_t s : serials) {
+        Component* c = Liveness::component(s);
+        if (!c) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        if (c->enabled_ && o.activeInHierarchy()) onComponentEnabled(*c, true);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->active_) wake(*o.children_[i]);
+}
+
+void Scene::releaseWake() {
+    if (wakeHolds_ == 0 || --wakeHolds_ > 0) return;
+    std::vector<std::uint64_t> list;
+    list.swap(heldWakes_);
+    for (std::uint64_t s : list)
+        if (SceneObject* o = Liveness::object(s)) wake(*o);
+}
+
+void Scene::startPending() {
+    // Components made by a start join the list and start in the same pass.
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* c = Liveness::component(toStart_[i]);
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    toStart_.clear();
+}
+
+void Scene::updateAll() {
+    std::vector<std::uint64_t> serials;
+    forEach([&](SceneObject& o) {
+        if (!o.activeInHierarchy() || o.destroyed_) return;
+        for (auto& c : o.components_)
+            if (c->enabled_ && c->started_) serials.push_back(c->serial());
+    });
+    for (std::uint64_t s : serials)
+        if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) c->update();
+}
+
+// The pointer goes to the collider that got the press: nearest to the camera wins.
+void Scene::routePointer() {
+    bool wasDown = previousInput_.pointerDown, down = input_.pointerDown;
+    auto each = [&](SceneObject* o, void (Component::*hook)()) {
+        if (!o) return;
+        std::vector<std::uint64_t> serials;
+        for (auto& c : o->components_)
+            serials.push_back(c->serial());
+        for (std::uint64_t s : serials)
+            if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) (c->*hook)();
+    };
+    if (down && !wasDown) {
+        pointerTarget_ = 0;
+        Camera* cam = mainCamera();
+        if (!cam) return;
+        Vec3 w = cam->screenToWorld({input_.pointer.x, input_.pointer.y, 0});
+        SceneObject* best = nullptr;
+        for (SceneObject* o : physics_->objectsAt(w.xy()))
+            if (!best || o->position().z < best->position().z) best = o;
+        pointerTarget_ = best ? best->serial() : 0;
+        each(best, &Component::onPointerDown);
+    } else if (down && wasDown) {
+        each(pointerTarget(), &Component::onPointerDrag);
+    } else if (!down && wasDown) {
+        SceneObject* t = pointerTarget();
+        pointerTarget_ = 0;
+        each(t, &Component::onPointerUp);
+    }
+}
+
+void Scene::destroyLater(SceneObject& o) {
+    toDestroy_.push_back(o.serial());
+}
+
+void Scene::removeLater(Component& c) {
+    toRemove_.push_back(c.serial());
+}
+
+void Scene::destroyNow(SceneObject& o) {
+    std::function<void(SceneObject&)> hear = [&](SceneObject& x) {
+        for (auto& ch : x.children_)
+            hear(*ch);
+        for (auto& c : x.components_) {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->onDisable();
+            }
+            c->onDestroy();
+        }
+    };
+    hear(o);
+    std::erase_if(o.parent_->children_, [&](auto& c) { return c.get() == &o; });
+}
+
+void Scene::flushDestroyed() {
+    for (std::uint64_t s : toRemove_) {
+        Component* c = Liveness::component(s);
+        if (!c) continue;
+        if (c->enabledCalled_) c->onDisable();
+        c->onDestroy();
+        std::erase_if(c->object_->components_, [&](auto& k) { return k.get() == c; });
+    }
+    toRemove_.clear();
+    // A destroy asked for during onDestroy waits for the next frame.
+    std::vector<std::uint64_t> list;
+    list.swap(toDestroy_);
+    for (std::uint64_t s : list)
+        if (SceneObject* o = Liveness::object(s)) destroyNow(*o);
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void Scene::frame(float dt, const Input& input, Renderer* renderer) {
+    clock_.deltaTime = dt;
+    clock_.time += dt;
+    Log::setFrame(clock_.frameCount);
+    if (platform_.audio) platform_.audio->setFrame(clock_.frameCount);
+
+    previousInput_ = input_; // 1. input
+    input_ = input;
+    startPending();                          //    (components made since the last frame join here)
+    routePointer();                          // 2. pointer events
+    updateAll();                             // 3. update
+    scheduler_.runDue(clock_.time);          // 4. due delayed calls
+    tweens_->advance(dt);                    // 5. tweens and their completions
+    physics_->step(dt);                      // 6. physics
+    flushDestroyed();                        // 7. deferred destroys
+    if (renderer) renderer->render(*this);   // 8. render
+    std::vector<std::function<void()>> work; // 9. end-of-frame work (captures)
+    work.swap(endOfFrame_);
+    for (auto& f : work)
+        f();
+    ++clock_.frameCount;
+}
+
+} // namespace pavo

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/scheduler.h"
+#include "platform/value.h"
+
+namespace pavo {
+
+class SceneObject;
+class Component;
+class Tweens;
+class Physics;
+class Camera;
+class Renderer;
+
+/// The running scene: the object tree, the clock, delayed calls, tweens, physics and the
+/// pointer, driven one frame at a time by `frame`.
+class Scene {
+public:
+    explicit Scene(Platform& platform);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Makes an empty active object under `parent` (null: the root). Its components wake
+    /// when added.
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    /// The top-level objects, in creation order.
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const;
+    /// The active object of that name anywhere in the scene, or a "A/B" path from the root;
+    /// null when there is none, as for an inactive one.
+    SceneObject* find(std::string_view name) const;
+    /// Calls `f` on every object, depth first, parents before children, inactive ones too.
+    void forEach(const std::function<void(SceneObject&)>& f) const;
+
+    /// Runs `op` on every component of `target` that has it; when none has it, writes an
+    /// error line to the log. Returns whether any ran.
+    bool dispatch(SceneObject& target, std::string_view op, const Value& arg = {});
+
+    /// Runs one frame of `dt` seconds: the whole frame order, see scene.cpp.
+    void frame(float dt, const Input& input, Renderer* renderer = nullptr);
+    /// Runs `f` once at the end of the current frame, after rendering (captures).
+    void atEndOfFrame(std::function<void()> f);
+
+    const Clock& clock() const { return clock_; }
+    const Input& input() const { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return *tweens_; }
+    Physics& physics() { return *physics_; }
+    Platform& platform() const { return platform_; }
+    Resources& resources() const { return *platform_.resources; }
+    Prefs& prefs() const { return *platform_.prefs; }
+    Audio& audio() const { return *platform_.audio; }
+    const DeviceServices& services() const { return platform_.services; }
+    std::mt19937& random() { return random_; }
+    /// The screen in pixels.
+    int screenWidth() const { return platform_.screenWidth; }
+    int screenHeight() const { return platform_.screenHeight; }
+    /// While held, new components and activated objects wait to wake until the last
+    /// release, so that a whole tree is built (fields set, references resolved) first.
+    void holdWake() { ++wakeHolds_; }
+    void releaseWake();
+
+    /// The main camera, or null.
+    Camera* mainCamera() const;
+    /// The object that the held pointer went down on, or null.
+    SceneObject* pointerTarget() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void wake(SceneObject& o);
+    void startPending();
+    void updateAll();
+    void routePointer();
+    void flushDestroyed();
+    void onComponentEnabled(Component& c, bool on);
+    void destroyLater(SceneObject& o);
+    void removeLater(Component& c);
+    void destroyNow(SceneObject& o);
+
+    Platform& platform_;
+    std::unique_ptr<SceneObject> root_;
+    Clock clock_;
+    Input input_;
+    Input previousInput_;
+    Scheduler scheduler_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics> physics_;
+    std::mt19937 random_;
+    std::vector<std::uint64_t> toStart_;
+    std::vector<std::uint64_t> toDestroy_;
+    std::vector<std::uint64_t> toRemove_;
+    std::vector<std::function<void()>> endOfFrame_;
+    std::uint64_t pointerTarget_ = 0;
+    int wakeHolds_ = 0;
+    std::vector<std::uint64_t> heldWakes_;
+};
+
+} // namespace pavo

@@ -1,0 +1,181 @@
+#include "platform/scene_loader.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "platform/component.h"
+#include "platform/field_io.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+
+namespace pavo {
+
+namespace {
+
+struct PendingField {
+    std::uint64_t component;
+    std::string name, value;
+};
+
+class Builder {
+public:
+    Builder(Scene& scene, std::string_view source, const FieldOverrides& overrides)
+        : scene_(scene), source_(source), overrides_(overrides) {}
+
+    SceneObject* object(const pugi::xml_node& node, SceneObject* parent);
+    SceneObject* instance(const pugi::xml_node& node, SceneObject* parent);
+    /// Sets the fields once every object of the file exists.
+    void finish();
+
+private:
+    void transform(const pugi::xml_node& node, SceneObject& o);
+    void component(const pugi::xml_node& node, SceneObject& o);
+
+    Scene& scene_;
+    std::string source_;
+    const FieldOverrides& overrides_;
+    std::vector<PendingField> pending_;
+};
+
+bool readVec(const char* text, float* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtof(text, &end);
+        if (end == text) return false;
+        text = end;
+    }
+    while (*text == ' ')
+        ++text;
+    return *text == 0;
+}
+
+void Builder::transform(const pugi::xml_node& node, SceneObject& o) {
+    float v[3];
+    if (auto a = node.attribute("position")) {
+        if (readVec(a.value(), v, 3))
+            o.setLocalPosition({v[0], v[1], v[2]});
+        else if (readVec(a.value(), v, 2))
+            o.setLocalPosition({v[0], v[1], 0});
+        else
+            Log::warning(source_ + ": bad position \"" + a.value() + "\"");
+    }
+    if (auto a = node.attribute("rotation")) {
+        if (readVec(a.value(), v, 1))
+            o.setLocalEulerAngles({0, 0, v[0]});
+        else if (readVec(a.value(), v, 3))
+            o.setLocalEulerAngles({v[0], v[1], v[2]});
+        else
+            Log::warning(source_ + ": bad rotation \"" + a.value() + "\"");
+    }
+    if (auto a = node.attribute("scale")) {
+        if (readVec(a.value(), v, 3))
+            o.setLocalScale({v[0], v[1], v[2]});
+        else if (readVec(a.value(), v, 2))
+            o.setLocalScale({v[0], v[1], 1});
+        else
+            Log::warning(source_ + ": bad scale \"" + a.value() + "\"");
+    }
+}
+
+void Builder::component(const pugi::xml_node& node, SceneObject& o) {
+    std::unique_ptr<Component> c = TypeRegistry::make(node.name());
+    if (!c) {
+        Log::warning(source_ + ": no component type " + node.name());
+        return;
+    }
+    Component* added = o.addComponent(std::move(c));
+    for (auto a : node.attributes()) {
+        if (std::strcmp(a.name(), "enabled") == 0)
+            added->setEnabled(a.as_bool(true));
+        else
+            pending_.push_back({added->serial(), a.name(), a.value()});
+    }
+    for (auto& [name, value] : overrides_)
+        if (fieldText(*added, name)) pending_.push_back({added->serial(), name, value});
+}
+
+SceneObject* Builder::object(const pugi::xml_node& node, SceneObject* parent) {
+    SceneObject& o = scene_.create(node.attribute("name").as_string("Object"), parent);
+    o.setActive(node.attribute("active").as_bool(true));
+    o.setLayer(node.attribute("layer").as_int(0));
+    transform(node, o);
+    for (auto child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "Object") == 0)
+            object(child, &o);
+        else if (std::strcmp(child.name(), "Instance") == 0)
+            instance(child, &o);
+        else
+            component(child, o);
+    }
+    return &o;
+}
+
+// Templates are read again at each use: they are small, and the store caches nothing.
+SceneObject* Builder::instance(const pugi::xml_node& node, SceneObject* parent) {
+    std::string path = node.attribute("template").as_string();
+    std::optional<std::string> text = scene_.resources().text(path);
+    if (!text) return nullptr;
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_buffer(text->data(), text->size());
+    pugi::xml_node tree = doc.child("Template").child("Object");
+    if (!r || !tree) {
+        Log::error(path + ": not a template (" + r.description() + ")");
+        return nullptr;
+    }
+    SceneObject* o = object(tree, parent);
+    if (!o) return nullptr;
+    if (auto a = node.attribute("name")) o->setName(a.value());
+    if (auto a = node.attribute("active")) o->setActive(a.as_bool(true));
+    if (auto a = node.attribute("layer")) o->setLayer(a.as_int());
+    transform(node, *o);
+    return o;
+}
+
+void Builder::finish() {
+    for (auto& p : pending_)
+        if (Component* c = Liveness::component(p.component))
+            setField(*c, p.name, p.value, &scene_.resources());
+    pending_.clear();
+}
+
+} // namespace
+
+bool loadScene(Scene& scene, std::string_view xml, std::string_view source,
+               const FieldOverrides& overrides) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
+    pugi::xml_node root = doc.child("Scene");
+    if (!r || !root) {
+        Log::error(std::string(source) + ": not a scene (" + r.description() + ")");
+        return false;
+    }
+    scene.holdWake();
+    Builder b(scene, source, overrides);
+    for (auto n : root.children()) {
+        if (std::strcmp(n.name(), "Object") == 0)
+            b.object(n, nullptr);
+        else if (std::strcmp(n.name(), "Instance") == 0)
+            b.instance(n, nullptr);
+    }
+    b.finish();
+    scene.releaseWake();
+    return true;
+}
+
+SceneObject* instantiate(Scene& scene, std::string_view path, SceneObject* parent) {
+    pugi::xml_document doc;
+    pugi::xml_node node = doc.append_child("Instance");
+    node.append_attribute("template").set_value(std::string(path).c_str());
+    scene.holdWake();
+    Builder b(scene, path, {});
+    SceneObject* o = b.instance(node, parent);
+    b.finish();
+    scene.releaseWake();
+    return o;
+}
+
+} // namespace pavo

@@ -1,0 +1,296 @@
+#include "platform/sdl/ffmpeg_video_player.h"
+
+#include <SDL.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/log.h"
+
+namespace pavo {
+
+namespace {
+
+constexpr int kMaxSide = 8192;         // pixels; larger videos are refused
+constexpr double kFallbackRate = 25.0; // frames per second when the file does not say
+constexpr Uint32 kPumpInterval = 10;   // milliseconds between event pumps while waiting
+
+std::string errorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// Keeps the reason of a failure for the caller's log line.
+bool fail(std::string& why, std::string reason) {
+    why = std::move(reason);
+    return false;
+}
+
+// Reads one video stream frame by frame, each converted to RGBA.
+class Decoder {
+  public:
+    Decoder() = default;
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    /// Opens `path`; on failure `why` says what went wrong.
+    bool open(const std::string& path, std::string& why);
+    /// Decodes the next frame; false at the end, or on an error (then `why` is set).
+    bool next(std::string& why);
+
+    int width() const { return codec_->width; }
+    int height() const { return codec_->height; }
+    double framesPerSecond() const { return rate_; }
+    /// When the current frame is due, in seconds from the start.
+    double seconds() const { return seconds_; }
+    const std::vector<unsigned char>& rgba() const { return rgba_; }
+
+  private:
+    bool openCodec(std::string& why);
+    bool feed(std::string& why);
+    bool convert(std::string& why);
+
+    AVFormatContext* format_ = nullptr;
+    AVCodecContext* codec_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    SwsContext* sws_ = nullptr;
+    int stream_ = -1;
+    bool draining_ = false;
+    double rate_ = kFallbackRate;
+    double seconds_ = -1;
+    std::int64_t startPts_ = 0;
+    std::vector<unsigned char> rgba_;
+};
+
+Decoder::~Decoder() {
+    sws_freeContext(sws_);
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&codec_);
+    avformat_close_input(&format_);
+}
+
+bool Decoder::open(const std::string& path, std::string& why) {
+    // Our own log line says why a file cannot play; FFmpeg's notes would only repeat it.
+    av_log_set_level(AV_LOG_FATAL);
+    int r = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+    if (r < 0) return fail(why, errorText(r));
+    if ((r = avformat_find_stream_info(format_, nullptr)) < 0) return fail(why, errorText(r));
+    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream_ < 0) return fail(why, "no video stream");
+    return openCodec(why);
+}
+
+bool Decoder::openCodec(std::string& why) {
+    AVStream* stream = format_->streams[stream_];
+    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!decoder) return fail(why, "no decoder for its codec");
+    codec_ = avcodec_alloc_context3(decoder);
+    packet_ = av_packet_alloc();
+    frame_ = av_frame_alloc();
+    if (!codec_ || !packet_ || !frame_) return fail(why, "out of memory");
+    int r = avcodec_parameters_to_context(codec_, stream->codecpar);
+    if (r >= 0) r = avcodec_open2(codec_, decoder, nullptr);
+    if (r < 0) return fail(why, errorText(r));
+    if (codec_->width <= 0 || codec_->height <= 0 || codec_->width > kMaxSide ||
+        codec_->height > kMaxSide)
+        return fail(why, "impossible picture size");
+    AVRational rate = av_guess_frame_rate(format_, stream, nullptr);
+    if (rate.num > 0 && rate.den > 0) rate_ = av_q2d(rate);
+    if (stream->start_time != AV_NOPTS_VALUE) startPts_ = stream->start_time;
+    return true;
+}
+
+// Hands the decoder its next packet of our stream, or the end-of-stream marker.
+bool Decoder::feed(std::string& why) {
+    int r = av_read_frame(format_, packet_);
+    if (r < 0) {
+        draining_ = true;
+        avcodec_send_packet(codec_, nullptr);
+        return true;
+    }
+    if (packet_->stream_index == stream_) r = avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
+    // A damaged packet costs one picture, not the rest of the video.
+    if (r < 0 && r != AVERROR_INVALIDDATA) return fail(why, errorText(r));
+    return true;
+}
+
+bool Decoder::next(std::string& why) {
+    for (;;) {
+        int r = avcodec_receive_frame(codec_, frame_);
+        if (r == 0) return convert(why);
+        if (r == AVERROR_EOF || (r == AVERROR(EAGAIN) && draining_)) return false;
+        if (r != AVERROR(EAGAIN)) return fail(why, errorText(r));
+        if (!feed(why)) return false;
+    }
+}
+
+bool Decoder::convert(std::string& why) {
+    const int w = frame_->width, h = frame_->height;
+    if (w != codec_->width || h != codec_->height) return fail(why, "picture size changes");
+    sws_ = sws_getCachedContext(sws_, w, h, AVPixelFormat(frame_->format), w, h, AV_PIX_FMT_RGBA,
+                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!sws_) return fail(why, "cannot convert its pixel format");
+    rgba_.resize(size_t(w) * size_t(h) * 4);
+    std::uint8_t* planes[4] = {rgba_.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {w * 4, 0, 0, 0};
+    sws_scale(sws_, frame_->data, frame_->linesize, 0, h, planes, strides);
+    const std::int64_t pts = frame_->best_effort_timestamp;
+    const AVRational base = format_->streams[stream_]->time_base;
+    // Frames without a time stamp follow the previous one at the file's rate.
+    seconds_ =
+        pts == AV_NOPTS_VALUE ? seconds_ + 1.0 / rate_ : double(pts - startPts_) * av_q2d(base);
+    av_frame_unref(frame_);
+    return true;
+}
+
+// The window's renderer, switched to drawing straight onto the window for the video and put
+// back as it was afterwards (the scene may draw into an off-screen target).
+class Screen {
+  public:
+    explicit Screen(SDL_Window* window);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    /// Shows an RGBA picture letterboxed over white.
+    bool show(const std::vector<unsigned char>& rgba, int w, int h);
+
+  private:
+    SDL_Rect letterbox(int w, int h) const;
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool ownRenderer_ = false;
+    SDL_Texture* target_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
+    int logicalW_ = 0, logicalH_ = 0;
+    Uint8 colour_[4] = {};
+};
+
+Screen::Screen(SDL_Window* window) {
+    renderer_ = SDL_GetRenderer(window);
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window, -1, 0);
+        ownRenderer_ = renderer_ != nullptr;
+    }
+    if (!renderer_) return;
+    target_ = SDL_GetRenderTarget(renderer_);
+    SDL_RenderGetLogicalSize(renderer_, &logicalW_, &logicalH_);
+    SDL_GetRenderDrawColor(renderer_, &colour_[0], &colour_[1], &colour_[2], &colour_[3]);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+}
+
+Screen::~Screen() {
+    if (picture_) SDL_DestroyTexture(picture_);
+    if (!renderer_) return;
+    if (ownRenderer_) {
+        SDL_DestroyRenderer(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetLogicalSize(renderer_, logicalW_, logicalH_);
+    SDL_SetRenderDrawColor(renderer_, colour_[0], colour_[1], colour_[2], colour_[3]);
+}
+
+SDL_Rect Screen::letterbox(int w, int h) const {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const double scale = std::min(double(outW) / w, double(outH) / h);
+    const int drawnW = int(w * scale + 0.5), drawnH = int(h * scale + 0.5);
+    return {(outW - drawnW) / 2, (outH - drawnH) / 2, drawnW, drawnH};
+}
+
+bool Screen::show(const std::vector<unsigned char>& rgba, int w, int h) {
+    if (!picture_)
+        picture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!picture_ || SDL_UpdateTexture(picture_, nullptr, rgba.data(), w * 4) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect place = letterbox(w, h);
+    SDL_RenderCopy(renderer_, picture_, nullptr, &place);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+// Keeps the window alive until `dueTicks`: window events stay queued for the main loop,
+// input meant for a video without controls is dropped. False when a quit was requested.
+bool waitUntil(Uint64 dueTicks) {
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return false;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= dueTicks) return true;
+        SDL_Delay(Uint32(std::min<Uint64>(dueTicks - now, kPumpInterval)));
+    }
+}
+
+bool refuse(const std::string& path, const std::string& why) {
+    Log::warning("video: cannot play \"" + path + "\": " + why);
+    return false;
+}
+
+} // namespace
+
+FfmpegVideoPlayer::FfmpegVideoPlayer(SDL_Window* window) : window_(window) {}
+
+bool FfmpegVideoPlayer::play(const std::string& path) {
+    Decoder decoder;
+    std::string why;
+    if (!window_) return refuse(path, "no window");
+    if (!decoder.open(path, why)) return refuse(path, why);
+    Screen screen(window_);
+    if (!screen.ok()) return refuse(path, SDL_GetError());
+    const Uint64 start = SDL_GetTicks64();
+    int shown = 0;
+    while (decoder.next(why)) {
+        if (!waitUntil(start + Uint64(std::max(0.0, decoder.seconds()) * 1000.0))) return true;
+        if (!screen.show(decoder.rgba(), decoder.width(), decoder.height()))
+            return refuse(path, SDL_GetError());
+        ++shown;
+    }
+    if (shown == 0) return refuse(path, why.empty() ? "no picture in it" : why);
+    if (!why.empty()) Log::warning("video: \"" + path + "\" stopped early: " + why);
+    // The last picture stays up for its own duration.
+    waitUntil(start + Uint64((decoder.seconds() + 1.0 / decoder.framesPerSecond()) * 1000.0));
+    return true;
+}
+
+std::optional<VideoProbe> FfmpegVideoPlayer::probe(const std::string& path) {
+    Decoder decoder;
+    std::string why;
+    if (!decoder.open(path, why)) {
+        refuse(path, why);
+        return std::nullopt;
+    }
+    VideoProbe result;
+    result.width = decoder.width();
+    result.height = decoder.height();
+    result.framesPerSecond = decoder.framesPerSecond();
+    while (decoder.next(why))
+        if (result.frames++ == 0) result.firstFrame = decoder.rgba();
+    if (result.frames > 0) return result;
+    refuse(path, why.empty() ? "no picture in it" : why);
+    return std::nullopt;
+}
+
+int FfmpegVideoPlayer::countFrames(const std::string& path) {
+    auto found = probe(path);
+    return found ? found->frames : -1;
+}
+
+} // namespace pavo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace pavo {
+
+/// Sound output through SDL_mixer. Opens the sound device, or SDL's dummy driver when there
+/// is none, or goes on silently when even that fails; every sound played is recorded either
+/// way, so the dump and the tests see the same list with or without a speaker.
+class SdlAudio : public Audio {
+  public:
+    /// Opens the mixer at 44100 Hz with 32 channels; closes it when destroyed. Clips it
+    /// decoded must not be played after it is gone.
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    /// Whether a mixer is open (sounds are mixed, even if only into the dummy driver).
+    bool mixing() const { return mixing_; }
+
+    /// WAV, OGG or MP3 bytes into a clip named `path`; none when they are not a sound.
+    std::shared_ptr<AudioClip> decode(const std::string& path,
+                                      const std::vector<unsigned char>& bytes) override;
+    /// Plays on a free channel, panned mildly by the world x of `position`; recorded always.
+    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override;
+    /// Clamped to 0..1; applies at once to the sounds already playing.
+    void setMasterVolume(float volume) override;
+    float masterVolume() const override { return master_; }
+    const std::vector<PlayedSound>& played() const override { return played_; }
+    void setFrame(long frame) override { frame_ = frame; }
+
+  private:
+    bool openMixer();
+    std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
+                                                  const std::vector<unsigned char>& bytes) const;
+
+    bool subsystem_ = false;
+    bool mixing_ = false;
+    float master_ = 1.0f;
+    long frame_ = -1;
+    std::vector<PlayedSound> played_;
+};
+
+} // namespace pavo

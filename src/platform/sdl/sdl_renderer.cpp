@@ -1,0 +1,391 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+#include "platform/texture.h"
+
+namespace pavo {
+
+namespace {
+
+// Larger rasters than this are drawn stretched: a huge label must not eat the memory.
+constexpr int kMaxLinePixels = 512;
+constexpr int kMaxTargetSide = 16384;
+
+// What a texture keeps of its upload: the SDL texture and the renderer it belongs to.
+struct Upload {
+    SDL_Renderer* owner;
+    SDL_Texture* texture; ///< null when the upload failed, so that it is not retried
+};
+
+void releaseUpload(void* data) {
+    auto* u = static_cast<Upload*>(data);
+    if (u->texture) SDL_DestroyTexture(u->texture);
+    delete u;
+}
+
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+// Brings a UV range that lies within one repeat of the texture back into 0..1, as a
+// repeating texture would sample it: a mirrored cell at a negative offset still shows.
+void unwrap(float& a, float& b) {
+    constexpr float eps = 1e-4f;
+    float k = std::floor(std::min(a, b) + eps);
+    if (std::max(a, b) - k <= 1 + eps) {
+        a -= k;
+        b -= k;
+    }
+    a = std::clamp(a, 0.f, 1.f);
+    b = std::clamp(b, 0.f, 1.f);
+}
+
+struct Drawable {
+    float z;
+    Component* component;
+    bool label;
+};
+
+// Every visible sprite and label under `o`, in tree order; inactive subtrees are skipped.
+void collect(SceneObject& o, std::vector<Drawable>& out) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (auto& c : o.components()) {
+        if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->rendererEnabled)
+            out.push_back({o.position().z, s, false});
+        else if (auto* l = dynamic_cast<TextLabel*>(c.get()); l && l->rendererEnabled)
+            out.push_back({o.position().z, l, true});
+    }
+    for (auto& ch : o.children())
+        collect(*ch, out);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer), surface_(surface), window_(window) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    turnedCopies_ = software_;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxTargetSide || height > kMaxTargetSide) {
+        Log::error("SdlRenderer: no off-screen frame of " + std::to_string(width) + "x" +
+                   std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    // RGB888 is the software renderer's fast path: about three times ARGB8888's speed.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        Log::error(std::string("SdlRenderer: cannot make the software renderer: ") +
+                   SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+    if (!window) {
+        Log::error("SdlRenderer: no window to draw in");
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                             SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        Log::error(std::string("SdlRenderer: cannot make the window's renderer: ") +
+                   SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, window));
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures may outlive us in the resource store: take our copies back while the SDL
+    // renderer they belong to still exists.
+    for (auto& weak : uploaded_)
+        if (auto t = weak.lock())
+            if (auto* u = static_cast<Upload*>(t->backendData()); u && u->owner == renderer_)
+                t->setBackendData(nullptr, nullptr);
+    if (frame_) SDL_DestroyTexture(frame_);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+// ---- frames ------------------------------------------------------------------------------
+
+void SdlRenderer::render(Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!window_) {
+        draw(scene, w, h, 0);
+        drawn_ = true;
+        return;
+    }
+    // A window's back buffer cannot be read after it is shown, so the frame is drawn
+    // into a texture that stays readable and then copied to the window.
+    if (!ensureFrameTarget()) return;
+    SDL_SetRenderTarget(renderer_, frame_);
+    draw(scene, w, h, 0);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    drawn_ = true;
+}
+
+bool SdlRenderer::ensureFrameTarget() {
+    int w = 0, h = 0, tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h)
+        return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) Log::error(std::string("SdlRenderer: no frame texture: ") + SDL_GetError());
+    return frame_ != nullptr;
+}
+
+bool SdlRenderer::readPixels(std::vector<unsigned char>& rgb, int& w, int& h) {
+    if (!drawn_) return false;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    bool ok = readCurrent(rgb, w, h);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    return ok;
+}
+
+bool SdlRenderer::renderToTarget(Scene& scene, int w, int h, std::vector<unsigned char>& rgb,
+                                 float aspect) {
+    if (w <= 0 || h <= 0 || w > kMaxTargetSide || h > kMaxTargetSide || aspect < 0) {
+        Log::error("SdlRenderer: no off-screen picture of " + std::to_string(w) + "x" +
+                   std::to_string(h) + " pixels");
+        return false;
+    }
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        Log::error(std::string("SdlRenderer: no off-screen picture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    draw(scene, w, h, aspect);
+    bool ok = readCurrent(rgb, w, h);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
+bool SdlRenderer::readCurrent(std::vector<unsigned char>& rgb, int w, int h) {
+    rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0)
+        return true;
+    Log::error(std::string("SdlRenderer: cannot read the pixels: ") + SDL_GetError());
+    rgb.clear();
+    return false;
+}
+
+// ---- drawing -----------------------------------------------------------------------------
+
+void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
+    Camera* cam = scene.mainCamera();
+    Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    if (!cam) {
+        if (!warnedNoCamera_) Log::warning("SdlRenderer: the scene has no main camera");
+        warnedNoCamera_ = true;
+        return;
+    }
+    std::vector<Drawable> list;
+    for (auto& root : scene.roots())
+        collect(*root, list);
+    // Far to near; equal depths keep the tree order.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.z > b.z; });
+    View v{cam, float(w), float(h), aspect > 0 ? cam->aspect() / aspect : 1.f};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Drawable& d : list) {
+        if (d.label)
+            drawLabel(static_cast<TextLabel&>(*d.component), v);
+        else
+            drawSprite(static_cast<Sprite&>(*d.component), v);
+    }
+    flush();
+}
+
+void SdlRenderer::drawSprite(Sprite& s, const View& v) {
+    Vec2 size = s.drawSize();
+    if (size.x == 0 || size.y == 0) return;
+    const std::shared_ptr<Texture>& t = s.currentTexture();
+    SDL_Texture* tex = t ? textureFor(t) : nullptr;
+    if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
+    pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v);
+}
+
+void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
+    if (l.fontSize <= 0 || l.text.empty()) return;
+    float linePixels = l.fontSize / (2 * v.camera->orthographicSize) * v.h;
+    int px = std::clamp(int(std::lround(linePixels)), 1, kMaxLinePixels);
+    std::shared_ptr<Texture> img = l.image(px);
+    SDL_Texture* tex = img ? textureFor(img) : nullptr;
+    if (!tex) return;
+    float k = l.unitsPerImagePixel();
+    Vec2 size{float(img->width()) * k, float(img->height()) * k};
+    pushQuad(tex, l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v);
+}
+
+void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale,
+                           Vec2 uvOffset, Color c, const View& v) {
+    float u0 = uvOffset.x, u1 = uvOffset.x + uvScale.x;
+    float v0 = uvOffset.y, v1 = uvOffset.y + uvScale.y;
+    unwrap(u0, u1);
+    unwrap(v0, v1);
+    SDL_Color col{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    SDL_Vertex q[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 world = m.apply({corners[i].x * size.x, corners[i].y * size.y});
+        Vec3 vp = v.camera->worldToViewport({world.x, world.y, 0});
+        float x = (0.5f + (vp.x - 0.5f) * v.xStretch) * v.w;
+        float y = (1 - vp.y) * v.h; // SDL counts rows from the top
+        // SDL's texture rows run from the top too, while UVs start at the bottom.
+        q[i] = {{x, y}, col, {us[i], 1 - vs[i]}};
+    }
+    if (tex && turnedCopies_ && copyTurned(tex, q)) return;
+    // SDL's software renderer takes an upright textured quad for a plain copy of its UV
+    // box and loses a quarter turn on the way (the picture comes out transposed); a
+    // thousandth of a pixel keeps such a quad a pair of triangles.
+    float acrossX = q[1].position.x - q[0].position.x, acrossY = q[1].position.y - q[0].position.y;
+    if (software_ && tex && std::abs(acrossX) < std::abs(acrossY)) q[1].position.x += 1e-3f;
+    if (tex != batchTexture_) flush();
+    batchTexture_ = tex;
+    int base = int(vertices_.size());
+    vertices_.insert(vertices_.end(), q, q + 4);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + k);
+}
+
+namespace {
+float length(SDL_FPoint p) {
+    return std::hypot(p.x, p.y);
+}
+bool wholeTexel(float t) {
+    return std::abs(t - std::round(t)) < 1e-3f;
+}
+} // namespace
+
+// The software renderer turns a whole picture several times faster than it fills
+// textured triangles, so a quad that is a turned rectangle over whole texels goes out as
+// one turned copy. `q` runs bottom left, bottom right, top right, top left of the quad.
+bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4]) {
+    SDL_FPoint across{q[1].position.x - q[0].position.x, q[1].position.y - q[0].position.y};
+    SDL_FPoint up{q[3].position.x - q[0].position.x, q[3].position.y - q[0].position.y};
+    float w = length(across), h = length(up);
+    if (w < 1e-3f || h < 1e-3f) return true; // no area: nothing to draw either way
+    if (std::abs(across.x * up.x + across.y * up.y) > 1e-3f * w * h) return false; // skewed
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float left = q[0].tex_coord.x * float(tw), right = q[1].tex_coord.x * float(tw);
+    float top = q[3].tex_coord.y * float(th), bottom = q[0].tex_coord.y * float(th);
+    if (!wholeTexel(left) || !wholeTexel(right) || !wholeTexel(top) || !wholeTexel(bottom))
+        return false;
+    SDL_Rect src{int(std::lround(std::min(left, right))), int(std::lround(std::min(top, bottom))),
+                 int(std::lround(std::abs(right - left))),
+                 int(std::lround(std::abs(bottom - top)))};
+    if (src.w == 0 || src.h == 0) return false;
+    int flip = (left > right ? SDL_FLIP_HORIZONTAL : 0) | (top > bottom ? SDL_FLIP_VERTICAL : 0);
+    // Rows run down the screen: a quad whose top lands below its bottom once turned is a
+    // mirror image, which a vertical flip of the turned copy gives.
+    if (across.x * up.y - across.y * up.x > 0) flip ^= SDL_FLIP_VERTICAL;
+    float cx = (q[0].position.x + q[2].position.x) / 2,
+          cy = (q[0].position.y + q[2].position.y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    double degrees = std::atan2(double(across.y), double(across.x)) * 180 / kPi;
+    flush();
+    SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetTextureAlphaMod(tex, q[0].color.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    // Geometry takes its tint from the vertices: leave the texture untinted for it.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
+void SdlRenderer::flush() {
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()),
+                           indices_.data(), int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+// ---- textures ----------------------------------------------------------------------------
+
+SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t) {
+    if (!t) return nullptr;
+    if (auto* u = static_cast<Upload*>(t->backendData()); u && u->owner == renderer_)
+        return u->texture;
+    // A flush first: the batch may hold the texture that this upload replaces.
+    flush();
+    SDL_Texture* tex = upload(*t);
+    t->setBackendData(new Upload{renderer_, tex}, releaseUpload);
+    if (uploaded_.size() >= pruneAt_) {
+        std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+        pruneAt_ = 2 * uploaded_.size() + 64;
+    }
+    uploaded_.push_back(t);
+    return tex;
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& t) {
+    int w = t.width(), h = t.height();
+    std::string name = t.path().empty() ? "a texture made in memory" : t.path();
+    if (w <= 0 || h <= 0 || t.pixels().size() != std::size_t(w) * std::size_t(h) * 4) {
+        Log::error("SdlRenderer: cannot upload " + name + ": its pixels do not match its size");
+        return nullptr;
+    }
+    // ARGB8888 is what the software renderer blends fastest onto its RGB888 frame.
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<unsigned char> argb(t.pixels().size());
+    if (!tex ||
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t.pixels().data(), w * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4) != 0) {
+        Log::error("SdlRenderer: cannot upload " + name + ": " + SDL_GetError());
+        if (tex) SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Smooth scaling on a real display; headless frames stay nearest-pixel and exact.
+    if (window_) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+} // namespace pavo

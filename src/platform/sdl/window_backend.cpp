@@ -1,0 +1,182 @@
+#include "platform/sdl/window_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/desktop_services.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace pavo {
+
+namespace {
+
+// The window's input: the pointer (mouse, or the first finger), keys and orientation.
+class WindowInput {
+public:
+    WindowInput(SDL_Window* w, DesktopKeyboard& k) : window_(w), keyboard_(k) {}
+    /// Reads the events of one frame; false when the window was closed.
+    bool poll(Input& in, int pixelW, int pixelH);
+
+private:
+    void pointerAt(Input& in, float x, float y, int pixelW, int pixelH, bool normalised);
+    void key(const SDL_KeyboardEvent& e, Input& in);
+
+    SDL_Window* window_;
+    DesktopKeyboard& keyboard_;
+    SDL_FingerID finger_ = -1;
+    bool fingerDown_ = false;
+};
+
+void WindowInput::pointerAt(Input& in, float x, float y, int pixelW, int pixelH, bool normalised) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = normalised ? float(pixelW) : float(pixelW) / float(std::max(ww, 1));
+    float sy = normalised ? float(pixelH) : float(pixelH) / float(std::max(wh, 1));
+    // SDL counts rows from the top; the scene's screen points count from the bottom.
+    in.pointer = {x * sx, float(pixelH) - y * sy};
+}
+
+void WindowInput::key(const SDL_KeyboardEvent& e, Input& in) {
+    SDL_Keycode k = e.keysym.sym;
+    bool ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
+    if (ctrl && (k == SDLK_UP || k == SDLK_RIGHT || k == SDLK_DOWN || k == SDLK_LEFT)) {
+        // The arrow points where "up" now is.
+        in.orientation = k == SDLK_UP ? 0 : k == SDLK_RIGHT ? 1 : k == SDLK_DOWN ? 2 : 3;
+        return;
+    }
+    if (e.repeat) return;
+    if (k == SDLK_MENU || k == SDLK_APPLICATION || k == SDLK_F1)
+        in.keysPressed.insert("Menu");
+    else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK)
+        in.keysPressed.insert("Back");
+    else if (k == SDLK_SPACE)
+        in.keysPressed.insert("Space");
+    else if (k == SDLK_BACKSPACE && keyboard_.isOpen())
+        keyboard_.onBackspace();
+    else if (k == SDLK_F11) {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
+    in.keysPressed.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+            key(e.key, in);
+            break;
+        case SDL_TEXTINPUT:
+            keyboard_.onTextInput(e.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events below; SDL's copies of them are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            pointerAt(in, float(e.button.x), float(e.button.y), pixelW, pixelH, false);
+            in.pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
+            if (in.pointerDown)
+                Log::info("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
+                          std::to_string(int(in.pointer.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointerAt(in, float(e.motion.x), float(e.motion.y), pixelW, pixelH, false);
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break; // only the first finger is the pointer
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            pointerAt(in, e.tfinger.x, e.tfinger.y, pixelW, pixelH, true);
+            in.pointerDown = true;
+            Log::info("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
+                      std::to_string(int(in.pointer.y)));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            pointerAt(in, e.tfinger.x, e.tfinger.y, pixelW, pixelH, true);
+            if (e.type == SDL_FINGERUP) in.pointerDown = fingerDown_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int runWindow(const Options& options, const SceneHook& hook) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_Window* window =
+        SDL_CreateWindow("Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    {
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
+        SdlAudio audio;
+        FfmpegVideoPlayer video(window);
+        DesktopServices desktop(video, options.dataDir, options.lang);
+        Resources resources(resourcesFolder(options), &audio);
+        Prefs prefs(desktop.folders().persistentData());
+        Platform platform;
+        platform.resources = &resources;
+        platform.prefs = &prefs;
+        platform.audio = &audio;
+        platform.services = desktop.services();
+        platform.seed = seedOf(options);
+        SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
+        if (!renderer)
+            status = 1;
+        else {
+            Scene scene(platform);
+            if (hook) hook(scene);
+            if (!loadMainScene(scene, options)) status = 1;
+            WindowInput input(window, desktop.keyboard());
+            Input in;
+            Uint64 last = SDL_GetPerformanceCounter();
+            SDL_StartTextInput();
+            SDL_StopTextInput(); // the keyboard service opens text input when a field wants it
+            while (status == 0 && !desktop.quitter().quitRequested()) {
+                SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
+                if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
+                Uint64 now = SDL_GetPerformanceCounter();
+                // A long stall (the intro video, a dragged window) counts as one slow frame.
+                float dt = std::min(
+                    0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+                last = now;
+                scene.frame(dt, in, renderer.get());
+                // Without vertical sync the loop would spin: keep to about 60 frames a second.
+                double spent = double(SDL_GetPerformanceCounter() - now) /
+                               double(SDL_GetPerformanceFrequency());
+                if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+} // namespace pavo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/options.h"
+#include "platform/program.h"
+
+namespace pavo {
+
+/// Runs the program in a resizable SDL window with real time, sound and input until it
+/// quits; returns the exit status.
+int runWindow(const Options& options, const SceneHook& hook);
+
+} // namespace pavo

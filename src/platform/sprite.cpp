@@ -1,0 +1,47 @@
+#include "platform/sprite.h"
+
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/texture.h"
+
+namespace pavo {
+
+PAVO_REGISTER(Sprite);
+
+// A picture's pixel becomes a hundredth of a world unit when the scene gives no size.
+constexpr float kPixelsPerUnit = 100.f;
+
+void Sprite::fields(FieldVisitor& f) {
+    f("texture", texture);
+    f("color", color);
+    f("textureOffset", textureOffset);
+    f("textureScale", textureScale);
+    f("size", size);
+    f("rendererEnabled", rendererEnabled);
+}
+
+void Sprite::setTexture(std::shared_ptr<Texture> t) {
+    texture.path = t ? t->path() : std::string();
+    texture.texture = std::move(t);
+    failedPath_.clear();
+}
+
+const std::shared_ptr<Texture>& Sprite::currentTexture() {
+    if (texture.texture || texture.path.empty() || texture.path == failedPath_)
+        return texture.texture;
+    Resources* store = scene().platform().resources;
+    if (store) texture.texture = store->texture(texture.path);
+    // The store has already logged why; trying every frame would only repeat the line.
+    if (!texture.texture) failedPath_ = texture.path;
+    return texture.texture;
+}
+
+Vec2 Sprite::drawSize() {
+    if (size.x != 0 || size.y != 0) return size;
+    const std::shared_ptr<Texture>& t = currentTexture();
+    if (!t) return {0, 0};
+    return {float(t->width()) / kPixelsPerUnit, float(t->height()) / kPixelsPerUnit};
+}
+
+} // namespace pavo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/math.h"
+#include "platform/tween.h"
+
+namespace pavo {
+
+class Texture;
+
+/// A textured quad drawn with its object's world transform: the renderer and material of
+/// a picture. The material's colour tints the texture; the texture offset and scale pick
+/// the part of the image shown (a sprite-sheet cell, a mirror image).
+class Sprite : public Component, public Tintable {
+    PAVO_COMPONENT(Sprite)
+  public:
+    TextureRef texture;          ///< the main texture; loaded from its path on first draw
+    Color color{1, 1, 1, 1};     ///< multiplies the texture's colours and alpha
+    Vec2 textureOffset{0, 0};    ///< added to the scaled UV; UV origin is the bottom left
+    Vec2 textureScale{1, 1};     ///< multiplies the UV; a negative x mirrors left to right
+    Vec2 size{0, 0};             ///< quad size in world units at scale 1; (0,0): pixels / 100
+    bool rendererEnabled = true; ///< the renderer switch: off, the sprite is not drawn
+
+    void fields(FieldVisitor& f) override;
+    /// The colour tweens drive: `color`.
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
+
+    /// Puts `t` as the main texture (null: none), its path following it.
+    void setTexture(std::shared_ptr<Texture> t);
+    /// The texture to draw, loading `texture.path` through the resource store when the
+    /// texture is not loaded yet; a path that failed is not tried again until it changes.
+    const std::shared_ptr<Texture>& currentTexture();
+    /// The quad's size in world units before the object's scale; (0,0) when nothing would
+    /// show (no size and no texture).
+    Vec2 drawSize();
+
+  private:
+    std::string failedPath_; ///< the last path whose load failed
+};
+
+} // namespace pavo

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds Pavo and runs every test: the g++ build with warnings as errors, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and the window
+# smoke test (under Xvfb when no display is set). Exits 0 only when all pass.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh --test
+jobs="$(nproc)"
+
+# Tests never write into a real home.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+mkdir -p "$HOME"
+
+echo "== g++ build (Release, warnings as errors)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DPAVO_WERROR=ON >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang -DPAVO_WERROR=ON -DPAVO_SANITIZE=ON -DPAVO_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:suppressions=$PWD/tests/asan.supp"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+echo "== window smoke test"
+tests/scenarios/window_smoke.sh build/pavo
+echo "all tests passed"

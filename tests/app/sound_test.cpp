@@ -1,0 +1,83 @@
+#include "app/sound.h"
+
+#include <gtest/gtest.h>
+
+#include "app/db.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace pavo {
+namespace {
+
+class RecordingAudio : public Audio {
+  public:
+    std::shared_ptr<AudioClip> decode(const std::string&,
+                                      const std::vector<unsigned char>&) override {
+        return nullptr;
+    }
+    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
+        played_.push_back({0, clip.path(), volume, position});
+    }
+    void setMasterVolume(float) override {}
+    float masterVolume() const override { return 1; }
+    const std::vector<PlayedSound>& played() const override { return played_; }
+    void setFrame(long) override {}
+
+  private:
+    std::vector<PlayedSound> played_;
+};
+
+std::shared_ptr<AudioClip> clip(const char* name) {
+    return std::make_shared<AudioClip>(name, nullptr, nullptr, 0.5f);
+}
+
+TEST(Sound, PlaysOnlyAnExistingClipWhenOnAndBound) {
+    RecordingAudio audio;
+    ASSERT_TRUE(Sound::on) << "on from the first use";
+    Sound::play(clip("Sons/sans_sortie")); // no audio bound yet: nothing, no crash
+    Sound::bind(&audio);
+    Sound::play(nullptr);
+    Sound::play(nullptr, 0.5f, {1, 2, 3});
+    EXPECT_TRUE(audio.played().empty()) << "a missing clip plays nothing";
+
+    Sound::play(clip("Sons/pop"));
+    Sound::play(clip("Sons/clic"), 0.25f, {4, -2, 7});
+    Sound::on = false;
+    Sound::play(clip("Sons/muet"));
+    Sound::on = true;
+    Sound::bind(nullptr);
+    Sound::play(clip("Sons/apres"));
+
+    ASSERT_EQ(audio.played().size(), 2u);
+    EXPECT_EQ(audio.played()[0].clip, "Sons/pop");
+    EXPECT_EQ(audio.played()[0].volume, 1.f);
+    EXPECT_EQ(audio.played()[0].position, (Vec3{0, 0, 0}));
+    EXPECT_EQ(audio.played()[1].clip, "Sons/clic");
+    EXPECT_EQ(audio.played()[1].volume, 0.25f);
+    EXPECT_EQ(audio.played()[1].position, (Vec3{4, -2, 7}));
+}
+
+TEST(DB, WritesAtItsSeverityOnlyInDebugMode) {
+    Log::setEcho(false);
+    const bool was = DB::isDebugMode;
+    const std::pair<void (*)(std::string_view), LogLevel> cases[] = {
+        {&DB::Log, LogLevel::Info},
+        {&DB::LogWarning, LogLevel::Warning},
+        {&DB::LogError, LogLevel::Error},
+    };
+    for (const auto& [write, level] : cases) {
+        Log::clear();
+        DB::Init(true);
+        write("visible");
+        DB::Init(false);
+        write("cache");
+        ASSERT_EQ(Log::lines().size(), 1u) << Log::levelName(level);
+        EXPECT_EQ(Log::lines()[0].text, "visible");
+        EXPECT_EQ(Log::lines()[0].level, level);
+    }
+    DB::Init(was);
+    Log::setEcho(true);
+}
+
+} // namespace
+} // namespace pavo

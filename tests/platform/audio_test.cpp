@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace pavo {
+namespace {
+
+void put16(std::vector<unsigned char>& b, unsigned v) {
+    b.push_back(static_cast<unsigned char>(v & 0xff));
+    b.push_back(static_cast<unsigned char>((v >> 8) & 0xff));
+}
+
+void put32(std::vector<unsigned char>& b, std::uint32_t v) {
+    put16(b, v & 0xffff);
+    put16(b, v >> 16);
+}
+
+void putText(std::vector<unsigned char>& b, const char* text) {
+    b.insert(b.end(), text, text + 4);
+}
+
+// A mono 16-bit PCM WAV file of a 440 Hz tone.
+std::vector<unsigned char> toneWav(float seconds, std::uint32_t rate = 22050) {
+    const auto samples = std::uint32_t(seconds * float(rate));
+    std::vector<unsigned char> b;
+    putText(b, "RIFF");
+    put32(b, 36 + samples * 2);
+    putText(b, "WAVE");
+    putText(b, "fmt ");
+    put32(b, 16);
+    put16(b, 1); // PCM
+    put16(b, 1); // mono
+    put32(b, rate);
+    put32(b, rate * 2);
+    put16(b, 2);
+    put16(b, 16);
+    putText(b, "data");
+    put32(b, samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put16(b, unsigned(std::int16_t(8000 * std::sin(6.2831853 * 440 * i / rate))) & 0xffff);
+    return b;
+}
+
+std::vector<unsigned char> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+struct AudioTest : ::testing::Test {
+    AudioTest() {
+        Log::setEcho(false);
+        Log::clear();
+    }
+    ~AudioTest() override { Log::setEcho(true); }
+    SdlAudio audio;
+};
+
+TEST_F(AudioTest, AWavFileDecodesToAClipOfItsLength) {
+    auto clip = audio.decode("Sons/clic", toneWav(0.25f));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->path(), "Sons/clic");
+    EXPECT_NEAR(clip->seconds(), 0.25f, 0.01f);
+    EXPECT_EQ(clip->backendData() != nullptr, audio.mixing());
+}
+
+TEST_F(AudioTest, BytesThatAreNotASoundGiveNone) {
+    std::vector<unsigned char> truncated = toneWav(0.1f);
+    truncated.resize(30); // the header stops inside the format chunk
+    for (const auto& bytes :
+         {bytesOf("this is a text file, not a sound at all"), std::vector<unsigned char>{},
+          truncated, bytesOf(std::string("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24))})
+        EXPECT_FALSE(audio.decode("Sons/faux", bytes));
+}
+
+TEST_F(AudioTest, EverySoundPlayedIsRecordedWithItsFrame) {
+    auto clip = audio.decode("Sons/clic", toneWav(0.05f));
+    ASSERT_TRUE(clip);
+    audio.setFrame(7);
+    audio.playOneShot(*clip, 0.5f, {3, -1, 0});
+    audio.setMasterVolume(0); // silent sounds are still recorded
+    audio.setFrame(8);
+    audio.playOneShot(*clip, 1.0f, {-30, 0, 2});
+    ASSERT_EQ(audio.played().size(), 2u);
+    const PlayedSound& first = audio.played()[0];
+    EXPECT_EQ(first.frame, 7);
+    EXPECT_EQ(first.clip, "Sons/clic");
+    EXPECT_FLOAT_EQ(first.volume, 0.5f);
+    EXPECT_FLOAT_EQ(first.position.x, 3);
+    EXPECT_FLOAT_EQ(first.position.y, -1);
+    EXPECT_EQ(audio.played()[1].frame, 8);
+    EXPECT_FLOAT_EQ(audio.played()[1].position.x, -30);
+}
+
+TEST_F(AudioTest, ManyOverlappingSoundsAreAllRecorded) {
+    auto clip = audio.decode("Sons/long", toneWav(1.0f));
+    ASSERT_TRUE(clip);
+    // More sounds than channels: the extra ones are dropped by the mixer, not by the record.
+    for (int i = 0; i < 40; ++i)
+        audio.playOneShot(*clip, 1, {});
+    EXPECT_EQ(audio.played().size(), 40u);
+}
+
+TEST_F(AudioTest, MasterVolumeIsClamped) {
+    EXPECT_FLOAT_EQ(audio.masterVolume(), 1);
+    audio.setMasterVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio.masterVolume(), 0.25f);
+    audio.setMasterVolume(3);
+    EXPECT_FLOAT_EQ(audio.masterVolume(), 1);
+    audio.setMasterVolume(-1);
+    EXPECT_FLOAT_EQ(audio.masterVolume(), 0);
+}
+
+TEST(SdlAudioDevice, TheDummyDriverGivesAMixer) {
+    // Tests run with SDL_AUDIODRIVER=dummy, so a mixer must open even without a sound card.
+    Log::setEcho(false);
+    SdlAudio audio;
+    EXPECT_TRUE(audio.mixing());
+    Log::setEcho(true);
+}
+
+} // namespace
+} // namespace pavo

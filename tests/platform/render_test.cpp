@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/image_io.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+#include "platform/texture.h"
+#include "platform/tween.h"
+#include "support/temp_dir.h"
+
+namespace pavo {
+namespace {
+
+// 320 × 240 pixels seeing 10 units high: 24 pixels a world unit, origin at the centre.
+constexpr int kW = 320, kH = 240;
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+bool near(Rgb a, Rgb b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+const Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
+
+Color toColor(Rgb c) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, 1};
+}
+
+std::shared_ptr<Texture> solid(int w, int h, Rgb c, int alpha = 255) {
+    std::vector<unsigned char> px;
+    for (int i = 0; i < w * h; ++i)
+        px.insert(px.end(), {(unsigned char)c.r, (unsigned char)c.g, (unsigned char)c.b,
+                             (unsigned char)alpha});
+    return std::make_shared<Texture>(w, h, std::move(px));
+}
+
+// A 4 × 4 sprite sheet of 16-pixel cells, each its own colour, with a black strip down the
+// left quarter of every cell so that a mirror image can be told apart.
+constexpr int kCell = 16;
+Rgb cellColor(int column, int rowFromTop) {
+    return {40 + 60 * column, 40 + 60 * rowFromTop, 120};
+}
+
+std::shared_ptr<Texture> spriteSheet() {
+    std::vector<unsigned char> px(std::size_t(4 * kCell) * 4 * kCell * 4);
+    for (int y = 0; y < 4 * kCell; ++y)
+        for (int x = 0; x < 4 * kCell; ++x) {
+            Rgb c = x % kCell < kCell / 4 ? Rgb{0, 0, 0} : cellColor(x / kCell, y / kCell);
+            unsigned char* p = &px[std::size_t(y * 4 * kCell + x) * 4];
+            p[0] = (unsigned char)c.r, p[1] = (unsigned char)c.g, p[2] = (unsigned char)c.b;
+            p[3] = 255;
+        }
+    return std::make_shared<Texture>(4 * kCell, 4 * kCell, std::move(px));
+}
+
+struct RenderTest : ::testing::Test {
+    RenderTest() {
+        Log::setEcho(false);
+        Log::clear();
+        platform.screenWidth = kW;
+        platform.screenHeight = kH;
+        auto& o = scene.create("Main Camera");
+        cam = o.addComponent<Camera>();
+        o.setPosition({0, 0, -10});
+        cam->background = {1, 1, 1, 1};
+    }
+    ~RenderTest() override { Log::setEcho(true); }
+
+    // A plain coloured quad, `side` units square, at `at`.
+    SceneObject& quad(const std::string& name, Vec3 at, Rgb c, float side = 2) {
+        auto& o = scene.create(name);
+        o.setPosition(at);
+        auto* s = o.addComponent<Sprite>();
+        s->color = toColor(c);
+        s->size = {side, side};
+        return o;
+    }
+    void frame() {
+        scene.frame(1 / 60.f, Input{}, renderer.get());
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+        ASSERT_EQ(w, kW);
+        ASSERT_EQ(h, kH);
+    }
+    // The colour on screen at a world point of the last frame.
+    Rgb at(Vec2 world) const {
+        Vec3 s = cam->worldToScreen({world.x, world.y, 0});
+        int x = std::clamp(int(s.x), 0, kW - 1), y = std::clamp(kH - 1 - int(s.y), 0, kH - 1);
+        const unsigned char* p = &rgb[std::size_t(y * kW + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+
+    Platform platform;
+    Scene scene{platform};
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(kW, kH);
+    Camera* cam = nullptr;
+    std::vector<unsigned char> rgb;
+};
+
+struct SheetCase {
+    const char* what;
+    Vec2 scale, offset;
+    Vec3 objectScale;
+    float rotation;
+    int column, rowFromTop;
+    Vec2 mark; ///< a world point on the cell's strip; the opposite point shows the cell
+};
+
+TEST_F(RenderTest, SpriteSheetCellAndItsMirrorShow) {
+    const SheetCase cases[] = {
+        {"top row", {0.25f, 0.25f}, {0.5f, 0.75f}, {1, 1, 1}, 0, 2, 0, {-1.5f, 0}},
+        {"bottom row", {0.25f, 0.25f}, {0, 0}, {1, 1, 1}, 0, 0, 3, {-1.5f, 0}},
+        {"mirrored by the UV", {-0.25f, 0.25f}, {0.75f, 0.75f}, {1, 1, 1}, 0, 2, 0, {1.5f, 0}},
+        {"mirrored past the edge", {-0.25f, 0.25f}, {0, 0.25f}, {1, 1, 1}, 0, 3, 2, {1.5f, 0}},
+        {"mirrored by the scale", {0.25f, 0.25f}, {0.5f, 0.75f}, {-1, 1, 1}, 0, 2, 0, {1.5f, 0}},
+        {"turned half round", {0.25f, 0.25f}, {0.25f, 0.5f}, {1, 1, 1}, 180, 1, 1, {1.5f, 0}},
+        {"turned a quarter", {0.25f, 0.25f}, {0.25f, 0.5f}, {1, 1, 1}, 90, 1, 1, {0, -1.5f}},
+        {"mirrored and turned", {0.25f, 0.25f}, {0.25f, 0.5f}, {-1, 1, 1}, 180, 1, 1, {-1.5f, 0}},
+    };
+    auto sheet = spriteSheet();
+    auto& o = scene.create("sheet");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(sheet);
+    s->size = {4, 4}; // the mark is the quad's left unit: x from -2 to -1
+    // Both ways of drawing a quad: textured triangles, and turned copies.
+    for (bool copies : {false, true}) {
+        renderer->setTurnedCopies(copies);
+        for (const SheetCase& c : cases) {
+            s->textureScale = c.scale;
+            s->textureOffset = c.offset;
+            o.setLocalScale(c.objectScale);
+            o.setRotation(c.rotation);
+            frame();
+            Rgb cell = cellColor(c.column, c.rowFromTop), mark{0, 0, 0};
+            std::string what = std::string(c.what) + (copies ? ", copied" : ", triangles");
+            EXPECT_PRED3(near, at({0, 0}), cell, 2) << what << ": " << at({0, 0});
+            EXPECT_PRED3(near, at(c.mark), mark, 2) << what << ": " << at(c.mark);
+            EXPECT_PRED3(near, at(c.mark * -1), cell, 2) << what << ": " << at(c.mark * -1);
+            EXPECT_EQ(at({2.5f, 0}), kWhite) << what << ": nothing outside the quad";
+        }
+    }
+}
+
+TEST_F(RenderTest, NearerSpritesAreDrawnOverFartherOnes) {
+    struct Case {
+        const char* what;
+        float redZ, blueZ;
+        bool redFirst;
+        Rgb overlap;
+    };
+    const Case cases[] = {
+        {"near made first", 1, 5, true, kRed},
+        {"near made last", 1, 5, false, kRed},
+        {"far made last", 5, 1, true, kBlue},
+        {"equal depth: tree order", 2, 2, true, kBlue},
+        {"equal depth, other order", 2, 2, false, kRed},
+    };
+    for (const Case& c : cases) {
+        SceneObject* red = nullptr;
+        SceneObject* blue = nullptr;
+        if (c.redFirst) red = &quad("red", {-0.5f, 0, c.redZ}, kRed);
+        blue = &quad("blue", {0.5f, 0, c.blueZ}, kBlue);
+        if (!c.redFirst) red = &quad("red", {-0.5f, 0, c.redZ}, kRed);
+        frame();
+        EXPECT_EQ(at({0, 0}), c.overlap) << c.what;
+        EXPECT_EQ(at({-1.3f, 0}), kRed) << c.what;
+        EXPECT_EQ(at({1.3f, 0}), kBlue) << c.what;
+        red->destroy();
+        blue->destroy();
+    }
+}
+
+TEST_F(RenderTest, DepthOfAChildAddsToItsParents) {
+    auto& far = quad("far parent", {0, 0, 6}, kBlue);
+    auto& child = quad("child", {0, 0, -1}, kRed, 1);
+    child.setParent(&far, false);
+    quad("between", {0, 0, 4}, {0, 255, 0}, 1.5f);
+    frame();
+    EXPECT_EQ(at({0, 0}), (Rgb{0, 255, 0})) << "the child is at depth 5, behind the green";
+    child.setLocalPosition({0, 0, -5});
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed) << "now at depth 1, in front";
+}
+
+TEST_F(RenderTest, HiddenSpritesAreNotDrawn) {
+    struct Case {
+        const char* what;
+        void (*hide)(SceneObject& parent, SceneObject& o, Sprite& s);
+        bool shown;
+    };
+    const Case cases[] = {
+        {"renderer off", [](SceneObject&, SceneObject&, Sprite& s) { s.rendererEnabled = false; },
+         false},
+        {"object inactive", [](SceneObject&, SceneObject& o, Sprite&) { o.setActive(false); },
+         false},
+        {"parent inactive", [](SceneObject& p, SceneObject&, Sprite&) { p.setActive(false); },
+         false},
+        {"component disabled: the renderer switch alone hides",
+         [](SceneObject&, SceneObject&, Sprite& s) { s.setEnabled(false); }, true},
+        {"no size and no texture", [](SceneObject&, SceneObject&, Sprite& s) { s.size = {}; },
+         false},
+    };
+    for (const Case& c : cases) {
+        auto& parent = scene.create("parent");
+        auto& o = quad("red", {0, 0, 0}, kRed);
+        o.setParent(&parent);
+        c.hide(parent, o, *o.getComponent<Sprite>());
+        frame();
+        EXPECT_EQ(at({0, 0}), c.shown ? kRed : kWhite) << c.what;
+        parent.destroy();
+    }
+}
+
+TEST_F(RenderTest, ColourTintsTheTextureAndTweensDriveIt) {
+    auto& o = scene.create("tinted");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(solid(8, 8, {200, 200, 200}));
+    s->size = {2, 2};
+    s->color = {1, 0.5f, 0.25f, 1};
+    frame();
+    EXPECT_PRED3(near, at({0, 0}), (Rgb{200, 100, 50}), 2) << at({0, 0});
+
+    cam->background = {0, 0, 0, 1};
+    s->color = {1, 1, 1, 0.5f};
+    frame();
+    EXPECT_PRED3(near, at({0, 0}), (Rgb{100, 100, 100}), 2) << "half alpha over black";
+
+    s->color = {1, 1, 1, 1};
+    scene.tweens().colorTo(o, {.g = 0}, {.duration = 0});
+    frame();
+    EXPECT_PRED3(near, at({0, 0}), (Rgb{200, 0, 200}), 2) << "a colour tween reaches the sprite";
+}
+
+TEST_F(RenderTest, TextureSizeGivesTheQuadSizeWhenNoneIsSet) {
+    auto& o = scene.create("picture");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(solid(100, 200, kRed)); // 1 × 2 world units
+    frame();
+    EXPECT_EQ(at({0.4f, 0.9f}), kRed);
+    EXPECT_EQ(at({0.6f, 0}), kWhite);
+    EXPECT_EQ(at({0, 1.1f}), kWhite);
+    o.setLocalScale({2, 0.5f, 1});
+    frame();
+    EXPECT_EQ(at({0.9f, 0.4f}), kRed) << "the object's scale stretches the quad";
+    EXPECT_EQ(at({0, 0.6f}), kWhite);
+}
+
+// The box around the pixels darker than the background, in pixels from the top left.
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1, count = 0;
+};
+Box darkPixels(const std::vector<unsigned char>& rgb, int w, int h, int fromRow = 0,
+               int toRow = INT_MAX) {
+    Box b;
+    for (int y = fromRow; y < std::min(h, toRow); ++y)
+        for (int x = 0; x < w; ++x)
+            if (rgb[std::size_t(y * w + x) * 3] < 128) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+                ++b.count;
+            }
+    return b;
+}
+
+TEST_F(RenderTest, TextLabelDrawsItsTextCentredAtItsSize) {
+    ASSERT_FALSE(TextLabel::defaultFontFile().empty()) << "Andika or DejaVu Sans is needed";
+    auto& o = scene.create("label");
+    o.setPosition({0, 0, 0});
+    auto* l = o.addComponent<TextLabel>();
+    l->text = "Hello";
+    l->fontSize = 1; // 24 pixels a line
+    l->color = {0, 0, 0, 1};
+    frame();
+    Box b = darkPixels(rgb, kW, kH);
+    ASSERT_GT(b.count, 50);
+    EXPECT_NEAR((b.left + b.right) / 2.0, kW / 2.0, 3) << "centred across";
+    EXPECT_NEAR((b.top + b.bottom) / 2.0, kH / 2.0, 6) << "centred up and down";
+    EXPECT_GT(b.bottom - b.top, 7) << "capitals are about half a line high";
+    EXPECT_LT(b.bottom - b.top, 26);
+
+    l->fontSize = 2;
+    frame();
+    Box big = darkPixels(rgb, kW, kH);
+    EXPECT_NEAR(double(big.right - big.left), 2.0 * (b.right - b.left), 6) << "twice the size";
+
+    l->rendererEnabled = false;
+    frame();
+    EXPECT_EQ(darkPixels(rgb, kW, kH).count, 0);
+}
+
+TEST_F(RenderTest, TextLabelAlignsItsLines) {
+    ASSERT_FALSE(TextLabel::defaultFontFile().empty());
+    auto& o = scene.create("label");
+    auto* l = o.addComponent<TextLabel>();
+    l->text = "I\nWWWWWWWW";
+    l->fontSize = 1;
+    struct Case {
+        const char* alignment;
+        int expectedCentre; // of the short first line, pixels from the left
+    };
+    frame();
+    Box block = darkPixels(rgb, kW, kH);
+    const int topLineEnd = block.top + 20;
+    const Case cases[] = {{"left", block.left}, {"center", kW / 2}, {"right", block.right}};
+    for (const Case& c : cases) {
+        l->alignment = c.alignment;
+        frame();
+        Box first = darkPixels(rgb, kW, kH, 0, topLineEnd);
+        ASSERT_GT(first.count, 0) << c.alignment;
+        EXPECT_NEAR((first.left + first.right) / 2.0, c.expectedCentre, 6) << c.alignment;
+    }
+}
+
+TEST_F(RenderTest, OffscreenTargetTakesItsOwnSizeAndAspect) {
+    quad("square", {0, 0, 0}, kRed, 2);
+    std::vector<unsigned char> shot;
+    struct Case {
+        float aspect;
+        int expectedWidth; // of the 2-unit square in a 100 × 50 picture
+    };
+    // The screen's view is 13.3 units wide; with aspect 1 it is 10 units wide.
+    const Case cases[] = {{0, 15}, {1, 20}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(renderer->renderToTarget(scene, 100, 50, shot, c.aspect));
+        ASSERT_EQ(shot.size(), 100u * 50 * 3);
+        int row = 25, width = 0;
+        for (int x = 0; x < 100; ++x)
+            width += shot[std::size_t(row * 100 + x) * 3 + 1] == 0;
+        EXPECT_NEAR(width, c.expectedWidth, 1) << "aspect " << c.aspect;
+        int height = 0;
+        for (int y = 0; y < 50; ++y)
+            height += shot[std::size_t(y * 100 + 50) * 3 + 1] == 0;
+        EXPECT_NEAR(height, 10, 1);
+    }
+    EXPECT_FALSE(renderer->renderToTarget(scene, 0, 50, shot));
+}
+
+TEST_F(RenderTest, TargetRenderLeavesTheScreenFrameAlone) {
+    quad("red", {0, 0, 0}, kRed);
+    frame();
+    std::vector<unsigned char> shot;
+    cam->background = {0, 0, 1, 1};
+    ASSERT_TRUE(renderer->renderToTarget(scene, 64, 64, shot));
+    EXPECT_EQ(shot[2], 255) << "the target was cleared with the new background";
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+    EXPECT_EQ(at({3, 3}), kWhite) << "the screen's frame still holds the last render";
+    EXPECT_EQ(at({0, 0}), kRed);
+}
+
+TEST_F(RenderTest, NothingToReadBeforeTheFirstFrameAndNoCameraClearsToBlack) {
+    int w = 0, h = 0;
+    EXPECT_FALSE(renderer->readPixels(rgb, w, h));
+    cam->object().setActive(false);
+    quad("red", {0, 0, 0}, kRed);
+    frame();
+    frame();
+    EXPECT_EQ(at({0, 0}), (Rgb{0, 0, 0}));
+    int warnings = 0;
+    for (auto& line : Log::lines())
+        warnings += line.text.find("no main camera") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << "said once, not every frame";
+}
+
+TEST_F(RenderTest, TexturesOutliveTheirRendererAndUploadAgain) {
+    auto tex = solid(4, 4, kBlue);
+    auto& o = scene.create("blue");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(tex);
+    s->size = {2, 2};
+    frame();
+    EXPECT_NE(tex->backendData(), nullptr);
+    renderer.reset();
+    EXPECT_EQ(tex->backendData(), nullptr) << "the renderer took its copy back";
+    renderer = SdlRenderer::offscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    frame();
+    EXPECT_EQ(at({0, 0}), kBlue);
+}
+
+TEST_F(RenderTest, SpriteLoadsItsTexturePathOnceFromTheStore) {
+    test::TempDir dir;
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    Resources store(dir.str(), nullptr);
+    platform.resources = &store;
+    auto make = [&](const std::string& path, float x) {
+        auto& o = scene.create(path);
+        o.setPosition({x, 0, 0});
+        auto* s = o.addComponent<Sprite>();
+        s->texture.path = path;
+        s->size = {1, 1};
+        return s;
+    };
+    Sprite* found = make("red", -2);
+    Sprite* missing = make("nothing/here", 2);
+    frame();
+    std::size_t linesAfterFirst = Log::lines().size();
+    frame();
+    EXPECT_EQ(at({-2, 0}), kRed);
+    EXPECT_NE(found->texture.texture, nullptr);
+    EXPECT_EQ(at({2, 0}), kWhite) << "a texture that does not load draws nothing";
+    EXPECT_EQ(missing->texture.texture, nullptr);
+    EXPECT_GE(linesAfterFirst, 1u);
+    EXPECT_EQ(Log::lines().size(), linesAfterFirst) << "the failed load is not retried";
+}
+
+// The window's renderer draws into a frame it keeps, so that the frame can be read after
+// it was shown; SDL's dummy video driver gives a real window surface to draw on.
+TEST(RenderWindow, ReadsBackTheFrameItShowed) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = SdlRenderer::forWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        Platform platform;
+        platform.screenWidth = 160;
+        platform.screenHeight = 120;
+        Scene scene(platform);
+        auto& cam = scene.create("Main Camera");
+        cam.addComponent<Camera>()->background = {0, 0, 1, 1};
+        cam.setPosition({0, 0, -10});
+        auto& o = scene.create("red");
+        auto* s = o.addComponent<Sprite>();
+        s->size = {2, 2};
+        s->color = {1, 0, 0, 1};
+        scene.frame(1 / 60.f, Input{}, renderer.get());
+        std::vector<unsigned char> rgb;
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+        ASSERT_EQ(w, 160);
+        ASSERT_EQ(h, 120);
+        auto pixel = [&](int x, int y) {
+            const unsigned char* p = &rgb[std::size_t(y * w + x) * 3];
+            return Rgb{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(pixel(80, 60), kRed);
+        EXPECT_EQ(pixel(5, 5), kBlue);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace
+} // namespace pavo

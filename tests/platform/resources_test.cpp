@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/audio.h"
+#include "platform/image_io.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/texture.h"
+#include "support/temp_dir.h"
+
+namespace pavo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// Takes any bytes starting with "RIFF" for a sound and remembers what it was handed.
+class FakeAudio : public Audio {
+  public:
+    std::shared_ptr<AudioClip> decode(const std::string& path,
+                                      const std::vector<unsigned char>& bytes) override {
+        decoded.push_back(path);
+        if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return nullptr;
+        return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.5f);
+    }
+    void playOneShot(const AudioClip&, float, Vec3) override {}
+    void setMasterVolume(float) override {}
+    float masterVolume() const override { return 1; }
+    const std::vector<PlayedSound>& played() const override { return played_; }
+    void setFrame(long) override {}
+
+    std::vector<std::string> decoded;
+
+  private:
+    std::vector<PlayedSound> played_;
+};
+
+std::string pngOf(const Image& image) {
+    auto bytes = ImageIo::encodePng(image);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+struct ResourcesTest : ::testing::Test {
+    ResourcesTest() {
+        Log::setEcho(false);
+        Log::clear();
+        dir.write("res/Traductions/FRENCH.txt", "bonjour = Bonjour");
+        dir.write("res/Forme/Forme.xml", "<forme/>");
+        dir.write("res/Forme/Forme", "bare name wins");
+        dir.write("res/Dessin_png/soleil.png", pngOf({2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 128}}));
+        dir.write("res/Dessin_png/casse.png", "\x89PNG\r\n\x1a\n broken after the signature");
+        dir.write("res/Sons/clic.wav", "RIFF....WAVE");
+        dir.write("res/Sons/faux.wav", "plain text");
+        dir.write("secret.txt", "outside");
+        dir.write("res2/voisin.txt", "sibling folder");
+        fs::create_symlink(dir.path() / "secret.txt", dir.path() / "res" / "lien.txt");
+    }
+    ~ResourcesTest() override { Log::setEcho(true); }
+
+    // Exactly one warning, and it names the path.
+    void expectOneLineNaming(const std::string& path) {
+        ASSERT_EQ(Log::lines().size(), 1u) << path;
+        EXPECT_EQ(Log::lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(Log::lines()[0].text.find(path), std::string::npos) << Log::lines()[0].text;
+        Log::clear();
+    }
+
+    TempDir dir;
+    FakeAudio audio;
+    Resources resources{(dir.path() / "res").string(), &audio};
+};
+
+TEST_F(ResourcesTest, TextTriesTheBareNameThenTxtThenXml) {
+    EXPECT_EQ(resources.text("Traductions/FRENCH"), "bonjour = Bonjour");
+    EXPECT_EQ(resources.text("Forme/Forme"), "bare name wins");
+    EXPECT_EQ(resources.text("Forme/Forme.xml"), "<forme/>");
+    EXPECT_EQ(resources.text("Forme/../Traductions/FRENCH"), "bonjour = Bonjour");
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(ResourcesTest, LocateGivesTheFileInsideTheFolder) {
+    auto file = resources.locate("Traductions/FRENCH", {".xml", ".txt"});
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(fs::equivalent(*file, dir.path() / "res" / "Traductions" / "FRENCH.txt"));
+    EXPECT_FALSE(resources.locate("Traductions", {""})); // a folder is not a resource
+    expectOneLineNaming("Traductions");
+}
+
+TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefused) {
+    const std::string outside = (dir.path() / "secret").string();
+    const std::vector<std::string> paths = {
+        "../secret", "Forme/../../secret", "./../secret", outside,
+        "lien",      "../res2/voisin",     "/etc/passwd"};
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(resources.text(path)) << path;
+        expectOneLineNaming(path);
+        EXPECT_FALSE(resources.locate(path, {"", ".txt"})) << path;
+        expectOneLineNaming(path);
+    }
+}
+
+TEST_F(ResourcesTest, ARootGivenWithATrailingSeparatorStillMatchesItsFiles) {
+    Resources slash((dir.path() / "res").string() + "/", &audio);
+    EXPECT_EQ(slash.text("Traductions/FRENCH"), "bonjour = Bonjour");
+    EXPECT_FALSE(slash.text("../res2/voisin"));
+}
+
+TEST_F(ResourcesTest, MissingResourcesGiveNoneWithOneLine) {
+    EXPECT_FALSE(resources.text("Traductions/KLINGON"));
+    expectOneLineNaming("Traductions/KLINGON");
+    EXPECT_FALSE(resources.texture("Dessin_png/lune"));
+    expectOneLineNaming("Dessin_png/lune");
+    EXPECT_FALSE(resources.sound("Sons/rien"));
+    expectOneLineNaming("Sons/rien");
+    EXPECT_FALSE(resources.text(""));
+    EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+TEST_F(ResourcesTest, TexturesDecodeToRgbaNamedByTheirPath) {
+    auto texture = resources.texture("Dessin_png/soleil");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 1);
+    EXPECT_EQ(texture->path(), "Dessin_png/soleil");
+    EXPECT_EQ(texture->pixels(), (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(ResourcesTest, AMalformedPictureGivesNoneWithOneLine) {
+    EXPECT_FALSE(resources.texture("Dessin_png/casse"));
+    expectOneLineNaming("Dessin_png/casse");
+    dir.write("res/Dessin_png/texte.png", "just some text");
+    EXPECT_FALSE(resources.texture("Dessin_png/texte"));
+    expectOneLineNaming("Dessin_png/texte");
+}
+
+TEST_F(ResourcesTest, SoundsAreDecodedByTheAudioOutput) {
+    auto clip = resources.sound("Sons/clic");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->path(), "Sons/clic");
+    EXPECT_FALSE(resources.sound("Sons/faux"));
+    expectOneLineNaming("Sons/faux");
+    EXPECT_EQ(audio.decoded, (std::vector<std::string>{"Sons/clic", "Sons/faux"}));
+    Resources silent((dir.path() / "res").string(), nullptr);
+    EXPECT_FALSE(silent.sound("Sons/clic"));
+    expectOneLineNaming("Sons/clic");
+}
+
+TEST_F(ResourcesTest, AFileTooLargeIsNotRead) {
+    // A sparse file: large on paper, nothing on disk.
+    fs::path big = dir.write("res/gros.txt", "");
+    fs::resize_file(big, 65ull * 1024 * 1024);
+    EXPECT_FALSE(resources.text("gros"));
+    expectOneLineNaming("gros");
+}
+
+} // namespace
+} // namespace pavo

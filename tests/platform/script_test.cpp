@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/script.h"
+#include "platform/options.h"
+
+namespace pavo {
+namespace {
+
+TEST(Script, ReadsEveryCommand) {
+    auto r = parseScript("# a comment\n"
+                         "press 1.5 -2\n"
+                         "move 3 4   # trailing comment\n"
+                         "release\n"
+                         "\n"
+                         "key Menu\n"
+                         "orient 3\n"
+                         "orient flat\n"
+                         "call Fenetres apropos 4\n"
+                         "call Aide message \"à bientot # !\"\n"
+                         "call Fenetres nouveau\n"
+                         "frames 10\n"
+                         "wait 0.1\n"
+                         "wait 1.01\n"
+                         "dump out.json\n"
+                         "shot out.png\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    ASSERT_EQ(cmds->size(), 14u);
+    const auto& c = *cmds;
+    EXPECT_EQ(c[0].kind, ScriptCommand::Press);
+    EXPECT_FLOAT_EQ(c[0].x, 1.5f);
+    EXPECT_FLOAT_EQ(c[0].y, -2);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[3].text, "Menu");
+    EXPECT_EQ(c[4].orientation, 3);
+    EXPECT_EQ(c[5].orientation, std::nullopt);
+    EXPECT_EQ(c[6].op, "apropos");
+    EXPECT_TRUE(c[6].arg.isNumber());
+    EXPECT_EQ(c[6].arg.number(), 4);
+    EXPECT_EQ(c[7].arg.string(), "à bientot # !");
+    EXPECT_TRUE(c[8].arg.empty());
+    EXPECT_EQ(c[9].count, 10);
+    EXPECT_EQ(c[10].count, 6);
+    EXPECT_EQ(c[11].count, 61) << "seconds × 60, rounded up";
+    EXPECT_EQ(c[12].text, "out.json");
+}
+
+TEST(Script, NamesTheLineThatCannotBeRead) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"press 1\n", "line 1"},    {"frames 2\nwalk 3\n", "line 2"},
+        {"key Enter\n", "line 1"},  {"orient 4\n", "line 1"},
+        {"call A\n", "line 1"},     {"call A b \"open\n", "line 1"},
+        {"frames -1\n", "line 1"},  {"press x 2\n", "line 1"},
+        {"call A b c\n", "line 1"}, {"\n\nframes 1.5\n", "line 3"},
+    };
+    for (auto [text, line] : bad) {
+        auto r = parseScript(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << text;
+        EXPECT_NE(std::get<std::string>(r).find(line), std::string::npos) << text;
+    }
+}
+
+TEST(Options, ReadsTheHeadlessCommandLine) {
+    const char* argv[] = {
+        "pavo",       "--headless", "--size", "800x600",      "--seed",       "7",
+        "--data-dir", "d",          "--lang", "FRENCH",       "--skip-intro", "--frames",
+        "10",         "--dump",     "x.json", "--screenshot", "x.png"};
+    auto r = parseOptions(int(std::size(argv)), argv);
+    auto* o = std::get_if<Options>(&r);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->lang, "FRENCH");
+    EXPECT_TRUE(o->skipIntro);
+    EXPECT_EQ(o->frames, 10);
+    EXPECT_EQ(o->screenshot, "x.png");
+}
+
+TEST(Options, RefusesBadArguments) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"pavo", "--size", "800"}, {"pavo", "--size", "0x600"}, {"pavo", "--lang", "GERMAN"},
+        {"pavo", "--frames"},      {"pavo", "--frames", "-3"},  {"pavo", "--bogus"},
+        {"pavo", "--seed", "x"},
+    };
+    for (auto& argv : bad) {
+        auto r = parseOptions(int(argv.size()), argv.data());
+        EXPECT_TRUE(std::holds_alternative<std::string>(r)) << argv[1];
+    }
+    EXPECT_TRUE(
+        std::holds_alternative<Options>(parseOptions(1, std::vector<const char*>{"pavo"}.data())));
+}
+
+} // namespace
+} // namespace pavo

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "platform/desktop_services.h"
+#include "platform/image_io.h"
+#include "platform/log.h"
+#include "platform/recording_services.h"
+#include "platform/sdl/ffmpeg_video_player.h"
+#include "support/temp_dir.h"
+
+namespace pavo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnv {
+  public:
+    void set(const char* name, const char* value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto& [name, value] : saved_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+struct ServicesTest : ::testing::Test {
+    ServicesTest() {
+        Log::setEcho(false);
+        Log::clear();
+    }
+    ~ServicesTest() override { Log::setEcho(true); }
+    bool logged(const std::string& part) const {
+        for (const LogLine& line : Log::lines())
+            if (line.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    TempDir dir;
+};
+
+// w × h pixels of one colour, 3 bytes each.
+std::vector<unsigned char> filled(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+    std::vector<unsigned char> rgb;
+    for (int i = 0; i < w * h; ++i)
+        rgb.insert(rgb.end(), {r, g, b});
+    return rgb;
+}
+
+TEST(Addresses, OnlyHttpsAddressesMayBeOpened) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://example.org", true},
+        {"https://example.org/a?b=c#d", true},
+        {"file:///etc/passwd", false},
+        {"-x", false},
+        {"--help https://example.org", false},
+        {"http://a", false},
+        {"https://", false},
+        {"HTTPS://example.org", false},
+        {"https://example.org/a b", false},
+        {"https://example.org\n-x", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& [address, allowed] : cases)
+        EXPECT_EQ(isOpenableAddress(address), allowed) << address;
+}
+
+TEST_F(ServicesTest, UrlOpenersRefuseWhatIsNotHttps) {
+    DesktopUrlOpener desktop; // only refused addresses here: an accepted one opens a browser
+    for (const char* address : {"file:///etc/passwd", "-x", "http://a"}) {
+        EXPECT_FALSE(desktop.open(address)) << address;
+        EXPECT_TRUE(logged(address)) << address;
+    }
+    ServiceLog log;
+    RecordingUrlOpener recording(log);
+    EXPECT_FALSE(recording.open("file:///etc/passwd"));
+    EXPECT_FALSE(recording.open("-x"));
+    EXPECT_FALSE(recording.open("http://a"));
+    EXPECT_TRUE(recording.open("https://example.org"));
+    EXPECT_EQ(recording.opened(), (std::vector<std::string>{"https://example.org"}));
+    ASSERT_EQ(log.calls().size(), 4u);
+    EXPECT_EQ(log.calls()[0].arguments,
+              (std::vector<std::string>{"file:///etc/passwd", "refused"}));
+    EXPECT_EQ(log.calls()[3].arguments,
+              (std::vector<std::string>{"https://example.org", "opened"}));
+}
+
+TEST_F(ServicesTest, TheGallerySaverWritesAJpegIntoTheAlbum) {
+    DesktopFolders folders(dir.str());
+    DesktopGallerySaver saver(folders);
+    auto path =
+        saver.saveJpeg("Dessins_Pavo", "dessin_Pavo-1.jpg", filled(16, 8, 200, 30, 40), 16, 8);
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(
+        fs::equivalent(*path, dir.path() / "Pictures" / "Dessins_Pavo" / "dessin_Pavo-1.jpg"));
+    auto image = ImageIo::load(*path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 16);
+    EXPECT_EQ(image->height, 8);
+    EXPECT_NEAR(image->pixels[0], 200, 12);
+    EXPECT_NEAR(image->pixels[1], 30, 12);
+    EXPECT_NEAR(image->pixels[2], 40, 12);
+    // Nothing but the photo is left in the album (no temporary file).
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(*path).parent_path()),
+                            fs::directory_iterator()),
+              1);
+}
+
+TEST_F(ServicesTest, TheGallerySaverRefusesNamesThatAreNotPlain) {
+    DesktopFolders folders(dir.str());
+    DesktopGallerySaver saver(folders);
+    const auto rgb = filled(2, 2, 0, 0, 0);
+    for (const auto& [album, name] :
+         std::vector<std::pair<std::string, std::string>>{{"Dessins_Pavo", "../x.jpg"},
+                                                          {"Dessins_Pavo", "a/b.jpg"},
+                                                          {"Dessins_Pavo", ".."},
+                                                          {"Dessins_Pavo", ""},
+                                                          {"..", "x.jpg"},
+                                                          {"../../tmp", "x.jpg"}}) {
+        Log::clear();
+        EXPECT_FALSE(saver.saveJpeg(album, name, rgb, 2, 2)) << album << "/" << name;
+        EXPECT_EQ(Log::lines().size(), 1u);
+    }
+    EXPECT_FALSE(saver.saveJpeg("Dessins_Pavo", "short.jpg", rgb, 3, 2)); // pixels do not match
+    EXPECT_FALSE(fs::exists(dir.path() / "x.jpg"));
+    EXPECT_FALSE(fs::exists(dir.path() / "Pictures" / "x.jpg"));
+}
+
+TEST_F(ServicesTest, ADataFolderGivenHoldsEveryFolder) {
+    DesktopFolders folders(dir.str());
+    EXPECT_EQ(folders.persistentData(), dir.str());
+    EXPECT_EQ(fs::path(folders.temporaryCache()), dir.path() / "cache");
+    EXPECT_EQ(fs::path(folders.pictures()), dir.path() / "Pictures");
+    EXPECT_TRUE(fs::is_directory(folders.temporaryCache()));
+}
+
+TEST_F(ServicesTest, WithoutADataFolderTheUsersFoldersAreUsed) {
+    ScopedEnv env;
+    env.set("HOME", dir.str().c_str());
+    env.set("XDG_DATA_HOME", (dir.path() / "share").c_str());
+    env.set("XDG_CACHE_HOME", (dir.path() / "cache").c_str());
+    env.set("XDG_PICTURES_DIR", nullptr);
+    DesktopFolders folders;
+    EXPECT_TRUE(fs::is_directory(folders.persistentData()));
+    const fs::path inData =
+        fs::path(folders.persistentData()).lexically_relative(dir.path() / "share");
+    EXPECT_FALSE(inData.empty());
+    EXPECT_NE(*inData.begin(), "..") << folders.persistentData();
+    EXPECT_EQ(fs::path(folders.temporaryCache()), dir.path() / "cache" / "pavo");
+    EXPECT_EQ(fs::path(folders.pictures()), dir.path() / "Pictures");
+    env.set("XDG_PICTURES_DIR", (dir.path() / "Images").c_str());
+    EXPECT_EQ(fs::path(DesktopFolders().pictures()), dir.path() / "Images");
+}
+
+TEST(Languages, LocalesMapToLanguageNames) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"fr", "FRENCH"},     {"fr_FR.UTF-8", "FRENCH"}, {"fr-CA", "FRENCH"},
+        {"en_GB", "ENGLISH"}, {"EN", "ENGLISH"},         {"de_DE", "GERMAN"},
+        {"es", "SPANISH"},    {"it_IT@euro", "ITALIAN"}, {"pt_BR", "PORTUGUESE"},
+        {"C", "ENGLISH"},     {"POSIX", "ENGLISH"},      {"", "ENGLISH"},
+        {"xx_YY", "UNKNOWN"},
+    };
+    for (const auto& [locale, name] : cases)
+        EXPECT_EQ(languageOfLocale(locale), name) << locale;
+}
+
+TEST(Languages, TheDesktopLanguageComesFromThePreferredLocales) {
+    ScopedEnv env;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.set(name, nullptr);
+    env.set("LANG", "C");
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"fr_FR", "FRENCH"}, {"en_GB", "ENGLISH"}, {"de_DE,fr_FR", "GERMAN"}, {nullptr, "ENGLISH"}};
+    DesktopSystemLanguage system;
+    for (const auto& [locales, name] : cases) {
+        env.set("SDL_PREFERRED_LOCALES", locales);
+        EXPECT_EQ(system.language(), name) << (locales ? locales : "unset");
+    }
+    env.set("SDL_PREFERRED_LOCALES", "en_US");
+    EXPECT_EQ(DesktopSystemLanguage("fr").language(), "FRENCH");
+    EXPECT_EQ(DesktopSystemLanguage("FRENCH").language(), "FRENCH");
+    EXPECT_EQ(DesktopSystemLanguage("english").language(), "ENGLISH");
+}
+
+TEST_F(ServicesTest, TheDesktopHasNoShareSheetAndNoAndroid) {
+    DesktopShareSheet share;
+    std::optional<bool> outcome;
+    share.share("share-1.png", "Mon dessin", "Regarde", [&](bool ok) { outcome = ok; });
+    EXPECT_EQ(outcome, false);
+    DesktopAndroidBridge android;
+    EXPECT_FALSE(android.available());
+    EXPECT_FALSE(android.sendIntent("image/jpeg", "share-1.png", "Regarde", "Mon dessin"));
+    EXPECT_TRUE(logged("no Android runtime on this device"));
+    EXPECT_EQ(Log::lines().size(), 2u);
+}
+
+TEST(Keyboard, TextTypedIsCollectedOnlyWhileOpen) {
+    DesktopKeyboard keyboard;
+    keyboard.onTextInput("lost");
+    keyboard.open("Zo");
+    EXPECT_TRUE(keyboard.isOpen());
+    keyboard.onTextInput("é");
+    keyboard.onTextInput("!");
+    keyboard.onBackspace();
+    EXPECT_EQ(keyboard.text(), "Zoé");
+    keyboard.onBackspace(); // one character, two bytes
+    EXPECT_EQ(keyboard.text(), "Zo");
+    keyboard.close();
+    keyboard.onTextInput("x");
+    keyboard.onBackspace();
+    EXPECT_FALSE(keyboard.isOpen());
+    EXPECT_EQ(keyboard.text(), "Zo");
+}
+
+TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
+    RecordingServices recording(dir.str(), (dir.path() / "cache").string(),
+                                (dir.path() / "Pictures").string(), "FRENCH");
+    DeviceServices s = recording.services();
+    ServiceLog& log = recording.log();
+    log.setFrame(3);
+    EXPECT_TRUE(s.video->play("intro-16-9-android.mp4"));
+    log.setFrame(4);
+    recording.share().setResult(false);
+    std::optional<bool> shared;
+    s.share->share("share-1.png", "subject", "text", [&](bool ok) { shared = ok; });
+    EXPECT_FALSE(s.android->sendIntent("image/jpeg", "share-1.png", "text", "subject"));
+    s.keyboard->open("Lé");
+    recording.keyboard().type("a");
+    s.keyboard->close();
+    s.quit->quit();
+    EXPECT_EQ(shared, false);
+    EXPECT_TRUE(s.quit->quitRequested());
+    EXPECT_EQ(s.language->language(), "FRENCH");
+    EXPECT_EQ(s.folders->persistentData(), dir.str());
+
+    using Args = std::vector<std::string>;
+    const std::vector<ServiceCall> expected = {
+        {3, "VideoPlayer.play", Args{"intro-16-9-android.mp4"}},
+        {4, "ShareSheet.share", Args{"share-1.png", "subject", "text", "false"}},
+        {4, "AndroidBridge.sendIntent",
+         Args{"image/jpeg", "share-1.png", "text", "subject", "unavailable"}},
+        {4, "Keyboard.open", Args{"Lé"}},
+        {4, "Keyboard.close", Args{"Léa"}},
+        {4, "Quitter.quit", Args{}},
+    };
+    ASSERT_EQ(log.calls().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(log.calls()[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(log.calls()[i].service, expected[i].service) << i;
+        EXPECT_EQ(log.calls()[i].arguments, expected[i].arguments) << i;
+    }
+    EXPECT_EQ(log.callsTo("Keyboard.open").size(), 1u);
+    EXPECT_TRUE(logged("no Android runtime on this device"));
+}
+
+TEST_F(ServicesTest, TheRecordingGallerySaverWritesWhatItRecords) {
+    ServiceLog log;
+    RecordingGallerySaver saver(log, (dir.path() / "Pictures").string());
+    auto path = saver.saveJpeg("Dessins_Pavo", "d.jpg", filled(4, 2, 0, 0, 250), 4, 2);
+    ASSERT_TRUE(path);
+    auto image = ImageIo::load(*path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 4);
+    EXPECT_NEAR(image->pixels[2], 250, 12);
+    EXPECT_FALSE(saver.saveJpeg("Dessins_Pavo", "../x.jpg", filled(4, 2, 0, 0, 0), 4, 2));
+    ASSERT_EQ(log.calls().size(), 2u);
+    EXPECT_EQ(log.calls()[0].arguments,
+              (std::vector<std::string>{"Dessins_Pavo", "d.jpg", "4x2", "saved"}));
+    EXPECT_EQ(log.calls()[1].arguments.back(), "refused");
+
+    RecordingGallerySaver reportOnly(log, "");
+    EXPECT_EQ(reportOnly.saveJpeg("A", "b.jpg", filled(1, 1, 0, 0, 0), 1, 1), "A/b.jpg");
+}
+
+// Video decoding and playback on a tiny file made by the ffmpeg tool.
+struct VideoTest : ServicesTest {
+    void SetUp() override {
+        if (std::system("ffmpeg -version > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "the ffmpeg tool is not installed";
+        video = (dir.path() / "red.mp4").string();
+        const std::string make = "ffmpeg -v error -y -f lavfi -i color=c=red:s=64x36:r=10 "
+                                 "-frames:v 5 -pix_fmt yuv420p '" +
+                                 video + "'";
+        ASSERT_EQ(std::system(make.c_str()), 0);
+    }
+    std::string video;
+};
+
+TEST_F(VideoTest, TheDecoderReadsEveryFrame) {
+    auto probe = FfmpegVideoPlayer::probe(video);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->frames, 5);
+    EXPECT_EQ(FfmpegVideoPlayer::countFrames(video), 5);
+    EXPECT_EQ(probe->width, 64);
+    EXPECT_EQ(probe->height, 36);
+    EXPECT_NEAR(probe->framesPerSecond, 10, 0.01);
+    ASSERT_EQ(probe->firstFrame.size(), 64u * 36u * 4u);
+    const unsigned char* centre = &probe->firstFrame[(18 * 64 + 32) * 4];
+    EXPECT_GT(centre[0], 200);
+    EXPECT_LT(centre[1], 60);
+    EXPECT_LT(centre[2], 60);
+}
+
+TEST_F(VideoTest, FilesThatAreNotVideosGiveNoneWithOneLine) {
+    EXPECT_EQ(FfmpegVideoPlayer::countFrames((dir.path() / "missing.mp4").string()), -1);
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(logged("missing.mp4"));
+    Log::clear();
+    auto junk = dir.write("junk.mp4", std::string(4096, 'j')).string();
+    EXPECT_FALSE(FfmpegVideoPlayer::probe(junk));
+    EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+struct WindowVideoTest : VideoTest {
+    void SetUp() override {
+        VideoTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("video", 0, 0, 128, 128, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // The window's pixel at (x, y) from the top left, as 0xRRGGBB.
+    Uint32 pixel(int x, int y) {
+        Uint32 rgb = 0;
+        SDL_Rect at{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &rgb, 4);
+        return rgb & 0xffffff;
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(WindowVideoTest, PlaysLetterboxedOverWhite) {
+    FfmpegVideoPlayer player(window);
+    EXPECT_TRUE(player.play(video));
+    // 64 × 36 fills the width of a 128 × 128 window: 72 rows of red between white bands.
+    EXPECT_EQ(pixel(64, 5), 0xffffffu);
+    EXPECT_EQ(pixel(64, 122), 0xffffffu);
+    Uint32 centre = pixel(64, 64);
+    EXPECT_GT(centre >> 16, 200u);
+    EXPECT_LT((centre >> 8) & 0xff, 60u);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(WindowVideoTest, AQuitRequestStopsTheVideoAndStaysQueued) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    FfmpegVideoPlayer player(window);
+    EXPECT_TRUE(player.play(video));
+    EXPECT_NE(pixel(64, 5), 0xffffffu); // stopped before its first picture
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(WindowVideoTest, AMissingFileIsNotPlayed) {
+    FfmpegVideoPlayer player(window);
+    EXPECT_FALSE(player.play((dir.path() / "none.mp4").string()));
+    EXPECT_TRUE(logged("none.mp4"));
+    FfmpegVideoPlayer noWindow(nullptr);
+    EXPECT_FALSE(noWindow.play(video));
+}
+
+} // namespace
+} // namespace pavo

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/run_program.h"
+
+namespace pavo::test {
+namespace {
+
+// Width and height from a PNG file's header.
+std::pair<int, int> pngSize(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), 24);
+    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) {
+        return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+    };
+    return {be(16), be(20)};
+}
+
+TEST(Headless, WritesADumpWithTheCameraAndAScreenshot) {
+    TempDir dir;
+    std::string dump = (dir.path() / "d.json").string(), shot = (dir.path() / "s.png").string();
+    ProgramRun r = runProgram({"--headless", "--data-dir", dir.str() + "/data", "--frames", "10",
+                               "--dump", dump, "--screenshot", shot},
+                              dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dump);
+    std::stringstream s;
+    s << in.rdbuf();
+    auto j = Json::parse(s.str());
+    ASSERT_TRUE(j) << "the dump is JSON";
+    EXPECT_EQ((*j)["frame"].num(), 10);
+    EXPECT_NEAR((*j)["time"].num(), 10.0 / 60, 1e-6);
+    EXPECT_EQ((*j)["screen"][0].num(), 1280);
+    const Json& cam = objectAt(*j, "Main Camera");
+    ASSERT_TRUE(cam.isObject());
+    EXPECT_TRUE(cam["active"].boolean());
+    EXPECT_EQ(cam["position"][2].num(), -10);
+    EXPECT_EQ(cam["components"][0]["type"].str(), "Camera");
+    EXPECT_TRUE(fieldsOf(*j, "Main Camera", "Camera").has("orthographicSize"));
+    for (const char* k : {"prefs", "sounds", "log", "services"})
+        EXPECT_TRUE((*j).has(k)) << k;
+    EXPECT_EQ(pngSize(shot), std::make_pair(1280, 720));
+
+    // The shipped dictionary is loaded and, ten frames in, every entry is prepared.
+    const Json& dico = fieldsOf(*j, "Dictionnaire", "Dictionnaire");
+    ASSERT_TRUE(dico.isObject());
+    EXPECT_FALSE(dico["chargement_en_cours"].boolean());
+    EXPECT_GE(dico["numero"].num(), 1);
+}
+
+TEST(Headless, ACallThatNobodyAnswersIsLoggedAndTheRunGoesOn) {
+    TempDir dir;
+    HeadlessRun h = runHeadless(dir, "call \"Main Camera\" personneNeRepond 3\n"
+                                     "call Nobody ping\n"
+                                     "frames 5\n");
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    EXPECT_EQ((*h.dump)["frame"].num(), 7) << "each call runs a frame, then five more";
+    int errors = 0;
+    for (const Json& l : (*h.dump)["log"].arr())
+        if (l["level"].str() == "error") {
+            ++errors;
+            EXPECT_TRUE(l["text"].str().find("personneNeRepond") != std::string::npos ||
+                        l["text"].str().find("Nobody") != std::string::npos)
+                << l["text"].str();
+        }
+    EXPECT_EQ(errors, 2);
+}
+
+TEST(Headless, ScriptsAndArgumentsThatCannotBeReadFailWithOneLine) {
+    TempDir dir;
+    HeadlessRun bad = runHeadless(dir, "frames 2\npress 1\n");
+    EXPECT_NE(bad.run.status, 0);
+    EXPECT_NE(bad.run.output.find("line 2"), std::string::npos) << bad.run.output;
+
+    ProgramRun arg = runProgram({"--headless", "--size", "huge"}, dir);
+    EXPECT_NE(arg.status, 0);
+    EXPECT_NE(arg.output.find("--size"), std::string::npos) << arg.output;
+}
+
+} // namespace
+} // namespace pavo::test

@@ -1,0 +1,5 @@
+#include "support/probe.h"
+
+namespace pavo::test {
+PAVO_REGISTER(Probe);
+} // namespace pavo::test

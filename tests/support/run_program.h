@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/json.h"
+#include "support/temp_dir.h"
+
+namespace pavo::test {
+
+/// The result of running the program once.
+struct ProgramRun {
+    int status = -1;
+    std::string output; ///< stdout and stderr together
+};
+
+/// Runs the built program with `args` (no shell: each argument is passed as it is),
+/// with a private home so that nothing is written outside the test's folders.
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home);
+
+/// Runs the program headless on `script` (written to a file in `dir`), with the data
+/// folder in `dir/data`, then `extra` arguments; reads the dump written at the end.
+struct HeadlessRun {
+    ProgramRun run;
+    std::optional<Json> dump;
+};
+HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
+                        const std::vector<std::string>& extra = {});
+
+} // namespace pavo::test
