@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "language/trad_manager.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -26,8 +27,7 @@ void Dictionnaire::start() {
     dictionnaire = text ? RootXML::LoadFromText(*text) : std::nullopt;
     numero = 0;
     chargement_en_cours = true;
-    // The translation manager is made on first use by its own component; nothing to do
-    // here while the scene holds none.
+    TradManager::GetInstance(scene());
 }
 
 void Dictionnaire::update() {

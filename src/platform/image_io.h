@@ -20,7 +20,7 @@ struct Image {
 /// Decoding PNG and JPEG into pixels and encoding pixels as PNG or JPEG. Every failure
 /// gives none with one log line naming the image and the reason.
 class ImageIo {
-  public:
+public:
     /// Decodes PNG or JPEG bytes to RGBA; `name` only names the image in the log.
     static std::optional<Image> decode(const unsigned char* data, std::size_t size,
                                        std::string_view name);

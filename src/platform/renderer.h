@@ -9,7 +9,7 @@ class Scene;
 /// Draws a scene through its main camera. The scene calls `render` once a frame, after
 /// the deferred destroys; captures read the result at the end of the frame.
 class Renderer {
-  public:
+public:
     virtual ~Renderer() = default;
 
     /// Clears with the main camera's background colour and draws every visible sprite and

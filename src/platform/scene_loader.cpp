@@ -36,7 +36,7 @@ private:
 
     Scene& scene_;
     std::string source_;
-    const FieldOverrides& overrides_;
+    FieldOverrides overrides_;
     std::vector<PendingField> pending_;
 };
 

@@ -17,7 +17,7 @@ class Texture;
 /// the part of the image shown (a sprite-sheet cell, a mirror image).
 class Sprite : public Component, public Tintable {
     PAVO_COMPONENT(Sprite)
-  public:
+public:
     TextureRef texture;          ///< the main texture; loaded from its path on first draw
     Color color{1, 1, 1, 1};     ///< multiplies the texture's colours and alpha
     Vec2 textureOffset{0, 0};    ///< added to the scaled UV; UV origin is the bottom left
@@ -39,7 +39,7 @@ class Sprite : public Component, public Tintable {
     /// show (no size and no texture).
     Vec2 drawSize();
 
-  private:
+private:
     std::string failedPath_; ///< the last path whose load failed
 };
 

@@ -16,7 +16,7 @@ class Texture;
 /// text, font, size or alignment changes; the colour tints it without a new raster.
 class TextLabel : public Component, public Tintable {
     PAVO_COMPONENT(TextLabel)
-  public:
+public:
     TextLabel();
     ~TextLabel() override;
 
@@ -32,8 +32,9 @@ class TextLabel : public Component, public Tintable {
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
 
-    /// The text drawn white with lines `linePixels` pixels apart, top row first; null
-    /// when there is no text or no font. Valid until the next call.
+    /// The text drawn white with lines `linePixels` pixels apart, top row first; kept and
+    /// given again until the text, font, alignment or `linePixels` changes. Null when
+    /// there is no text or no font. The renderer calls it each frame it draws the label.
     std::shared_ptr<Texture> image(int linePixels);
     /// World units per pixel of the last `image`: a line is `fontSize` high.
     float unitsPerImagePixel() const { return unitsPerPixel_; }
@@ -41,7 +42,7 @@ class TextLabel : public Component, public Tintable {
     /// fontconfig or the usual Debian folders; empty when neither is installed.
     static const std::string& defaultFontFile();
 
-  private:
+private:
     struct Raster;
     std::string fontFile();
     std::unique_ptr<Raster> raster_;

@@ -42,9 +42,9 @@ struct PointerTest : ::testing::Test {
         }
         return out;
     }
+    Journal journal; // outlives the scene: components write to it as they are destroyed
     Platform platform;
     Scene scene{platform};
-    Journal journal;
 };
 
 TEST_F(PointerTest, NearestColliderGetsThePressThenEveryDragAndTheRelease) {

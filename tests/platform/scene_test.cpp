@@ -28,9 +28,9 @@ struct SceneTest : ::testing::Test {
             if (l.text.find(part) != std::string::npos) return true;
         return false;
     }
+    Journal journal; // outlives the scene: components write to it as they are destroyed
     Platform platform;
     Scene scene{platform};
-    Journal journal;
 };
 
 TEST_F(SceneTest, LifecycleRunsAwakeEnableStartUpdateInOrder) {
