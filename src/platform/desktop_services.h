@@ -32,33 +32,33 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
 /// everything lives under it, pictures included, so that a test never writes into a real
 /// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures.
 class DesktopFolders : public Folders {
-  public:
+public:
     /// Works the folders out once and makes the data and cache folders.
     explicit DesktopFolders(const std::string& dataDir = {});
     std::string persistentData() const override { return data_; }
     std::string temporaryCache() const override { return cache_; }
     std::string pictures() const override { return pictures_; }
 
-  private:
+private:
     std::string data_, cache_, pictures_;
 };
 
 /// The gallery on a desktop: albums are folders in the user's pictures folder.
 class DesktopGallerySaver : public GallerySaver {
-  public:
+public:
     /// `folders` must outlive the saver.
     explicit DesktopGallerySaver(const Folders& folders) : folders_(folders) {}
     std::optional<std::string> saveJpeg(const std::string& album, const std::string& fileName,
                                         const std::vector<unsigned char>& rgb, int w,
                                         int h) override;
 
-  private:
+private:
     const Folders& folders_;
 };
 
 /// A desktop has no share sheet: each share says so in the log and reports failure.
 class DesktopShareSheet : public ShareSheet {
-  public:
+public:
     /// Calls `done(false)` before returning.
     void share(const std::string& file, const std::string& subject, const std::string& text,
                std::function<void(bool)> done) override;
@@ -66,7 +66,7 @@ class DesktopShareSheet : public ShareSheet {
 
 /// A desktop has no Android runtime: the bridge says so.
 class DesktopAndroidBridge : public AndroidBridge {
-  public:
+public:
     bool available() const override { return false; }
     /// Writes one log line and returns false.
     bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
@@ -75,38 +75,38 @@ class DesktopAndroidBridge : public AndroidBridge {
 
 /// Opens https addresses in the desktop's browser (SDL_OpenURL); refuses anything else.
 class DesktopUrlOpener : public UrlOpener {
-  public:
+public:
     /// True when the address was handed to the browser.
     bool open(const std::string& address) override;
 };
 
 /// A flag the main loop reads at the end of each frame.
 class DesktopQuitter : public Quitter {
-  public:
+public:
     void quit() override { requested_ = true; }
     bool quitRequested() const override { return requested_; }
 
-  private:
+private:
     bool requested_ = false;
 };
 
 /// The desktop's preferred language (SDL's preferred locales), unless one is forced.
 class DesktopSystemLanguage : public SystemLanguage {
-  public:
+public:
     /// `forced` (the --lang option: a name such as "FRENCH" or a locale such as "fr") wins
     /// over the desktop's setting when not empty.
     explicit DesktopSystemLanguage(std::string forced = {}) : forced_(std::move(forced)) {}
     /// Read from the desktop at each call.
     std::string language() const override;
 
-  private:
+private:
     std::string forced_;
 };
 
 /// The keyboard of a desktop, through SDL's text input: the window backend hands it the
 /// text typed while it is open.
 class DesktopKeyboard : public Keyboard {
-  public:
+public:
     /// Starts SDL text input with `text` as the field's current content.
     void open(const std::string& text) override;
     void close() override;
@@ -118,7 +118,7 @@ class DesktopKeyboard : public Keyboard {
     /// Called by the window backend for the backspace key: removes the last character.
     void onBackspace();
 
-  private:
+private:
     bool open_ = false;
     std::string text_;
 };
@@ -126,7 +126,7 @@ class DesktopKeyboard : public Keyboard {
 /// Every desktop service together, as a backend hands them to the scene. The video player
 /// is made by the window backend (it needs the window) and must outlive this.
 class DesktopServices {
-  public:
+public:
     /// `dataDir` and `language`: the --data-dir and --lang options, empty when not given.
     DesktopServices(VideoPlayer& video, const std::string& dataDir, const std::string& language);
     DesktopServices(const DesktopServices&) = delete;
@@ -138,7 +138,7 @@ class DesktopServices {
     DesktopQuitter& quitter() { return quitter_; }
     const DesktopFolders& folders() const { return folders_; }
 
-  private:
+private:
     VideoPlayer& video_;
     DesktopFolders folders_;
     DesktopGallerySaver gallery_;

@@ -18,7 +18,7 @@ struct ServiceCall {
 
 /// Every call made to the recording services, in order, for the dump and for tests.
 class ServiceLog {
-  public:
+public:
     /// The frame stamped on the calls recorded from now on (-1 before the first).
     void setFrame(long frame) { frame_ = frame; }
     void record(std::string service, std::vector<std::string> arguments);
@@ -27,27 +27,27 @@ class ServiceLog {
     std::vector<ServiceCall> callsTo(const std::string& service) const;
     void clear() { calls_.clear(); }
 
-  private:
+private:
     long frame_ = -1;
     std::vector<ServiceCall> calls_;
 };
 
 /// Records each video and plays none: returns true at once.
 class RecordingVideoPlayer : public VideoPlayer {
-  public:
+public:
     /// `log` must outlive the player; the same holds for every recording service.
     explicit RecordingVideoPlayer(ServiceLog& log) : log_(log) {}
     /// Records "VideoPlayer.play" {path}.
     bool play(const std::string& path) override;
 
-  private:
+private:
     ServiceLog& log_;
 };
 
 /// Records each photo and, unless told not to, writes it as the desktop does into
 /// `<pictures>/<album>/<fileName>` so that tests can read it back.
 class RecordingGallerySaver : public GallerySaver {
-  public:
+public:
     /// With `pictures` empty nothing is written and the path is only reported.
     RecordingGallerySaver(ServiceLog& log, std::string pictures)
         : log_(log), pictures_(std::move(pictures)) {}
@@ -56,14 +56,14 @@ class RecordingGallerySaver : public GallerySaver {
                                         const std::vector<unsigned char>& rgb, int w,
                                         int h) override;
 
-  private:
+private:
     ServiceLog& log_;
     std::string pictures_;
 };
 
 /// Records each share and reports a chosen outcome at once.
 class RecordingShareSheet : public ShareSheet {
-  public:
+public:
     explicit RecordingShareSheet(ServiceLog& log, bool result = true)
         : log_(log), result_(result) {}
     /// The outcome reported by the next shares.
@@ -72,14 +72,14 @@ class RecordingShareSheet : public ShareSheet {
     void share(const std::string& file, const std::string& subject, const std::string& text,
                std::function<void(bool)> done) override;
 
-  private:
+private:
     ServiceLog& log_;
     bool result_;
 };
 
 /// Records each intent; as on a desktop, there is no runtime unless told otherwise.
 class RecordingAndroidBridge : public AndroidBridge {
-  public:
+public:
     explicit RecordingAndroidBridge(ServiceLog& log, bool available = false)
         : log_(log), available_(available) {}
     bool available() const override { return available_; }
@@ -88,64 +88,64 @@ class RecordingAndroidBridge : public AndroidBridge {
     bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
                     const std::string& subject) override;
 
-  private:
+private:
     ServiceLog& log_;
     bool available_;
 };
 
 /// Records every address and opens none, refusing the same addresses the desktop refuses.
 class RecordingUrlOpener : public UrlOpener {
-  public:
+public:
     explicit RecordingUrlOpener(ServiceLog& log) : log_(log) {}
     /// Records "UrlOpener.open" {address, "opened" or "refused"}; true when it would open.
     bool open(const std::string& address) override;
     /// The addresses accepted, in order.
     const std::vector<std::string>& opened() const { return opened_; }
 
-  private:
+private:
     ServiceLog& log_;
     std::vector<std::string> opened_;
 };
 
 /// Records the request to quit and keeps it as a flag.
 class RecordingQuitter : public Quitter {
-  public:
+public:
     explicit RecordingQuitter(ServiceLog& log) : log_(log) {}
     /// Records "Quitter.quit" {}.
     void quit() override;
     bool quitRequested() const override { return requested_; }
 
-  private:
+private:
     ServiceLog& log_;
     bool requested_ = false;
 };
 
 /// Folders fixed by the caller.
 class FixedFolders : public Folders {
-  public:
+public:
     FixedFolders(std::string data, std::string cache, std::string pictures)
         : data_(std::move(data)), cache_(std::move(cache)), pictures_(std::move(pictures)) {}
     std::string persistentData() const override { return data_; }
     std::string temporaryCache() const override { return cache_; }
     std::string pictures() const override { return pictures_; }
 
-  private:
+private:
     std::string data_, cache_, pictures_;
 };
 
 /// A system language fixed by the caller.
 class FixedSystemLanguage : public SystemLanguage {
-  public:
+public:
     explicit FixedSystemLanguage(std::string language) : language_(std::move(language)) {}
     std::string language() const override { return language_; }
 
-  private:
+private:
     std::string language_;
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.
 class RecordingKeyboard : public Keyboard {
-  public:
+public:
     explicit RecordingKeyboard(ServiceLog& log) : log_(log) {}
     /// Records "Keyboard.open" {text}.
     void open(const std::string& text) override;
@@ -156,7 +156,7 @@ class RecordingKeyboard : public Keyboard {
     /// Appends `text` as if typed; ignored while closed.
     void type(const std::string& text);
 
-  private:
+private:
     ServiceLog& log_;
     bool open_ = false;
     std::string text_;
@@ -164,7 +164,7 @@ class RecordingKeyboard : public Keyboard {
 
 /// Every recording service on one log, as the headless backend hands them to the scene.
 class RecordingServices {
-  public:
+public:
     /// Photos go into `pictures` (none written when empty); `language` is the system
     /// language the scene is told.
     RecordingServices(std::string data, std::string cache, std::string pictures,
@@ -180,7 +180,7 @@ class RecordingServices {
     RecordingUrlOpener& url() { return url_; }
     RecordingQuitter& quitter() { return quitter_; }
 
-  private:
+private:
     ServiceLog log_;
     RecordingVideoPlayer video_;
     RecordingGallerySaver gallery_;

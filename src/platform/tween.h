@@ -20,7 +20,7 @@ class SceneObject;
 /// A component whose colour a colour tween drives (sprites, text labels). Colour tweens
 /// find it on an object by dynamic_cast over the object's components.
 class Tintable {
-  public:
+public:
     virtual ~Tintable() = default;
     /// The current colour and alpha, components 0..1.
     virtual Color tint() const = 0;
@@ -81,7 +81,7 @@ struct TweenParams {
 /// object is inactive. Completions are dispatched by name after every tween has stepped;
 /// tweens made by a completion start the next frame.
 class Tweens {
-  public:
+public:
     /// Made by the scene and destroyed with it.
     explicit Tweens(Scene& scene);
     ~Tweens();
@@ -131,7 +131,7 @@ class Tweens {
     /// once per frame.
     void advance(float dt);
 
-  private:
+private:
     using Four = std::array<float, 4>;
     using Goal = std::array<std::optional<float>, 4>;
     struct Completion {

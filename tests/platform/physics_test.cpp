@@ -341,8 +341,8 @@ TEST_F(PhysicsTest, AwkwardShapesNeverAbort) {
         {{0, 0}, {1, 0}, {1, 1e-3f}, {0, 1e-3f}},
         {{0, 0}, {1, 0}, {1, 1}, {0.5f, 1e-5f}, {0, 1}},
         {{5000, 0}, {5001, 0}, {5000.5f, 0.01f}}, // far from its body's origin
-        // Convex to a double test, but the physics library's own float wrapping finds fewer
-        // than 3 corners here and aborts.
+        // Nearly collinear: handed as it is to the physics library, whose float hull finds
+        // fewer than 3 corners, it would abort the process.
         {{14.8602295f, 0.627178013f},
          {15.5228109f, 1.96961844f},
          {15.6838417f, 2.30582428f},

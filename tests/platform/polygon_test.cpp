@@ -69,14 +69,15 @@ TEST_P(ConvexPieces, PiecesAreConvexSmallAndCoverExactlyThePath) {
 
         // Sample a grid over the bounding box, off the grid lines of the test shapes: a point
         // is inside the path exactly when it is inside one piece (never in two).
-        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-        for (Vec2 v : path)
-            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y),
-            y1 = std::max(y1, v.y);
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (Vec2 v : path) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
         for (int i = 0; i < 41; ++i)
             for (int j = 0; j < 41; ++j) {
-                Vec2 q{x0 + (x1 - x0) * (float(i) + 0.37f) / 41,
-                       y0 + (y1 - y0) * (float(j) + 0.61f) / 41};
+                Vec2 q{lo.x + (hi.x - lo.x) * (float(i) + 0.37f) / 41,
+                       lo.y + (hi.y - lo.y) * (float(j) + 0.61f) / 41};
                 int in = 0;
                 for (const Path& piece : *pieces)
                     in += containsPoint(piece, q, 0);
