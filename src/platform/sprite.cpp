@@ -9,15 +9,13 @@ namespace pavo {
 
 PAVO_REGISTER(Sprite);
 
-// A picture's pixel becomes a hundredth of a world unit when the scene gives no size.
-constexpr float kPixelsPerUnit = 100.f;
-
 void Sprite::fields(FieldVisitor& f) {
     f("texture", texture);
     f("color", color);
     f("textureOffset", textureOffset);
     f("textureScale", textureScale);
     f("size", size);
+    f("pixelsPerUnit", pixelsPerUnit);
     f("rendererEnabled", rendererEnabled);
 }
 
@@ -40,8 +38,8 @@ const std::shared_ptr<Texture>& Sprite::currentTexture() {
 Vec2 Sprite::drawSize() {
     if (size.x != 0 || size.y != 0) return size;
     const std::shared_ptr<Texture>& t = currentTexture();
-    if (!t) return {0, 0};
-    return {float(t->width()) / kPixelsPerUnit, float(t->height()) / kPixelsPerUnit};
+    if (!t || pixelsPerUnit <= 0) return {0, 0};
+    return {float(t->width()) / pixelsPerUnit, float(t->height()) / pixelsPerUnit};
 }
 
 } // namespace pavo

@@ -22,7 +22,8 @@ public:
     Color color{1, 1, 1, 1};     ///< multiplies the texture's colours and alpha
     Vec2 textureOffset{0, 0};    ///< added to the scaled UV; UV origin is the bottom left
     Vec2 textureScale{1, 1};     ///< multiplies the UV; a negative x mirrors left to right
-    Vec2 size{0, 0};             ///< quad size in world units at scale 1; (0,0): pixels / 100
+    Vec2 size{0, 0};             ///< quad size in world units at scale 1; (0,0): from the picture
+    float pixelsPerUnit = 100;   ///< picture pixels in one world unit, when `size` is (0,0)
     bool rendererEnabled = true; ///< the renderer switch: off, the sprite is not drawn
 
     void fields(FieldVisitor& f) override;

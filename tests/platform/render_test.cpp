@@ -262,6 +262,10 @@ TEST_F(RenderTest, TextureSizeGivesTheQuadSizeWhenNoneIsSet) {
     frame();
     EXPECT_EQ(at({0.9f, 0.4f}), kRed) << "the object's scale stretches the quad";
     EXPECT_EQ(at({0, 0.6f}), kWhite);
+    s->pixelsPerUnit = 200; // the picture now counts half a unit by 1 unit
+    frame();
+    EXPECT_EQ(at({0.4f, 0.2f}), kRed);
+    EXPECT_EQ(at({0.6f, 0.2f}), kWhite);
 }
 
 // The box around the pixels darker than the background, in pixels from the top left.
