@@ -44,11 +44,11 @@ TEST(Headless, WritesADumpWithTheCameraAndAScreenshot) {
         EXPECT_TRUE((*j).has(k)) << k;
     EXPECT_EQ(pngSize(shot), std::make_pair(1280, 720));
 
-    // The shipped dictionary is loaded and, ten frames in, every entry is prepared.
+    // The shipped dictionary is loaded and prepared one entry a frame.
     const Json& dico = fieldsOf(*j, "Dictionnaire", "Dictionnaire");
     ASSERT_TRUE(dico.isObject());
-    EXPECT_FALSE(dico["chargement_en_cours"].boolean());
-    EXPECT_GE(dico["numero"].num(), 1);
+    EXPECT_TRUE(dico["chargement_en_cours"].boolean());
+    EXPECT_EQ(dico["numero"].num(), 10);
 }
 
 TEST(Headless, ACallThatNobodyAnswersIsLoggedAndTheRunGoesOn) {

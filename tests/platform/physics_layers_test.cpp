@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+
+namespace pavo {
+namespace {
+
+TEST(PhysicsLayers, TheSceneFileSwitchesPairsOff) {
+    Log::setEcho(false);
+    Platform platform;
+    Scene scene(platform);
+    ASSERT_TRUE(loadScene(scene,
+                          R"(<Scene><Object name="Physique">
+                               <PhysicsLayers ignore="8 8; 9 8; 40 1; 2.5 3"/>
+                             </Object></Scene>)",
+                          "test"));
+    EXPECT_FALSE(scene.physics().layersCollide(8, 8));
+    EXPECT_FALSE(scene.physics().layersCollide(8, 9));
+    EXPECT_TRUE(scene.physics().layersCollide(9, 9));
+    EXPECT_TRUE(scene.physics().layersCollide(2, 3)) << "a pair that is not two layers is skipped";
+    Log::setEcho(true);
+}
+
+} // namespace
+} // namespace pavo
