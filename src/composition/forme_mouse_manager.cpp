@@ -1,0 +1,164 @@
+#include "composition/forme_mouse_manager.h"
+
+#include "composition/forme.h"
+#include "composition/forme_menu.h"
+#include "composition/menu.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "recognition/forme_dessin_manager.h"
+#include "tutorial/tuto_manager.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_formeMouseManager);
+
+namespace {
+
+// A held shape counts as still while it is nearer than this to where it was pressed.
+constexpr float kImmobile = 0.00001f;
+// Mass of a held shape, and of a shape at rest, which others should not push around.
+constexpr float kMasseTenue = 1;
+constexpr float kMasseAuRepos = 99999;
+
+bool memePosition(Vec3 a, Vec3 b) {
+    Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < kImmobile * kImmobile;
+}
+
+template <class T> T* surObjet(Scene& scene, const char* nom) {
+    SceneObject* o = scene.find(nom);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void _formeMouseManager::fields(FieldVisitor& f) {
+    f.state("timeForSimpleClick", timeForSimpleClick);
+    f.state("timeForClickAndHold", timeForClickAndHold);
+    f.state("timeAvantCacherMenu", timeAvantCacherMenu);
+    f.state("z_whileDragged", z_whileDragged);
+    f.state("timeOfMouseDown", timeOfMouseDown);
+    f.state("positionDeDepart", positionDeDepart);
+    f.state("screenPoint", screenPoint);
+    f.state("offset", offset);
+    f.state("curScreenPoint", curScreenPoint);
+    f.state("curPosition", curPosition);
+    f.state("dragEnCours", dragEnCours);
+    f.state("secondActionEffectue", secondActionEffectue);
+    f.state("menuCacher", menuCacher);
+    f.state("surLeBord", surLeBord);
+}
+
+void _formeMouseManager::start() {
+    forme = object().getComponent<_forme>();
+    dessinManager = object().getComponent<_formeDessinManager>();
+    menuForme = surObjet<_formeMenu>(scene(), "Menu_forme");
+    menu = surObjet<_menu>(scene(), "Menu");
+    tutoManager = surObjet<_tutoManager>(scene(), "Tuto");
+}
+
+void _formeMouseManager::onPointerDown() {
+    secondActionEffectue = false;
+    menuCacher = false;
+    Vec3 p = object().position();
+    screenPoint = mondeVersEcran(p);
+    Vec2 pointeur = scene().input().pointer;
+    offset = p - ecranVersMonde({pointeur.x, pointeur.y, screenPoint.z});
+    if (auto* tuto = tutoManager.get()) tuto->commenceDrag();
+    timeOfMouseDown = float(scene().clock().time);
+    object().setPosition({p.x, p.y, float(z_whileDragged)});
+    positionDeDepart = object().position();
+    if (auto* dm = dessinManager.get()) dm->effaceDessin(true);
+    fixeLaMasse(kMasseTenue);
+}
+
+void _formeMouseManager::onPointerDrag() {
+    Vec2 pointeur = scene().input().pointer;
+    curScreenPoint = {pointeur.x, pointeur.y, screenPoint.z};
+    Vec3 w = ecranVersMonde(curScreenPoint);
+    curPosition = {w.x + offset.x, w.y + offset.y, float(z_whileDragged)};
+    _forme* f = forme.get();
+    float xPointeur = ecranVersMonde({pointeur.x, pointeur.y, 0}).x;
+    if (f && f->dansLeMenu && xPointeur > bordGauche(0) + 2) {
+        Vec3 p = object().position();
+        object().setPosition({p.x, p.y, float(z_whileDragged)});
+        screenPoint = mondeVersEcran(object().position());
+        f->retireDuMenu();
+        if (auto* tuto = tutoManager.get()) tuto->retireFormeDuMenu();
+    }
+    dragEnCours = true;
+}
+
+void _formeMouseManager::update() {
+    _forme* f = forme.get();
+    if (!dragEnCours) {
+        if (surLeBord && f) {
+            f->poubelle();
+            // The shape is on its way out: it hears no more gestures from now on.
+            setEnabled(false);
+            object().removeComponent(this);
+        }
+        return;
+    }
+    object().setPosition(curPosition);
+    float maintenant = float(scene().clock().time);
+    maintien(maintenant);
+    if (!f || f->dansLeMenu) return;
+    surLeBord = object().position().x < bordGauche(20) + 1;
+    if (!menuCacher && maintenant - timeOfMouseDown > timeAvantCacherMenu) {
+        if (auto* m = menu.get()) m->cacheMenu(0);
+        menuCacher = true;
+    }
+}
+
+// Held still past the hold time: one colour change, and the hold time starts again.
+void _formeMouseManager::maintien(float maintenant) {
+    if (!memePosition(object().position(), positionDeDepart)) return;
+    if (maintenant - timeOfMouseDown <= timeForClickAndHold) return;
+    secondActionEffectue = true;
+    if (auto* f = forme.get()) f->changeCouleur();
+    if (auto* tuto = tutoManager.get()) tuto->changeCouleur();
+    timeOfMouseDown = maintenant;
+}
+
+void _formeMouseManager::onPointerUp() {
+    dragEnCours = false;
+    _forme* f = forme.get();
+    if (!f || f->dansLeMenu) return;
+    float maintenant = float(scene().clock().time);
+    bool tourne = false;
+    if (maintenant - timeOfMouseDown < timeForSimpleClick && !secondActionEffectue) {
+        f->tourne();
+        if (auto* tuto = tutoManager.get()) tuto->tourneUneForme();
+        tourne = true;
+    }
+    if (!surLeBord) f->afficheDessin(tourne, 0, false);
+    if (auto* m = menu.get()) m->ouvreMenu(1.5f);
+    if (auto* tuto = tutoManager.get()) tuto->deposeForme();
+    fixeLaMasse(kMasseAuRepos);
+}
+
+Vec3 _formeMouseManager::ecranVersMonde(Vec3 ecran) const {
+    Camera* cam = scene().mainCamera();
+    return cam ? cam->screenToWorld(ecran) : ecran;
+}
+
+Vec3 _formeMouseManager::mondeVersEcran(Vec3 monde) const {
+    Camera* cam = scene().mainCamera();
+    return cam ? cam->worldToScreen(monde) : monde;
+}
+
+// The world x of the screen's left edge, seen at `profondeur` in front of the camera.
+float _formeMouseManager::bordGauche(float profondeur) const {
+    Camera* cam = scene().mainCamera();
+    return cam ? cam->viewportToWorld({0, 0, profondeur}).x : 0.f;
+}
+
+void _formeMouseManager::fixeLaMasse(float masse) {
+    if (auto* corps = object().getComponent<Rigidbody>()) corps->mass = masse;
+}
+
+} // namespace pavo

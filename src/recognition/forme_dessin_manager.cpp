@@ -1,0 +1,189 @@
+#include "recognition/forme_dessin_manager.h"
+
+#include "app/sound.h"
+#include "dictionary/dictionnaire.h"
+#include "orientation/orientation_ecran.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "platform/tween.h"
+#include "recognition/cle.h"
+#include "recognition/forme_dessin.h"
+#include "recognition/sprite_sheet.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_formeDessinManager);
+
+namespace {
+
+constexpr const char* kConteneurBonus = "dessinsBonus";
+constexpr const char* kVide = "vide";
+constexpr float kDureePop = 0.2f;
+
+bool estDansLArbre(const SceneObject* o, const SceneObject& racine) {
+    for (; o; o = o->parent())
+        if (o == &racine) return true;
+    return false;
+}
+
+/// An orientation number brought into 0..3 (the manager reads 9999 before its first turn).
+int quartDeTour(int n) {
+    return ((n % 4) + 4) % 4;
+}
+
+} // namespace
+
+const OpTable& _formeDessinManager::operations() const {
+    static const OpTable t =
+        Ops<_formeDessinManager>()
+            .op("effaceDessinPrincipal", &_formeDessinManager::effaceDessinPrincipal)
+            .table();
+    return t;
+}
+
+void _formeDessinManager::fields(FieldVisitor& f) {
+    f("dessin", dessin);
+    std::string entree = table && table->nom ? *table->nom : "";
+    float clique = float(timeClique);
+    f.state("table", entree);
+    f.state("nom", nom);
+    f.state("pos", pos);
+    f.state("symetrieHorizontal", symetrieHorizontal);
+    f.state("rotationEcran", rotationEcran);
+    f.state("timeAvantAffichage", timeAvantAffichage);
+    f.state("timeClique", clique);
+    f.state("scaleEffetAffichage", scaleEffetAffichage);
+}
+
+void _formeDessinManager::awake() {
+    trouveLesLiens();
+    if (scene().platform().resources) textureVide = scene().resources().texture("Divers_png/vide");
+}
+
+void _formeDessinManager::trouveLesLiens() {
+    // A template names objects by scene-wide lookup, which would reach another shape's
+    // drawing: only a drawing object inside this shape is taken.
+    if (!estDansLArbre(dessin.get(), object()) || dessin.get() == &object()) {
+        auto* fd = object().getComponentInChildren<_formeDessin>();
+        dessin = fd ? &fd->object() : nullptr;
+    }
+    formeDessin = dessin ? dessin->getComponent<_formeDessin>() : nullptr;
+    spriteSheet = dessin ? dessin->getComponent<SpriteSheet>() : nullptr;
+    Camera* camera = scene().mainCamera();
+    orientationEcran = camera ? camera->object().getComponent<_orientationEcran>() : nullptr;
+}
+
+void _formeDessinManager::update() {
+    if (timeClique > 0 && scene().clock().time > timeClique + timeAvantAffichage)
+        afficheDessin(nom, -1, false);
+}
+
+void _formeDessinManager::chercheEtAfficheDessin(const std::string& forme, const std::string&,
+                                                 int rotation, bool, bool apercu, float delay) {
+    effaceDessin(true);
+    if (!orientationEcran) trouveLesLiens();
+    rotationEcran = orientationEcran ? orientationEcran->orientationInt : 0;
+    pos = "Bas";
+    situeParRapportALHorizon();
+    CleDessin cle = construitCle(forme, rotation, pos, rotationEcran);
+    symetrieHorizontal = cle.symetrieHorizontal;
+    nom = cle.nom;
+    if (apercu) {
+        afficheDessin(nom, -1, true);
+        return;
+    }
+    timeAvantAffichage = delay + kAttenteAffichage;
+    timeClique = scene().clock().time;
+}
+
+void _formeDessinManager::situeParRapportALHorizon() {
+    if (!orientationEcran) return;
+    Vec3 p = object().position();
+    PlaceHorizon place = placeParRapportALHorizon(orientationEcran->orientation, p.xy(),
+                                                  orientationEcran->positionHorizon);
+    if (!place.connue) return;
+    pos = place.pos;
+    // Shapes higher on the screen lie deeper, so lower ones are drawn over them.
+    object().setPosition({p.x, p.y, place.z});
+}
+
+void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero, bool apercu) {
+    timeClique = -1;
+    effaceDessin(false);
+    table = Dictionnaire::trouveDansLeDico(cle);
+    if (!table) return;
+    orienteLeDessin();
+    Sprite* sprite = dessin ? dessin->getComponent<Sprite>() : nullptr;
+    if (sprite) sprite->textureScale = {symetrieHorizontal ? -1.f : 1.f, 1.f};
+    std::string png = table->png.value_or("");
+    if (!apercu) {
+        float s = scaleEffetAffichage;
+        scene().tweens().scaleFrom(object(), Axes::of({s, s, 0}), {.duration = kDureePop});
+    }
+    if (!table->DessinsBonus.empty()) creerLesDessinsBonus();
+    if (sprite) sprite->rendererEnabled = false;
+    if (formeDessin)
+        formeDessin->affiche(png, Dictionnaire::trouveLeFichierPNG(table, comboNumero));
+    demarreLAnimation(apercu);
+    if (apercu) return;
+    Log::info("n : " + png + " / s : " + table->son.value_or(""));
+    Sound::play(Dictionnaire::trouveLeFichierSON(table), 1, object().position());
+}
+
+void _formeDessinManager::orienteLeDessin() {
+    if (!dessin) return;
+    // Upright on the screen whatever the shape's own turn: the interface's -90° per step.
+    int q = quartDeTour(rotationEcran);
+    dessin->setRotation(float(q * 90 + (q % 2 == 1 ? 180 : 0)));
+    dessin->setLocalPosition({0, 0, -0.5f});
+    dessin->setLocalScale({2, 2, 0});
+}
+
+void _formeDessinManager::creerLesDessinsBonus() {
+    SceneObject& conteneur = scene().create(kConteneurBonus);
+    const auto& bonus = table->DessinsBonus;
+    for (std::size_t i = 0; i < bonus.size(); ++i) {
+        SceneObject* d = formeDessin ? formeDessin->creerDessinBonus(bonus[i], int(i)) : nullptr;
+        if (d) d->setParent(&conteneur, false);
+    }
+    conteneur.setParent(&object(), false);
+    conteneur.setLocalScale({symetrieHorizontal ? -1.f : 1.f, 1, 1});
+    conteneur.setLocalPosition({0, 0, 0});
+    conteneur.setRotation(-90.f * float(quartDeTour(orientationActuelle())));
+}
+
+void _formeDessinManager::demarreLAnimation(bool apercu) {
+    SpriteSheet* feuille = spriteSheet.get();
+    if (!feuille) return;
+    feuille->scaleX = symetrieHorizontal ? -1 : 1;
+    if (apercu) {
+        feuille->ShowSprite(15);
+        return;
+    }
+    // From cell -2 the first step shows cell -1, and the animation ends on cell 15.
+    feuille->time = 0;
+    feuille->currentImg = -2;
+    feuille->playing = true;
+}
+
+int _formeDessinManager::orientationActuelle() const {
+    return orientationEcran ? orientationEcran->orientationInt : 0;
+}
+
+void _formeDessinManager::effaceDessin(bool) {
+    effaceDessinPrincipal();
+    for (const auto& enfant : object().children())
+        if (enfant->name() == kConteneurBonus && !enfant->destroyed()) enfant->destroy();
+}
+
+void _formeDessinManager::effaceDessinPrincipal() {
+    if (formeDessin) formeDessin->affiche(kVide, textureVide);
+}
+
+} // namespace pavo

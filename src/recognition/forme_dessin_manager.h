@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+
+namespace pavo {
+
+class Texture;
+class SpriteSheet;
+class _formeDessin;
+class _orientationEcran;
+struct FormeXML;
+
+/// The drawing manager of one shape: builds the shape's recognition key from its kind,
+/// its turn relative to the screen and its place relative to the horizon, and a short
+/// wait later dresses the shape with the dictionary entry of that key (image animated as a
+/// sprite sheet, pop, bonus drawings, sound). Lives on the shape object, beside `_forme`.
+class _formeDessinManager : public Component {
+    PAVO_COMPONENT(_formeDessinManager)
+
+public:
+    /// Wait added to every scheduled display, seconds.
+    static constexpr float kAttenteAffichage = 0.4f;
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+    /// Finds the drawing object with its components, the orientation manager and the
+    /// empty image.
+    void awake() override;
+    /// Each frame: shows the pending display once the clock is strictly past its due time.
+    void update() override;
+
+    /// Builds the key for kind `forme` at quarter turn `rotation` (0..3) and schedules its
+    /// display `delay` + 0.4 s from now (a new schedule replaces a pending one); with
+    /// `apercu` it is shown at once. `couleur` and `tourne` take no part in recognition.
+    void chercheEtAfficheDessin(const std::string& forme, const std::string& couleur, int rotation,
+                                bool tourne, bool apercu, float delay);
+    /// Looks key `nom` up and shows its drawing now; `comboNumero` -1 is the entry's own
+    /// image (the only value used). A key without an entry leaves the shape bare.
+    void afficheDessin(const std::string& nom, int comboNumero, bool apercu);
+    /// Erases the drawing and the bonus drawings; leaves the sprite sheet and any pending
+    /// display as they are. `deplacement` changes nothing in what is erased.
+    void effaceDessin(bool deplacement);
+    /// Puts the empty image on the drawing object.
+    void effaceDessinPrincipal();
+
+    /// The drawing object, a child of the shape; found among the shape's children when the
+    /// setting does not name one of them.
+    ObjectRef dessin;
+    Ref<_formeDessin> formeDessin;
+    Ref<SpriteSheet> spriteSheet;
+    /// The orientation manager on the main camera's object; empty when the scene has none.
+    Ref<_orientationEcran> orientationEcran;
+    /// "Divers_png/vide", shown while the shape has no drawing.
+    std::shared_ptr<Texture> textureVide;
+    /// The entry found by the last display, or null; valid while the dictionary is loaded.
+    const FormeXML* table = nullptr;
+    /// The last recognition key built.
+    std::string nom;
+    /// "Haut" (above the horizon) or "Bas" (on or below it).
+    std::string pos = "Bas";
+    /// The last key's drawing is shown flipped left to right.
+    bool symetrieHorizontal = false;
+    /// The orientation number when the last key was built.
+    int rotationEcran = 0;
+    /// Wait of the pending display, seconds.
+    float timeAvantAffichage = 0;
+    /// Clock time (seconds) at which the pending display was scheduled; -1 when none is.
+    double timeClique = -1;
+    /// Scale from which the shape pops back when its drawing shows.
+    float scaleEffetAffichage = 1.2f;
+
+private:
+    void trouveLesLiens();
+    void situeParRapportALHorizon();
+    void orienteLeDessin();
+    void creerLesDessinsBonus();
+    void demarreLAnimation(bool apercu);
+    int orientationActuelle() const;
+};
+
+} // namespace pavo

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sound.h"
+#include "composition/feuille.h"
+#include "composition/forme.h"
+#include "composition/forme_menu.h"
+#include "composition/forme_menu_scrolleur.h"
+#include "composition/forme_types.h"
+#include "composition/menu.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "support/temp_dir.h"
+
+namespace pavo::test {
+
+/// Records the sounds played instead of playing them.
+class AudioTemoin : public Audio {
+public:
+    std::shared_ptr<AudioClip> decode(const std::string&,
+                                      const std::vector<unsigned char>&) override {
+        return nullptr;
+    }
+    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
+        played_.push_back({frame_, clip.path(), volume, position});
+    }
+    void setMasterVolume(float) override {}
+    float masterVolume() const override { return 1; }
+    const std::vector<PlayedSound>& played() const override { return played_; }
+    void setFrame(long frame) override { frame_ = frame; }
+
+private:
+    std::vector<PlayedSound> played_;
+    long frame_ = -1;
+};
+
+/// The composition's corner of the scene, built from scene text on a temporary resource
+/// folder: a main camera showing 10 units from bottom to top on a 1280 × 720 screen (so
+/// 72 pixels a unit), "Menu" holding "Menu_forme" (palette and scroller) and "Poubelle",
+/// and "Feuille" holding "Formes". The shape template "Forme" carries the shape, its
+/// drawing manager and its gestures; each kind's outline is a box of its picture's
+/// extents, so palette slots just hold their shapes.
+class ScenePalette {
+public:
+    static constexpr float kFrame = 1 / 60.f;
+
+    /// `menuForme` is the palette's local position under "Menu"; `extra` goes inside the
+    /// palette object (a collider, say).
+    explicit ScenePalette(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
+        Log::setEcho(false);
+        Log::clear();
+        ecritModeles();
+        res = std::make_unique<Resources>(dir.str(), &audio);
+        platform.resources = res.get();
+        platform.audio = &audio;
+        scene = std::make_unique<Scene>(platform);
+        Sound::bind(&audio);
+        std::string xml = R"(<Scene>
+          <Object name="Main Camera" position="0 0 -10"><Camera orthographicSize="5"/></Object>
+          <Object name="Menu">
+            <_menu/>
+            <Object name="Menu_forme" position=")" +
+                          menuForme + R"(">
+              <_formeMenu/><_formeMenuScrolleur/>)" +
+                          extra + R"(
+            </Object>
+            <Object name="Poubelle" position="0 -2 0"/>
+          </Object>
+          <Object name="Feuille"><_feuille clicAutoriser="true"/><Object name="Formes"/></Object>
+        </Scene>)";
+        loadScene(*scene, xml, "test");
+        frame();
+    }
+    ~ScenePalette() {
+        Sound::bind(nullptr);
+        Log::setEcho(true);
+    }
+    ScenePalette(const ScenePalette&) = delete;
+    ScenePalette& operator=(const ScenePalette&) = delete;
+
+    SceneObject& objet(const char* nom) { return *scene->find(nom); }
+    _formeMenu& palette() { return *objet("Menu_forme").getComponent<_formeMenu>(); }
+    _formeMenuScrolleur& scrolleur() {
+        return *objet("Menu_forme").getComponent<_formeMenuScrolleur>();
+    }
+    _menu& cadre() { return *objet("Menu").getComponent<_menu>(); }
+    Camera& camera() { return *scene->mainCamera(); }
+
+    /// Runs `n` frames with the pointer as it is now.
+    void frame(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            scene->frame(kFrame, input);
+    }
+    /// Runs frames for `seconds` of the clock.
+    void attend(float seconds) { frame(int(seconds / kFrame + 0.5f)); }
+    /// The pointer at world point `w` (screen pixels), held or not, for the next frames.
+    void pointeur(Vec2 w, bool down) {
+        Vec3 s = camera().worldToScreen({w.x, w.y, 0});
+        input.pointer = {s.x, s.y};
+        input.pointerDown = down;
+    }
+
+    /// The palette's shapes in list order.
+    std::vector<_forme*> formesDuMenu() {
+        std::vector<_forme*> out;
+        for (const ObjectRef& r : palette().formesDuMenu)
+            if (r) out.push_back(r->getComponent<_forme>());
+        return out;
+    }
+
+    TempDir dir;
+    AudioTemoin audio;
+    std::unique_ptr<Resources> res;
+    Platform platform;
+    std::unique_ptr<Scene> scene;
+    Input input;
+
+private:
+    void ecritModeles() {
+        dir.write("Forme.xml", R"(<Template><Object name="Forme">
+            <Rigidbody gravityScale="0"/><_forme/><_formeDessinManager/><_formeMouseManager/>
+          </Object></Template>)");
+        for (int k = 0; k < kNombreDeFormes; ++k) {
+            Vec2 e = LesFormesTaille[std::size_t(k)];
+            // At turn 0 the first extent lies along the column; a tenth of it at scale 1.
+            float h = e.x / 20, w = e.y / 20;
+            std::ostringstream path;
+            path << -w << ' ' << -h << "; " << w << ' ' << -h << "; " << w << ' ' << h << "; " << -w
+                 << ' ' << h;
+            dir.write("Forme_collider/collider" + std::string(LesFormes[std::size_t(k)]) + ".xml",
+                      "<Template><Object name=\"c\"><PolygonCollider path=\"" + path.str() +
+                          "\"/></Object></Template>");
+        }
+    }
+};
+
+} // namespace pavo::test

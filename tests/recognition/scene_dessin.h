@@ -1,0 +1,148 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sound.h"
+#include "dictionary/dictionnaire.h"
+#include "orientation/orientation_ecran.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "recognition/forme_dessin.h"
+#include "recognition/forme_dessin_manager.h"
+#include "recognition/sprite_sheet.h"
+#include "support/temp_dir.h"
+
+namespace pavo::test {
+
+/// Decodes any bytes that start like a WAV file and records what is played.
+class AudioFactice : public Audio {
+public:
+    std::shared_ptr<AudioClip> decode(const std::string& path,
+                                      const std::vector<unsigned char>& bytes) override {
+        if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF")
+            return nullptr;
+        return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.1f);
+    }
+    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
+        played_.push_back({frame_, clip.path(), volume, position});
+    }
+    void setMasterVolume(float v) override { master_ = v; }
+    float masterVolume() const override { return master_; }
+    const std::vector<PlayedSound>& played() const override { return played_; }
+    void setFrame(long frame) override { frame_ = frame; }
+
+private:
+    std::vector<PlayedSound> played_;
+    float master_ = 1;
+    long frame_ = -1;
+};
+
+/// A 1 × 1 PNG, enough for the store to hand out a texture.
+inline std::string petitPng() {
+    static const unsigned char png[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+        0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    return std::string(reinterpret_cast<const char*>(png), sizeof png);
+}
+
+/// A scene on a temporary resource folder with a main camera carrying the orientation
+/// manager, the dictionary, and shapes made of a bare object with the drawing manager and
+/// its drawing child (what the shape template gives them).
+class SceneDessin {
+public:
+    /// `formes` is the inside of the dictionary's "Formes" element. The camera stands at
+    /// `camera`, so the horizon point is its x and y.
+    explicit SceneDessin(const std::string& formes, Vec2 camera = {0, 0}) {
+        Log::setEcho(false);
+        Log::clear();
+        Dictionnaire::reset();
+        dir.write("dictionnaire.xml",
+                  "<Root><Formes>" + formes + "</Formes><Associations/></Root>");
+        dir.write("Dessin.xml", "<Template><Object name=\"Dessin\"><Sprite/></Object></Template>");
+        dir.write("Divers_png/vide.png", petitPng());
+        res = std::make_unique<Resources>(dir.str(), &audio);
+        platform.resources = res.get();
+        platform.audio = &audio;
+        scene = std::make_unique<Scene>(platform);
+        Sound::bind(&audio);
+        SceneObject& cam = scene->create("Main Camera");
+        cam.setPosition({camera.x, camera.y, -10});
+        cam.addComponent<Camera>();
+        orientation = cam.addComponent<_orientationEcran>();
+        scene->create("Dictionnaire").addComponent<Dictionnaire>();
+        frames(2); // the manager takes orientation 0, the dictionary reads its entries
+    }
+    ~SceneDessin() {
+        scene.reset();
+        Sound::bind(nullptr);
+        Dictionnaire::reset();
+        Log::setEcho(true);
+    }
+    SceneDessin(const SceneDessin&) = delete;
+    SceneDessin& operator=(const SceneDessin&) = delete;
+
+    /// A shape at world point `p`: the drawing manager on it, the drawing object below it.
+    _formeDessinManager& forme(Vec2 p, const std::string& nom = "forme") {
+        scene->holdWake();
+        SceneObject& f = scene->create(nom);
+        f.setPosition({p.x, p.y, 0});
+        auto* manager = f.addComponent<_formeDessinManager>();
+        SceneObject& d = scene->create("dessin", &f);
+        d.addComponent<Sprite>();
+        d.addComponent<_formeDessin>();
+        d.addComponent<SpriteSheet>();
+        scene->releaseWake();
+        return *manager;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene->frame(1 / 60.f, entree);
+    }
+    /// Holds the device in orientation `o` from now on; the manager follows at once.
+    void tourne(int o) {
+        entree.orientation = o;
+        orientation->changeOrientation(o);
+    }
+    /// How many drawings were shown: the manager writes one line per display.
+    static int affichages() {
+        int n = 0;
+        for (const LogLine& l : Log::lines())
+            if (l.text.rfind("n : ", 0) == 0) ++n;
+        return n;
+    }
+
+    TempDir dir;
+    AudioFactice audio;
+    std::unique_ptr<Resources> res;
+    Platform platform;
+    std::unique_ptr<Scene> scene;
+    _orientationEcran* orientation = nullptr;
+    Input entree; ///< the input of every frame: nothing pressed, the device as held
+};
+
+/// The drawing object of a shape, whatever its current name.
+inline SceneObject& dessinDe(const _formeDessinManager& m) {
+    return *m.dessin.get();
+}
+inline Sprite& spriteDe(const _formeDessinManager& m) {
+    return *dessinDe(m).getComponent<Sprite>();
+}
+/// The shape's bonus container that is not being destroyed, or null.
+inline SceneObject* conteneurDe(const _formeDessinManager& m) {
+    for (const auto& c : m.object().children())
+        if (c->name() == "dessinsBonus" && !c->destroyed()) return c.get();
+    return nullptr;
+}
+
+} // namespace pavo::test
