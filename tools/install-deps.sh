@@ -10,10 +10,16 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core fontconfig
 )
-if [ "${1:-}" = "--test" ]; then
-  # The window smoke test and the resource tools.
-  packages+=(xvfb x11-utils xdotool imagemagick ffmpeg sox)
-fi
+case "${1:-}" in
+  --test)
+    # The window smoke test and the resource tools.
+    packages+=(xvfb x11-utils xdotool imagemagick ffmpeg sox)
+    ;;
+  --tools)
+    # What tools/make_resources.py draws and checks with.
+    packages+=(python3 python3-cairo sox ffmpeg imagemagick)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
