@@ -117,7 +117,8 @@ SceneObject* Builder::object(const pugi::xml_node& node, SceneObject* parent) {
 // Templates are read again at each use: they are small, and the store caches nothing.
 SceneObject* Builder::instance(const pugi::xml_node& node, SceneObject* parent) {
     std::string path = node.attribute("template").as_string();
-    std::optional<std::string> text = scene_.resources().text(path);
+    Resources* store = scene_.platform().resources;
+    std::optional<std::string> text = store ? store->text(path) : std::nullopt;
     if (!text) return nullptr;
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer(text->data(), text->size());
@@ -138,7 +139,7 @@ SceneObject* Builder::instance(const pugi::xml_node& node, SceneObject* parent) 
 void Builder::finish() {
     for (auto& p : pending_)
         if (Component* c = Liveness::component(p.component))
-            setField(*c, p.name, p.value, &scene_.resources());
+            setField(*c, p.name, p.value, scene_.platform().resources);
     pending_.clear();
 }
 
