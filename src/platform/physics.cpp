@@ -224,6 +224,9 @@ struct Physics::Impl : b2ContactFilter {
     Impl() {
         masks.fill(~std::uint32_t(0));
         world.SetContactFilter(this);
+        // Nothing here flies fast enough to tunnel through a shape in one step, and the
+        // time-of-impact pass costs most of a step once many shapes touch.
+        world.SetContinuousPhysics(false);
     }
 
     // Runs inside Step: reads layers only, never changes the world.
