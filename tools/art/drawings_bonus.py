@@ -7,10 +7,9 @@ size it registers (width, height); drawings.bonus_image turns that into pixels.
 import math
 
 from drawings_kit import (
-    bonus, rgba, polar, INK, LW, LW_THIN, WHITE, RED, ORANGE, YELLOW, GOLD, GREEN, BLUE, SKY,
-    WATER, PINK, BROWN, DARK_BROWN, TAN, LIGHT_GREY, NAVY, PURPLE,
-    paint, stroke, circle, ellipse, poly, line, rounded_rect, arc_line, cloud, blob, drop,
-    star, sparkle, dot_eye, smile, cheeks,
+    bonus, rgba, INK, LW, LW_THIN, WHITE, RED, ORANGE, YELLOW, GREEN, BLUE, SKY, WATER, BROWN,
+    DARK_BROWN, NAVY, paint, stroke, circle, poly, line, rounded_rect, arc_line, cloud, drop,
+    star, sparkle, dot_eye, smile,
 )
 from drawings_ground import SKIN
 

@@ -9,14 +9,12 @@ so the shape's colour shows; parts beyond the edge carry their own colours.
 import math
 
 from drawings_kit import (
-    art, Geo, ramp, pop, wiggle, blink, clamp, mix, rgba, polar,
-    INK, LW, LW_THIN, WHITE, CREAM, RED, ORANGE, YELLOW, GOLD, GREEN, DARK_GREEN, LEAF,
-    SKY, BLUE, NAVY, WATER, PINK, BROWN, DARK_BROWN, TAN, GREY, LIGHT_GREY, DARK_GREY,
-    SNOW, RAINBOW, PURPLE,
-    paint, stroke, outline_shape, clip_shape, transformed, faded, circle, ellipse, poly,
-    line, curve, rounded_rect, arc_band, arc_line, eye, dot_eye, sleepy_eye, smile, cheeks,
-    face, star, sparkle, cloud, blob, wheel, window, heart, motion_lines, puff, drop, note,
-    sheen, shade, shape_path, trace,
+    art, ramp, pop, wiggle, blink, clamp, mix, rgba, polar, INK, LW, LW_THIN, WHITE,
+    CREAM, RED, ORANGE, YELLOW, GOLD, GREEN, DARK_GREEN, LEAF, SKY, BLUE, NAVY, WATER, PINK,
+    BROWN, DARK_BROWN, GREY, LIGHT_GREY, DARK_GREY, SNOW, PURPLE, paint, stroke,
+    outline_shape, clip_shape, transformed, faded, circle, ellipse, poly, line,
+    rounded_rect, arc_band, arc_line, eye, dot_eye, smile, cheeks, sparkle, blob, wheel,
+    window, puff, drop, note, sheen,
 )
 
 SKIN = (1.0, 0.84, 0.68)
@@ -356,7 +354,7 @@ def cactus(ctx, t, g):
 
 @art("poisson")
 def poisson(ctx, t, g):
-    hw, hh = g.p["hw"], g.p["hh"]
+    hw = g.p["hw"]
     wag = 22 * wiggle(t, 2.0)
     # The tail fin at the back, wagging.
     with transformed(ctx, -hw + 0.03, 0, wag):
@@ -760,7 +758,7 @@ def pizza(ctx, t, g):
 
 @art("glace")
 def glace(ctx, t, g):
-    hw, hh = g.p["hw"], g.p["hh"]  # apex down, the wide end up
+    hh = g.p["hh"]  # apex down, the wide end up
     with clip_shape(ctx, g):
         # The waffle pattern of the cone.
         for i in range(-8, 9):
@@ -947,12 +945,6 @@ def banane(ctx, t, g):
     poly(ctx, [(sx - 0.03, sy + th / 2 - 0.02), (sx + 0.03, sy + th / 2 - 0.02),
                (sx + 0.025 + 0.02 * k, sy + th / 2 + 0.09 * k),
                (sx - 0.01 + 0.02 * k, sy + th / 2 + 0.09 * k)], (0.55, 0.6, 0.25), LW_THIN)
-    # A cheerful face in the middle of it.
-    fx, fy = polar(cx, cy, rc, (low_a + up_a) / 2)
-    op = ramp(t, 0.35, 0.6) * blink(t, 0.85)
-    eye(ctx, fx - 0.045, fy + 0.02, 0.028, op)
-    eye(ctx, fx + 0.035, fy + 0.045, 0.028, op)
-    smile(ctx, fx + 0.0, fy - 0.025, 0.06, 0.6, LW_THIN)
     k = ramp(t, 0.6, 0.9)
     if k > 0:
         q = polar(cx, cy, ro + 0.06, 300)
@@ -1043,7 +1035,6 @@ def aimant(ctx, t, g):
     # Turned a quarter: the arch's top is at the left, the two ends point right.
     tip0 = -bottom  # x of the ends
     mid = (ri + a) / 2
-    ends = [(tip0, mid), (tip0, -mid)]
     # Field lines between the ends.
     k = ramp(t, 0.2, 0.6)
     if k > 0:

@@ -218,6 +218,7 @@ class clip_shape:
 
     def __enter__(self):
         self.ctx.save()
+        self.ctx.new_path()
         shape_path(self.ctx, self.g)
         self.ctx.clip()
         return self.ctx
@@ -294,7 +295,10 @@ def line(ctx, pts, colour=INK, lw=LW):
     stroke(ctx, colour, lw)
 
 
+
+
 def curve(ctx, p0, c0, c1, p1, colour=INK, lw=LW):
+    """A stroked cubic curve from p0 to p1 with control points c0 and c1."""
     ctx.move_to(*p0)
     ctx.curve_to(*c0, *c1, *p1)
     stroke(ctx, colour, lw)
@@ -453,13 +457,6 @@ def cloud(ctx, x, y, s, fill=WHITE, lw=LW):
                (x + 0.02 * s, y - 0.08 * s, 0.17 * s)], fill, lw)
 
 
-def rounded_path(ctx, x, y, w, h, r):
-    r = max(0.0, min(r, w / 2, h / 2))
-    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    ctx.close_path()
 
 
 def blob(ctx, circles, fill, lw=LW):
@@ -501,12 +498,6 @@ def window(ctx, x, y, w, h, r=0.02, lit=0.0, lw=LW_THIN):
          rgba(WHITE, 0.9), lw * 0.9)
 
 
-def heart(ctx, x, y, s, fill=RED, lw=LW_THIN):
-    ctx.move_to(x, y - s * 0.5)
-    ctx.curve_to(x - s * 0.9, y + s * 0.05, x - s * 0.45, y + s * 0.75, x, y + s * 0.3)
-    ctx.curve_to(x + s * 0.45, y + s * 0.75, x + s * 0.9, y + s * 0.05, x, y - s * 0.5)
-    ctx.close_path()
-    paint(ctx, fill, lw)
 
 
 def motion_lines(ctx, x, y, length, n, gap, amount, colour=INK, lw=LW_THIN):
@@ -559,11 +550,6 @@ def sheen(ctx, g, amount=0.35):
         ellipse(ctx, cx, cy, g.w * 0.22, g.h * 0.12, rgba(WHITE, amount), 0, angle=20)
 
 
-def shade(ctx, g, amount=0.12):
-    """A soft shadow along the lower part of the shape, inside it."""
-    with clip_shape(ctx, g):
-        ctx.rectangle(g.left - 1, g.bottom - 1, g.w + 2, 1 + g.h * 0.28)
-        paint(ctx, rgba(INK, amount), 0)
 
 
 # ---------------------------------------------------------------------------------------

@@ -7,14 +7,12 @@ shape at the key's turn, shape units with y up.
 import math
 
 from drawings_kit import (
-    art, ramp, pop, wiggle, blink, clamp, mix, rgba, polar,
-    INK, LW, LW_THIN, WHITE, CREAM, RED, ORANGE, YELLOW, GOLD, GREEN, DARK_GREEN, LEAF,
-    SKY, BLUE, NAVY, WATER, PINK, BROWN, DARK_BROWN, TAN, GREY, LIGHT_GREY, DARK_GREY,
-    SNOW, RAINBOW, PURPLE,
-    paint, stroke, outline_shape, clip_shape, transformed, faded, circle, ellipse, poly,
-    line, curve, rounded_rect, arc_band, arc_line, eye, dot_eye, sleepy_eye, smile, cheeks,
-    face, star, sparkle, cloud, blob, wheel, window, heart, motion_lines, puff, drop, note,
-    sheen, shade, shape_path, trace,
+    art, ramp, pop, wiggle, blink, mix, rgba, polar, INK, LW, LW_THIN, WHITE, CREAM, RED,
+    ORANGE, YELLOW, GOLD, GREEN, DARK_GREEN, LEAF, SKY, BLUE, NAVY, WATER, PINK, BROWN,
+    DARK_BROWN, TAN, GREY, LIGHT_GREY, DARK_GREY, SNOW, RAINBOW, paint, stroke, outline_shape,
+    clip_shape, transformed, faded, circle, ellipse, poly, line, rounded_rect, arc_band,
+    arc_line, eye, dot_eye, sleepy_eye, smile, cheeks, face, star, sparkle, cloud, blob,
+    motion_lines, puff, drop, sheen, shape_path, trace,
 )
 from drawings_ground import _curve_at, _tunnel_at, SKIN
 
@@ -34,6 +32,7 @@ class outside_shape_of:
     def __enter__(self):
         ctx = self.ctx
         ctx.save()
+        ctx.new_path()
         ctx.rectangle(-2, -2, 4, 4)
         trace(ctx, self.pts)
         ctx.set_fill_rule(1)
@@ -55,6 +54,7 @@ class outside_shape:
     def __enter__(self):
         ctx = self.ctx
         ctx.save()
+        ctx.new_path()
         ctx.rectangle(-2, -2, 4, 4)
         shape_path(ctx, self.g)
         ctx.set_fill_rule(1)  # even-odd: the big square less the shape
@@ -267,7 +267,7 @@ def nuage(ctx, t, g):
 
 @art("plume")
 def plume(ctx, t, g):
-    hw, hh = g.p["hh"], g.p["hw"]  # standing up
+    hh = g.p["hw"]  # standing up: its half length
     sway = 8 * wiggle(t, 1.5)
     with transformed(ctx, 0, -hh, sway):
         with transformed(ctx, 0, hh, 0):
@@ -442,8 +442,10 @@ def demilune(ctx, t, g):
     flat = -p["base"]  # turned a quarter: the flat side stands on the right
     glow = ramp(t, 0.0, 0.5)
     with outside_shape(ctx, g):
-        ellipse(ctx, flat - 0.13, 0, 0.2 + 0.06 * glow, 0.34 + 0.05 * glow,
-                rgba(YELLOW, 0.25 * glow), 0)
+        for i in range(4):
+            e = 0.025 * (i + 1) * glow
+            ellipse(ctx, flat - 0.14, 0, p["ry"] - 0.14 + e, p["rx"] + e,
+                    rgba((1.0, 0.95, 0.55), 0.12), 0)
     with clip_shape(ctx, g):
         for (x, y, r) in ((-0.08, 0.18, 0.04), (-0.1, -0.17, 0.05), (0.07, -0.24, 0.03),
                           (0.08, 0.24, 0.025)):
@@ -507,18 +509,26 @@ def soucoupe(ctx, t, g):
 def comete(ctx, t, g):
     p = g.p
     big, x1 = p["big"], p["x1"]
-    # The tail streams out behind, to the right, in three fiery tongues.
+    # The tail streams out behind, to the right: a flame with three tongues, see-through
+    # so the shape's narrow end shows inside it. It stretches out and flickers.
     k = ramp(t, 0.0, 0.6)
-    length = 0.5 + 0.25 * k
-    for (dy, w, c) in ((0.13, 0.055, GOLD), (-0.13, 0.055, ORANGE), (0.0, 0.09, YELLOW)):
-        x0 = x1 + 0.05
-        end = (x0 + length, dy * 1.9)
-        ctx.move_to(x0, dy + w)
-        ctx.curve_to(x0 + length * 0.5, dy * 1.3 + w * 0.7, end[0] - 0.1, end[1] + 0.01, *end)
-        ctx.curve_to(end[0] - 0.1, end[1] - 0.01, x0 + length * 0.5, dy * 1.3 - w * 0.7, x0,
-                     dy - w)
-        ctx.close_path()
-        paint(ctx, rgba(c, 0.8), LW_THIN)
+    flick = 0.03 * wiggle(t, 3.0)
+    x0 = x1 + 0.04
+    for (sc, colour, lw) in ((1.0, rgba(ORANGE, 0.6), LW_THIN), (0.72, rgba(YELLOW, 0.75), 0)):
+        sx = (0.55 + 0.45 * k) * sc
+        with transformed(ctx, x0, 0, 0, sx, sc):
+            def X(x):
+                return x - x0
+            ctx.move_to(0, big * 0.95)
+            ctx.curve_to(X(0.2), big * 0.9, X(0.38), 0.23 + flick, X(0.58), 0.2 + flick)
+            ctx.curve_to(X(0.5), 0.15, X(0.47), 0.1, X(0.44), 0.07)
+            ctx.curve_to(X(0.5), 0.04, X(0.55), 0.02 - flick, X(0.62), 0.0 - flick)
+            ctx.curve_to(X(0.55), -0.02 - flick, X(0.5), -0.04, X(0.44), -0.07)
+            ctx.curve_to(X(0.47), -0.1, X(0.5), -0.15, X(0.58), -0.2 + flick)
+            ctx.curve_to(X(0.38), -0.23 + flick, X(0.2), -big * 0.9, 0, -big * 0.95)
+            ctx.close_path()
+        # Painted once the stretch is undone, so the outline keeps its width.
+        paint(ctx, colour, lw)
     # A glow round the head.
     circle(ctx, x1, 0, big + 0.05, rgba(YELLOW, 0.35), 0)
     outline_shape(ctx, g)
@@ -550,8 +560,8 @@ def goutte(ctx, t, g):
     ctx.close_path()
     ctx.save()
     ctx.clip()
-    ctx.rectangle(-1, -1, 2, 2)
     with outside_shape(ctx, g):
+        ctx.rectangle(-1, -1, 2, 2)
         paint(ctx, rgba(SKY, 0.9), 0)
     ctx.restore()
     line(ctx, [q1, (0, tip_y), q0], INK, LW)
@@ -562,7 +572,7 @@ def goutte(ctx, t, g):
         stroke(ctx, rgba(WHITE, 0.85), LW * 1.3)
         circle(ctx, -0.17, by - 0.06, 0.02, rgba(WHITE, 0.85), 0)
     # The outline without the rounded top, which the point replaces.
-    with outside_shape_of(ctx, [q1, (0, tip_y), q0, (0.5, 1.0), (-0.5, 1.0)]):
+    with outside_shape_of(ctx, [q1, (0, tip_y), q0]):
         outline_shape(ctx, g)
     op = ramp(t, 0.35, 0.6) * blink(t, 0.85)
     face(ctx, 0.02, by - 0.04, 0.3, op, mouth=0.7)
@@ -666,7 +676,7 @@ def montagne(ctx, t, g):
 
 @art("avion_papier")
 def avion_papier(ctx, t, g):
-    hw, hh = g.p["hh"], g.p["hw"]  # the point flies left
+    hw = g.p["hh"]  # the point flies left; hw is half its length
     tip = (-hw, 0.0)
     back = hw
     # A looping dotted trail behind it.
@@ -693,8 +703,6 @@ def avion_papier(ctx, t, g):
     outline_shape(ctx, g)
     line(ctx, [(tip[0] + 0.02, 0.0), (back, 0.05)], INK, LW_THIN)
     line(ctx, [(tip[0] + 0.02, 0.0), (back, -0.02)], INK, LW_THIN * 1.2)
-    line(ctx, [(tip[0] + 0.05, 0.02), (back, 0.2)], rgba(INK, 0.5), LW_THIN * 0.8)
-    line(ctx, [(tip[0] + 0.05, -0.02), (back, -0.2)], rgba(INK, 0.5), LW_THIN * 0.8)
     motion_lines(ctx, back + 0.14, 0.27, 0.1, 2, 0.06, ramp(t, 0.3, 0.8))
     motion_lines(ctx, back + 0.14, -0.28, 0.1, 2, 0.06, ramp(t, 0.4, 0.9))
 
@@ -731,7 +739,7 @@ def etoile_filante(ctx, t, g):
 
 @art("poisson_volant")
 def poisson_volant(ctx, t, g):
-    hw, hh = g.p["hh"], g.p["hw"]  # the point, its nose, to the right
+    hw = g.p["hh"]  # the point, its nose, to the right; hw is half its length
     nose = hw
     # A forked tail at the back.
     wag = 10 * wiggle(t, 2.0)
@@ -809,7 +817,7 @@ def croissant_lune(ctx, t, g):
         d = 0.4 * ramp(t, 0.0, 0.5)
         r2 = ro - 0.025 + d * 0.707
         c2 = polar(cx, cy, -d, mid)
-        circle(ctx, c2[0], c2[1], r2, rgba(NAVY, 0.3), 0)
+        circle(ctx, c2[0], c2[1], r2, rgba(NAVY, 0.5), 0)
         arc_line(ctx, c2[0], c2[1], r2, mid - 40, mid + 40, rgba(INK, 0.35), LW_THIN)
         for (a, dr, r) in ((200, 0.03, 0.025), (255, -0.03, 0.03), (240, 0.05, 0.018)):
             q = polar(cx, cy, rc + dr, a + (a0 - 180))
