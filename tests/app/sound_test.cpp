@@ -1,3 +1,4 @@
+#include "support/fake_audio.h"
 #include "app/sound.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,7 @@
 namespace pavo {
 namespace {
 
-class RecordingAudio : public Audio {
-  public:
-    std::shared_ptr<AudioClip> decode(const std::string&,
-                                      const std::vector<unsigned char>&) override {
-        return nullptr;
-    }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({0, clip.path(), volume, position});
-    }
-    void setMasterVolume(float) override {}
-    float masterVolume() const override { return 1; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long) override {}
-
-  private:
-    std::vector<PlayedSound> played_;
-};
+using RecordingAudio = test::FakeAudio;
 
 std::shared_ptr<AudioClip> clip(const char* name) {
     return std::make_shared<AudioClip>(name, nullptr, nullptr, 0.5f);

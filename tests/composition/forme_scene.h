@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
@@ -20,25 +21,7 @@
 
 namespace pavo::test {
 
-/// Audio that only writes down what it was asked to play.
-class ListeDesSons : public Audio {
-public:
-    std::shared_ptr<AudioClip> decode(const std::string&,
-                                      const std::vector<unsigned char>&) override {
-        return nullptr;
-    }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({0, clip.path(), volume, position});
-    }
-    void setMasterVolume(float) override {}
-    float masterVolume() const override { return 1; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long) override {}
-    void clear() { played_.clear(); }
-
-private:
-    std::vector<PlayedSound> played_;
-};
+using ListeDesSons = FakeAudio;
 
 /// The half-width of kind k's test outline: a small square (palette neighbours do not
 /// overlap), different for each kind so that its path is recognisable.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "composition/feuille.h"
 #include "composition/forme.h"
@@ -24,25 +25,7 @@
 
 namespace pavo::test {
 
-/// Records the sounds played instead of playing them.
-class AudioTemoin : public Audio {
-public:
-    std::shared_ptr<AudioClip> decode(const std::string&,
-                                      const std::vector<unsigned char>&) override {
-        return nullptr;
-    }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({frame_, clip.path(), volume, position});
-    }
-    void setMasterVolume(float) override {}
-    float masterVolume() const override { return 1; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long frame) override { frame_ = frame; }
-
-private:
-    std::vector<PlayedSound> played_;
-    long frame_ = -1;
-};
+using AudioTemoin = FakeAudio;
 
 /// The composition's corner of the scene, built from scene text on a temporary resource
 /// folder: a main camera showing 10 units from bottom to top on a 1280 × 720 screen (so

@@ -1,3 +1,4 @@
+#include "support/fake_audio.h"
 #include "dictionary/dictionnaire.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +19,8 @@ namespace pavo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FakeAudio;
 
-// Decodes any bytes that start like a WAV file; enough for the store to hand out clips.
-class FakeAudio : public Audio {
-  public:
-    std::shared_ptr<AudioClip> decode(const std::string& path,
-                                      const std::vector<unsigned char>& bytes) override {
-        if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF")
-            return nullptr;
-        return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.1f);
-    }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({frame_, clip.path(), volume, position});
-    }
-    void setMasterVolume(float v) override { master_ = v; }
-    float masterVolume() const override { return master_; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long frame) override { frame_ = frame; }
-
-  private:
-    std::vector<PlayedSound> played_;
-    float master_ = 1;
-    long frame_ = -1;
-};
 
 // A 1 × 1 transparent PNG.
 const unsigned char kPng[] = {

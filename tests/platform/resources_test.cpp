@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/fake_audio.h"
 #include "platform/audio.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
@@ -15,27 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
+using test::FakeAudio;
 
-// Takes any bytes starting with "RIFF" for a sound and remembers what it was handed.
-class FakeAudio : public Audio {
-  public:
-    std::shared_ptr<AudioClip> decode(const std::string& path,
-                                      const std::vector<unsigned char>& bytes) override {
-        decoded.push_back(path);
-        if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return nullptr;
-        return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.5f);
-    }
-    void playOneShot(const AudioClip&, float, Vec3) override {}
-    void setMasterVolume(float) override {}
-    float masterVolume() const override { return 1; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long) override {}
-
-    std::vector<std::string> decoded;
-
-  private:
-    std::vector<PlayedSound> played_;
-};
 
 std::string pngOf(const Image& image) {
     auto bytes = ImageIo::encodePng(image);

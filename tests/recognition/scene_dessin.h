@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "orientation/orientation_ecran.h"
@@ -22,28 +23,7 @@
 
 namespace pavo::test {
 
-/// Decodes any bytes that start like a WAV file and records what is played.
-class AudioFactice : public Audio {
-public:
-    std::shared_ptr<AudioClip> decode(const std::string& path,
-                                      const std::vector<unsigned char>& bytes) override {
-        if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF")
-            return nullptr;
-        return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.1f);
-    }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({frame_, clip.path(), volume, position});
-    }
-    void setMasterVolume(float v) override { master_ = v; }
-    float masterVolume() const override { return master_; }
-    const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long frame) override { frame_ = frame; }
-
-private:
-    std::vector<PlayedSound> played_;
-    float master_ = 1;
-    long frame_ = -1;
-};
+using AudioFactice = FakeAudio;
 
 /// A 1 × 1 PNG, enough for the store to hand out a texture.
 inline std::string petitPng() {
