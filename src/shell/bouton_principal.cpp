@@ -1,22 +1,174 @@
 #include "shell/bouton_principal.h"
 
+#include "app/db.h"
+#include "app/sound.h"
+#include "composition/forme_menu.h"
+#include "composition/forme_menu_scrolleur.h"
+#include "platform/field_io.h"
+#include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/registry.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/sprite.h"
 #include "platform/tween.h"
+#include "shell/aide.h"
+#include "shell/menu_principal.h"
+#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_boutonPrincipal);
 
+namespace {
+
+template <class T> T* surObjet(Scene& scene, const char* nom) {
+    SceneObject* o = scene.find(nom);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+} // namespace
+
+const OpTable& _boutonPrincipal::operations() const {
+    static const OpTable t = Ops<_boutonPrincipal>()
+                                 .op("clic", &_boutonPrincipal::clic)
+                                 .op("clicNormal", &_boutonPrincipal::clicNormal)
+                                 .op("cacheTout", &_boutonPrincipal::cacheTout)
+                                 .op("start_sans_popup", &_boutonPrincipal::start_sans_popup)
+                                 .table();
+    return t;
+}
+
 void _boutonPrincipal::fields(FieldVisitor& f) {
+    f("menu_principal_ouvert", menu_principal_ouvert);
+    f("autorise_clic", autorise_clic);
+    f("temps_de_la_transition", temps_de_la_transition);
+    f("sound_clic", sound_clic);
+    f.state("tout_est_cacher", tout_est_cacher);
+    f.state("fenetre_en_cours", fenetre_en_cours);
+    f.state("creer_barre_de_forme", creer_barre_de_forme);
     f.state("baseRotation", baseRotation);
+    f.state("chapeau", chapeau);
+    f.state("fermer", fermer);
+}
+
+void _boutonPrincipal::start() {
+    Resources* store = scene().platform().resources;
+    if (auto t = store ? store->texture("Menu_png/bouton_retour") : nullptr)
+        fermer = {"Menu_png/bouton_retour", t};
+    if (auto* sprite = object().getComponent<Sprite>())
+        chapeau = {sprite->texture.path, sprite->currentTexture()};
+    ligne = scene().find("Ligne_chapeau");
+    menu_forme = surObjet<_formeMenu>(scene(), "Menu_forme");
+    menu_principal = surObjet<_menuPrincipal>(scene(), "Menu_principal");
+    tuto_manager = surObjet<_tutoManager>(scene(), "Tuto");
+    formeMenuScrolleur = surObjet<_formeMenuScrolleur>(scene(), "Menu_forme");
+    parentalGate = scene().find("ParentalGate");
+}
+
+void _boutonPrincipal::update() {
+    if (autorise_clic && scene().input().keyPressed("Menu")) clic();
+}
+
+void _boutonPrincipal::onPointerUp() {
+    if (autorise_clic) clic();
+}
+
+void _boutonPrincipal::clic() {
+    Log::info("clic bouton principal");
+    if (!tout_est_cacher) {
+        Log::info("clic : normal");
+        clicNormal();
+    } else if (Component* gate = gateAffichee()) {
+        Log::info("clic : tout est cacher");
+        Log::info("clic : parentalGate cache");
+        gate->call("cache"); // only the gate goes; the window under it stays hidden
+    } else {
+        Log::info("clic : tout est cacher");
+        tout_est_cacher = false;
+        afficheTexture(chapeau);
+        if (ligne) ligne->setActive(true);
+        if (menu_forme) menu_forme->autoriseLeClic();
+        if (fenetre_en_cours) {
+            scene().dispatch(*fenetre_en_cours.get(), "cache");
+            Aide::detruitFenetreEnCours(scene());
+        } else {
+            glisseVers(0);
+        }
+        if (creer_barre_de_forme) {
+            creer_barre_de_forme = false;
+            if (menu_forme) menu_forme->creerBarreDeForme();
+            if (tuto_manager) tuto_manager->demarreDecompteBouton();
+        }
+        clicNormal();
+    }
+    if (formeMenuScrolleur) formeMenuScrolleur->stop();
+}
+
+void _boutonPrincipal::clicNormal() {
+    if (menu_principal_ouvert) {
+        if (menu_forme) menu_forme->ouvre();
+        if (tuto_manager) tuto_manager->call("affiche");
+        if (menu_principal) menu_principal->cache();
+        tourneVers(float(baseRotation));
+    } else {
+        if (menu_forme) menu_forme->cache();
+        if (tuto_manager) tuto_manager->call("cache");
+        if (menu_principal) menu_principal->ouvre();
+        tourneVers(float(baseRotation + 180));
+    }
+    menu_principal_ouvert = !menu_principal_ouvert;
+    if (sound_clic.clip) Sound::play(sound_clic.clip, 1, {0, 0, 0});
+}
+
+void _boutonPrincipal::cacheTout(SceneObject* fenetre) {
+    float x = kXCacher;
+    if (fenetre) {
+        afficheTexture(fermer);
+        x = 0;
+    }
+    glisseVers(x);
+    fenetre_en_cours = fenetre;
+    if (menu_forme) menu_forme->cache();
+    if (menu_principal) menu_principal->cache();
+    if (tuto_manager) tuto_manager->call("cache");
+    tout_est_cacher = true;
+    if (menu_forme) menu_forme->interditLeClic();
+    if (ligne) ligne->setActive(false);
+}
+
+void _boutonPrincipal::start_sans_popup() {
+    autorise_clic = true;
+    creer_barre_de_forme = false;
+    menu_principal_ouvert = false;
 }
 
 void _boutonPrincipal::effectueRotation(int newRotation, float tweenSpeed) {
     baseRotation = newRotation;
     scene().tweens().rotateTo(object(), Axes::of({0, 0, float(newRotation)}),
                               {.duration = tweenSpeed});
+}
+
+void _boutonPrincipal::afficheTexture(const TextureRef& t) {
+    if (auto* sprite = object().getComponent<Sprite>()) sprite->setTexture(t.texture);
+}
+
+void _boutonPrincipal::glisseVers(float x) {
+    scene().tweens().moveTo(object(), {.x = x},
+                            {.duration = temps_de_la_transition, .space = Space::Local});
+}
+
+void _boutonPrincipal::tourneVers(float z) {
+    scene().tweens().rotateTo(object(), Axes{.z = z}, {.duration = kTempsDeRotation});
+}
+
+Component* _boutonPrincipal::gateAffichee() const {
+    if (!parentalGate) return nullptr;
+    Component* gate = parentalGate->getComponent("_parentalGate");
+    if (!gate) return nullptr;
+    auto affiche = fieldText(*gate, "estAfficher");
+    return affiche && *affiche == "true" ? gate : nullptr;
 }
 
 } // namespace pavo

@@ -1,13 +1,98 @@
 #include "shell/menu_principal.h"
 
+#include <algorithm>
+
+#include "app/db.h"
+#include "language/bouton_langue.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
+#include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
+#include "shell/bouton.h"
+#include "shell/bouton_animation.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_menuPrincipal);
+
+const OpTable& _menuPrincipal::operations() const {
+    static const OpTable t = Ops<_menuPrincipal>()
+                                 .op("creerLesBoutons", &_menuPrincipal::creerLesBoutons)
+                                 .op("ouvre", &_menuPrincipal::ouvre)
+                                 .op("cache", &_menuPrincipal::cache)
+                                 .op("changeTexte", &_menuPrincipal::changeTexte)
+                                 .table();
+    return t;
+}
+
+void _menuPrincipal::fields(FieldVisitor& f) {
+    f("taille_des_boutons", taille_des_boutons);
+    f("images", images);
+    f("textes", textes);
+    f("cibles", cibles);
+    f("fonctions", fonctions);
+    f("sound_clic", sound_clic);
+}
+
+void _menuPrincipal::start() {
+    creerLesBoutons();
+}
+
+void _menuPrincipal::update() {
+    if (!scene().input().keyPressed("Back")) return;
+    // The quit component is the application frame's; without it the key does nothing.
+    if (Component* quitter = object().getComponent("_quitter")) quitter->call("quitterLeJeu");
+}
+
+void _menuPrincipal::creerLesBoutons() {
+    std::size_t lignes = std::min({images.size(), textes.size(), cibles.size(), fonctions.size()});
+    for (std::size_t r = 0; r < lignes && textes[r] != "quit"; ++r) {
+        SceneObject* o = instantiate(scene(), "Bouton", &object());
+        if (!o) return; // the template is missing; its loader said so
+        o->setPosition({kXHorsEcran, 0, 0});
+        o->setRotation(object().rotation());
+        o->setLocalScale({taille_des_boutons, taille_des_boutons, 0});
+        o->addComponent<_boutonAnimation>();
+        o->setName(images[r]);
+        _bouton* bouton = o->getComponent<_bouton>();
+        if (!bouton) bouton = o->addComponent<_bouton>();
+        bouton->changeImage(images[r]);
+        bouton->changeTexte(textes[r]);
+        bouton->cible = scene().find(cibles[r]);
+        bouton->fonction = fonctions[r];
+        bouton->sound_clic = sound_clic;
+    }
+    if (auto* langue = object().getComponent<_boutonLangue>()) langue->init_bouton_langue();
+}
+
+void _menuPrincipal::ouvre() {
+    int i = 0;
+    for (const auto& enfant : object().children()) {
+        if (auto* a = enfant->getComponent<_boutonAnimation>()) a->ouvre_animation(i);
+        ++i;
+    }
+}
+
+void _menuPrincipal::cache() {
+    int i = 0;
+    for (const auto& enfant : object().children()) {
+        if (auto* a = enfant->getComponent<_boutonAnimation>()) a->cache_animation(i);
+        ++i;
+    }
+}
+
+void _menuPrincipal::changeTexte() {
+    std::size_t i = 0;
+    for (const auto& enfant : object().children()) {
+        if (i < textes.size())
+            if (auto* b = enfant->getComponent<_bouton>()) {
+                b->changeTexte(textes[i]);
+                DB::Log(textes[i]);
+            }
+        ++i;
+    }
+}
 
 void _menuPrincipal::effectueRotation(int newRotation, float tweenSpeed) {
     for (const auto& bouton : object().children())

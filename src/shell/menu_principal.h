@@ -1,14 +1,50 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/component.h"
 
 namespace pavo {
 
-/// The main menu "Menu_principal": the column of menu buttons, its children. Here, their
-/// turning with the interface.
+/// The main menu "Menu_principal": builds its buttons (its children) from a fixed table
+/// when the scene starts and shows or hides them in a column above the main button. It
+/// also hears the device's back key, which quits from every state of the shell.
 class _menuPrincipal : public Component {
     PAVO_COMPONENT(_menuPrincipal)
 public:
+    /// Where the buttons wait before the menu first opens: far off screen, world units.
+    static constexpr float kXHorsEcran = -50;
+
+    float taille_des_boutons = 1.25f; ///< local scale of the menu buttons
+    /// The menu table, one row per button from the main button upward: the object name
+    /// and icon, the text key, the target object and its operation. The row whose text
+    /// is "quit" ends the list; quitting is the back key's.
+    std::vector<std::string> images{"nouveau", "enregistrer", "aide",
+                                    "apropos", "langue",      "quitter"};
+    std::vector<std::string> textes{"new", "photo", "help", "about", "langue", "quit"};
+    std::vector<std::string> cibles{"Fenetres", "Fenetres",       "Fenetres",
+                                    "Fenetres", "Menu_principal", "Menu_principal"};
+    std::vector<std::string> fonctions{"nouveau", "enregistrer",  "aide",
+                                       "apropos", "changeLangue", "quitter"};
+    SoundRef sound_clic; ///< given to every button made; set by the scene
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+    /// Makes the buttons.
+    void start() override;
+    /// The back key quits, whatever is open.
+    void update() override;
+
+    /// Makes one button per table row from the template "Bouton", off screen, and shows
+    /// the current language on the language button.
+    void creerLesBoutons();
+    /// Slides every button into its place in the column.
+    void ouvre();
+    /// Slides every button out and deactivates it.
+    void cache();
+    /// Every button shows its text again in the current language.
+    void changeTexte();
     /// Turns every child of the menu to `newRotation` degrees over `tweenSpeed` seconds.
     void effectueRotation(int newRotation, float tweenSpeed);
 };

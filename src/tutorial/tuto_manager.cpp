@@ -2,22 +2,39 @@
 
 #include <string>
 
+#include "language/trad_manager.h"
+#include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/tween.h"
+#include "shell/aide.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_tutoManager);
 
+namespace {
+constexpr float kEnvolBouton = 1.8f; // seconds the start button takes to fly away
+} // namespace
+
 const OpTable& _tutoManager::operations() const {
-    static const OpTable t = Ops<_tutoManager>()
-                                 .op("retireFormeDuMenu", &_tutoManager::retireFormeDuMenu)
-                                 .op("commenceDrag", &_tutoManager::commenceDrag)
-                                 .op("tourneUneForme", &_tutoManager::tourneUneForme)
-                                 .op("deposeForme", &_tutoManager::deposeForme)
-                                 .op("changeCouleur", &_tutoManager::changeCouleur)
-                                 .op("changeOrientation", &_tutoManager::changeOrientation)
-                                 .table();
+    static const OpTable t =
+        Ops<_tutoManager>()
+            .op("retireFormeDuMenu", &_tutoManager::retireFormeDuMenu)
+            .op("commenceDrag", &_tutoManager::commenceDrag)
+            .op("tourneUneForme", &_tutoManager::tourneUneForme)
+            .op("deposeForme", &_tutoManager::deposeForme)
+            .op("changeCouleur", &_tutoManager::changeCouleur)
+            .op("changeOrientation", &_tutoManager::changeOrientation)
+            .op("demarreDecompteBouton", &_tutoManager::demarreDecompteBouton)
+            .op("effacerBoutonCommencer", &_tutoManager::effacerBoutonCommencer)
+            .op("effacerBoutonCommencer_direct", &_tutoManager::effacerBoutonCommencer_direct)
+            .op("affiche", &_tutoManager::affiche)
+            .op("cache", &_tutoManager::cache)
+            .op("recommenceDuDebut", &_tutoManager::recommenceDuDebut)
+            .op("afficheBoutonPasser", &_tutoManager::afficheBoutonPasser)
+            .table();
     return t;
 }
 
@@ -28,6 +45,11 @@ void _tutoManager::fields(FieldVisitor& f) {
     f.state("formeTourne", formeTourne);
     f.state("formeDepose", formeDepose);
     f.state("couleurChange", couleurChange);
+    f("boutonCommencer", boutonCommencer);
+    f.state("boutonCommencerActif", boutonCommencerActif);
+    f("secondeAvantDeRetirerLeBoutonCommencer", secondeAvantDeRetirerLeBoutonCommencer);
+    f.state("actif", actif);
+    f("boutonPasser", boutonPasser);
 }
 
 void _tutoManager::retireFormeDuMenu() {
@@ -78,6 +100,99 @@ void _tutoManager::changeOrientation() {
     time = 0;
     cacheEcran(4);
     step = 10;
+}
+
+void _tutoManager::demarreDecompteBouton() {
+    boutonCommencerActif = true;
+    if (SceneObject* b = boutonCommencer.get()) b->setActive(true);
+    invoke("effacerBoutonCommencer", float(secondeAvantDeRetirerLeBoutonCommencer));
+}
+
+void _tutoManager::effacerBoutonCommencer() {
+    // The countdown is never cancelled, so this also runs on a button already gone.
+    boutonCommencerActif = false;
+    SceneObject* b = boutonCommencer.get();
+    if (!b) return;
+    // Looked up by name: the flying button must stop answering presses whatever button
+    // component the scene gave it.
+    if (Component* bouton = b->getComponent("_bouton")) b->removeComponent(bouton);
+    if (SceneObject* texte = b->findChild("Texte")) texte->setActive(false);
+    Tweens& tw = scene().tweens();
+    tw.moveTo(*b, {.x = -10.f},
+              {.duration = kEnvolBouton,
+               .onComplete = "effacerBoutonCommencer_direct",
+               .completeTarget = &object()});
+    tw.rotateTo(*b, 180.f, {.duration = kEnvolBouton});
+    tw.scaleTo(*b, Axes::xy(0, 0), {.duration = kEnvolBouton});
+}
+
+void _tutoManager::effacerBoutonCommencer_direct() {
+    boutonCommencerActif = false;
+    if (SceneObject* b = boutonCommencer.get()) b->setActive(false);
+}
+
+void _tutoManager::affiche() {
+    Log::info("affiche tuto");
+    actif = true;
+    switch (step) {
+    case 0:
+        time = 0;
+        break;
+    case 1:
+        montreEcran(0, "tuto_take");
+        if (SceneObject* ecran = object().findChild("Tuto_0"))
+            ecran->setPosition({-5.5f, -1.1f, 0});
+        invoke("afficheBoutonPasser", 1);
+        break;
+    case 3:
+        montreEcran(1, "tuto_tap");
+        break;
+    case 5:
+        montreEcran(2, "tuto_side");
+        break;
+    case 7:
+        montreEcran(3, "tuto_color");
+        break;
+    case 9:
+        montreEcran(4, "tuto_tablet");
+        break;
+    default:
+        break;
+    }
+    if (SceneObject* b = boutonCommencer.get(); b && boutonCommencerActif) {
+        b->setActive(true);
+        b->setLocalScale({0, 0, 0});
+        scene().tweens().scaleTo(*b, Axes::xy(1.3f, 1.3f), {.duration = 0.3f, .delay = 0.6f});
+    }
+}
+
+void _tutoManager::cache() {
+    actif = false;
+    for (int n = 0; n < NombreDeScreen; ++n) {
+        cacheEcran(n);
+        Aide::Cache(scene());
+    }
+    if (boutonPasser) boutonPasser->setActive(false);
+    if (boutonCommencer) boutonCommencer->setActive(false);
+}
+
+void _tutoManager::recommenceDuDebut() {
+    time = 0;
+    step = 0;
+    actif = true;
+    formeTourne = formeDepose = couleurChange = 0;
+    if (boutonPasser) boutonPasser->setActive(false);
+    effacerBoutonCommencer_direct();
+}
+
+void _tutoManager::afficheBoutonPasser() {
+    if (boutonPasser) boutonPasser->setActive(true);
+}
+
+void _tutoManager::montreEcran(int n, const char* cle) {
+    if (SceneObject* ecran = object().findChild("Tuto_" + std::to_string(n)))
+        ecran->setActive(true);
+    Aide::Affiche(scene(), TradManager::GetTrad(scene(), cle));
 }
 
 void _tutoManager::cacheEcran(int n) {

@@ -20,6 +20,12 @@ public:
     int formeDepose = 0;    ///< releases on the sheet counted since it started
     int couleurChange = 0;  ///< colour changes counted since it started
 
+    ObjectRef boutonCommencer;         ///< the start button shown after the intro (scene)
+    bool boutonCommencerActif = false; ///< the start button's countdown runs
+    int secondeAvantDeRetirerLeBoutonCommencer = 15; ///< seconds the start button stays
+    bool actif = false;                              ///< the tutorial is shown and counts frames
+    ObjectRef boutonPasser;                          ///< the skip button (scene)
+
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
 
@@ -36,9 +42,30 @@ public:
     /// The device turned: steps 8 and 9 go on to 10.
     void changeOrientation();
 
+    /// After the intro or the first palette filling: shows the start button and lets it
+    /// fly away `secondeAvantDeRetirerLeBoutonCommencer` seconds later.
+    void demarreDecompteBouton();
+    /// The countdown's end: the start button stops reacting and flies off in 1.8 s.
+    void effacerBoutonCommencer();
+    /// Hides the start button at once; the end of its fly-away.
+    void effacerBoutonCommencer_direct();
+
+    /// The main menu closed: shows the current step's screen and message again and
+    /// resumes counting; a living start button pops in again.
+    void affiche();
+    /// The menu opened or a window covers the screen: hides every screen, the message and
+    /// both buttons and stops counting; the step stays.
+    void cache();
+    /// Starts the tutorial from its first step, counters cleared, start button gone.
+    void recommenceDuDebut();
+    /// Shows the skip button; 1 s after the first screen.
+    void afficheBoutonPasser();
+
 private:
     /// Hides tutorial screen `n` (the child "Tuto_" + n), when it exists.
     void cacheEcran(int n);
+    /// Shows screen `n` with the translated help message `cle`.
+    void montreEcran(int n, const char* cle);
 };
 
 } // namespace pavo

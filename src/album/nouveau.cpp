@@ -1,0 +1,55 @@
+#include "album/nouveau.h"
+
+#include "composition/forme_menu.h"
+#include "language/trad_manager.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "shell/aide.h"
+#include "tutorial/tuto_manager.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_nouveau);
+
+namespace {
+
+/// The main button's component, reached by its operation names.
+Component* boutonPrincipal(Scene& scene) {
+    SceneObject* o = scene.find("Bouton_principal");
+    return o ? o->getComponent("_boutonPrincipal") : nullptr;
+}
+
+} // namespace
+
+const OpTable& _nouveau::operations() const {
+    static const OpTable t = Ops<_nouveau>()
+                                 .op("nouveau", &_nouveau::nouveau)
+                                 .op("creer_nouveau", &_nouveau::creer_nouveau)
+                                 .op("cache", &_nouveau::cache)
+                                 .table();
+    return t;
+}
+
+void _nouveau::nouveau() {
+    SceneObject* fenetres = scene().find("Fenetres");
+    Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "nouveau_dessin"), fenetres,
+                  "creer_nouveau", "null");
+    if (Component* bouton = boutonPrincipal(scene())) bouton->call("cacheTout", Value(fenetres));
+}
+
+void _nouveau::creer_nouveau() {
+    if (SceneObject* m = scene().find("Menu_forme"))
+        if (_formeMenu* menu = m->getComponent<_formeMenu>()) menu->detruitToutesLesFormes();
+    if (Component* bouton = boutonPrincipal(scene())) bouton->call("clic");
+    if (SceneObject* t = scene().find("Tuto")) {
+        if (_tutoManager* tuto = t->getComponent<_tutoManager>()) {
+            tuto->step = _tutoManager::kEteint;
+            tuto->call("cache");
+        }
+    }
+}
+
+void _nouveau::cache() {}
+
+} // namespace pavo

@@ -1,0 +1,65 @@
+#include "app/noter.h"
+
+#include "language/trad_manager.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/services.h"
+#include "shell/aide.h"
+#include "shell/bouton_principal.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_noter);
+
+namespace {
+_boutonPrincipal* boutonPrincipal(Scene& scene) {
+    SceneObject* o = scene.find("Bouton_principal");
+    return o ? o->getComponent<_boutonPrincipal>() : nullptr;
+}
+
+bool estHttps(const std::string& adresse) {
+    return adresse.rfind("https://", 0) == 0 && adresse.size() > 8;
+}
+} // namespace
+
+const OpTable& _noter::operations() const {
+    static const OpTable t = Ops<_noter>()
+                                 .op("afficher", &_noter::afficher)
+                                 .op("afficher_suite", &_noter::afficher_suite)
+                                 .op("aller_au_store", &_noter::aller_au_store)
+                                 .op("annule", &_noter::annule)
+                                 .op("cache", &_noter::cache)
+                                 .table();
+    return t;
+}
+
+void _noter::fields(FieldVisitor& f) {
+    f("adresseDuStore", adresseDuStore);
+}
+
+void _noter::afficher() {
+    afficher_suite();
+}
+
+void _noter::afficher_suite() {
+    // "null" as the cancel answer: one button, and the background only closes the dialog.
+    Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "rate_text"), &object(), "aller_au_store",
+                  "null");
+    if (_boutonPrincipal* bouton = boutonPrincipal(scene())) {
+        bouton->clic();
+        bouton->cacheTout(&object());
+    }
+}
+
+void _noter::aller_au_store() {
+    UrlOpener* ouvreur = scene().services().url;
+    if (!estHttps(adresseDuStore))
+        Log::warning("_noter: store address is not https: '" + adresseDuStore + "'");
+    else if (ouvreur)
+        ouvreur->open(adresseDuStore);
+    if (_boutonPrincipal* bouton = boutonPrincipal(scene())) bouton->clic();
+}
+
+} // namespace pavo

@@ -1,0 +1,71 @@
+#include "language/bouton_langue.h"
+
+#include <algorithm>
+
+#include "app/db.h"
+#include "language/trad_manager.h"
+#include "platform/prefs.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_boutonLangue);
+
+const OpTable& _boutonLangue::operations() const {
+    static const OpTable t = Ops<_boutonLangue>()
+                                 .op("changeLangue", &_boutonLangue::changeLangue)
+                                 .op("init_bouton_langue", &_boutonLangue::init_bouton_langue)
+                                 .table();
+    return t;
+}
+
+void _boutonLangue::fields(FieldVisitor& f) {
+    f.state("currentLanguage", currentLanguage);
+    f.state("currentLanguageName", currentLanguageName);
+}
+
+void _boutonLangue::changeLangue() {
+    if (langues.empty()) return;
+    auto it = std::find(langues.begin(), langues.end(), currentLanguage);
+    int position = it == langues.end() ? -1 : int(it - langues.begin());
+    std::size_t index = std::size_t(position + 1) % langues.size();
+    currentLanguage = langues[index];
+    currentLanguageName = index < languesName.size() ? languesName[index] : currentLanguage;
+    if (Prefs* prefs = scene().platform().prefs) prefs->setString("language", currentLanguage);
+    if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(currentLanguage);
+    if (Component* menu = object().getComponent("_menuPrincipal")) menu->call("changeTexte");
+    // Switching the about window off and on makes its translated labels fetch anew.
+    if (SceneObject* apropos = scene().find("FenetreApropos")) {
+        apropos->setActive(false);
+        apropos->setActive(true);
+    }
+    init_bouton_langue();
+}
+
+void _boutonLangue::init_bouton_langue() {
+    DB::Log("init btn langue" + currentLanguage);
+    if (currentLanguage.empty()) {
+        currentLanguage = TradManager::GetLanguage(scene());
+        DB::Log(currentLanguage);
+        auto it = std::find(langues.begin(), langues.end(), currentLanguage);
+        std::size_t index = std::size_t(it - langues.begin());
+        // A language outside the list shows its own file name.
+        currentLanguageName = index < languesName.size() ? languesName[index] : currentLanguage;
+    }
+    DB::Log("init btn langue" + currentLanguage);
+    SceneObject* bouton = object().findChild("langue");
+    if (!bouton) return;
+    if (SceneObject* image = bouton->findChild("Image"))
+        if (Sprite* s = image->getComponent<Sprite>())
+            s->setTexture(
+                scene().resources().texture("Menu_png/bouton_drapeau_" + currentLanguage));
+    if (SceneObject* texte = bouton->findChild("Texte"))
+        if (TextLabel* l = texte->getComponent<TextLabel>()) l->text = currentLanguageName;
+}
+
+} // namespace pavo

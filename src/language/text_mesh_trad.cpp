@@ -1,0 +1,33 @@
+#include "language/text_mesh_trad.h"
+
+#include "app/db.h"
+#include "language/majuscules.h"
+#include "language/trad_manager.h"
+#include "platform/registry.h"
+#include "platform/scene_object.h"
+#include "platform/text_label.h"
+
+namespace pavo {
+
+PAVO_REGISTER(TextMeshTrad);
+
+void TextMeshTrad::fields(FieldVisitor& f) {
+    f("key", key);
+    f("toUpper", toUpper);
+}
+
+void TextMeshTrad::awake() {
+    textMesh = object().getComponent<TextLabel>();
+}
+
+void TextMeshTrad::onEnable() {
+    TextLabel* label = textMesh.get();
+    if (!label) {
+        DB::LogError("No TextMesh on game object : " + object().name());
+        return;
+    }
+    std::string texte = TradManager::GetTrad(scene(), key);
+    label->text = toUpper ? enMajuscules(texte) : texte;
+}
+
+} // namespace pavo

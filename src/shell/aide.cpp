@@ -1,0 +1,181 @@
+#include "shell/aide.h"
+
+#include <vector>
+
+#include "app/db.h"
+#include "platform/camera.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "platform/text_label.h"
+#include "platform/tween.h"
+#include "shell/bouton.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_aide);
+
+namespace {
+
+std::vector<std::string> coupe(const std::string& text, char sep) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == sep)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+void montreTexte(SceneObject* o, const std::string& message) {
+    TextLabel* label = o ? o->getComponent<TextLabel>() : nullptr;
+    if (label) label->text = message;
+}
+
+} // namespace
+
+const OpTable& _aide::operations() const {
+    static const OpTable t = Ops<_aide>()
+                                 .op("change", &_aide::change)
+                                 .op("cache", &_aide::cache)
+                                 .op("detruitFenetreEnCours", &_aide::detruitFenetreEnCours)
+                                 .op("afficheAttente", &_aide::afficheAttente)
+                                 .op("cacheAttente", &_aide::cacheAttente)
+                                 .table();
+    return t;
+}
+
+void _aide::fields(FieldVisitor& f) {
+    f("timeAvantEffacement", timeAvantEffacement);
+    f("couleurDeBase", couleurDeBase);
+    f("couleurInvisible", couleurInvisible);
+    f("tweenSpeed", tweenSpeed);
+    f.state("positionDeDepart", positionDeDepart);
+    f.state("fenetreEnCours", fenetreEnCours);
+    f.state("fenetreAttente", fenetreAttente);
+}
+
+SceneObject* _aide::texte() const {
+    return object().findChild("Texte");
+}
+
+void _aide::start() {
+    if (Camera* cam = scene().mainCamera()) {
+        Vec3 coin = cam->viewportToWorld({0, 0, 5});
+        positionDeDepart = {coin.x + 1.6f, coin.y + 0.5f, coin.z};
+    } else {
+        positionDeDepart = object().position();
+    }
+    object().setPosition(positionDeDepart);
+    cache();
+}
+
+void _aide::change(const std::string& message) {
+    scene().tweens().moveTo(object(), Axes::xy(positionDeDepart.x, positionDeDepart.y),
+                            {.duration = tweenSpeed});
+    if (SceneObject* t = texte())
+        scene().tweens().colorTo(*t, Channels::of(couleurDeBase), {.duration = 2 * tweenSpeed});
+    montreTexte(texte(), message);
+    // A new message replaces the old one and gets the whole delay again.
+    cancelInvoke();
+    invoke("cache", timeAvantEffacement);
+}
+
+void _aide::cache() {
+    float x = object().position().x - 6;
+    scene().tweens().moveTo(object(), Axes::xy(x, positionDeDepart.y), {.duration = tweenSpeed});
+    if (SceneObject* t = texte())
+        scene().tweens().colorTo(*t, Channels::of(couleurInvisible), {.duration = 0});
+}
+
+void _aide::fenetre(const std::string& message, SceneObject* cible,
+                    const std::string& fonctionValide, const std::string& fonctionAnnule) {
+    SceneObject* f = instantiate(scene(), "FenetreValidation");
+    if (!f) return;
+    f->setPosition({0, 0, -7});
+    f->setRotation(0);
+    if (Camera* cam = scene().mainCamera()) f->setParent(&cam->object(), true);
+    montreTexte(f->findChild("Texte"), message);
+    SceneObject* valide = f->findChild("BoutonValide");
+    SceneObject* annule = f->findChild("BoutonAnnule");
+    if (fonctionAnnule == "null") {
+        if (annule) annule->setActive(false);
+        creerBouton(valide, cible, fonctionValide);
+        if (valide) {
+            Vec3 p = valide->position();
+            valide->setPosition({0, p.y, p.z});
+        }
+    } else {
+        creerBouton(annule, cible, fonctionAnnule);
+        creerBouton(valide, cible, fonctionValide);
+    }
+    creerBouton(f->findChild("Fond"), cible, fonctionAnnule);
+    fenetreEnCours = f;
+}
+
+void _aide::creerBouton(SceneObject* bouton, SceneObject* cible, const std::string& fonction) {
+    if (!bouton) return;
+    auto* b = bouton->addComponent<_bouton>();
+    b->cible = cible;
+    b->fonction = fonction;
+    b->detruitParent = true;
+}
+
+void _aide::detruitFenetreEnCours() {
+    if (SceneObject* f = fenetreEnCours.get()) f->destroy();
+}
+
+void _aide::afficheAttente() {
+    SceneObject* f = instantiate(scene(), "FenetreAttente");
+    if (!f) return;
+    f->setPosition({0, 0, -10});
+    f->setRotation(0);
+    fenetreAttente = f;
+    DB::Log("fenetreAttente " + f->name());
+}
+
+void _aide::cacheAttente() {
+    if (SceneObject* f = fenetreAttente.get()) f->destroy();
+}
+
+_aide* Aide::instance(Scene& scene) {
+    SceneObject* o = scene.find("Aide");
+    return o ? o->getComponent<_aide>() : nullptr;
+}
+
+void Aide::Affiche(Scene& scene, const std::string& message) {
+    if (_aide* a = instance(scene)) a->change(message);
+}
+
+void Aide::Cache(Scene& scene) {
+    if (_aide* a = instance(scene)) a->cache();
+}
+
+void Aide::Fenetre(Scene& scene, const std::string& message, SceneObject* go,
+                   const std::string& fonctionValide, const std::string& fonctionAnnule) {
+    if (_aide* a = instance(scene)) a->fenetre(message, go, fonctionValide, fonctionAnnule);
+}
+
+void Aide::detruitFenetreEnCours(Scene& scene) {
+    if (_aide* a = instance(scene)) a->detruitFenetreEnCours();
+}
+
+void Aide::AfficheAttente(Scene& scene) {
+    if (_aide* a = instance(scene)) a->afficheAttente();
+}
+
+void Aide::CacheAttente(Scene& scene) {
+    if (_aide* a = instance(scene)) a->cacheAttente();
+}
+
+bool Aide::adresseMailValide(const std::string& address) {
+    std::vector<std::string> arobase = coupe(address, '@');
+    if (arobase.size() != 2) return false;
+    std::vector<std::string> points = coupe(arobase[1], '.');
+    if (points.size() < 2) return false;
+    return !points.back().empty();
+}
+
+} // namespace pavo

@@ -1,0 +1,70 @@
+#include "shell/bouton_animation.h"
+
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_boutonAnimation);
+
+const OpTable& _boutonAnimation::operations() const {
+    static const OpTable t = Ops<_boutonAnimation>()
+                                 .op("ouvre_animation", &_boutonAnimation::ouvre_animation)
+                                 .op("cache_animation", &_boutonAnimation::cache_animation)
+                                 .op("turn", &_boutonAnimation::turn)
+                                 .table();
+    return t;
+}
+
+void _boutonAnimation::fields(FieldVisitor& f) {
+    f("espace_entre_boutons", espace_entre_boutons);
+    f("temps_de_la_transition", temps_de_la_transition);
+    f("speed", speed);
+    f.state("scale", scale);
+    f.state("newRotation", newRotation);
+}
+
+void _boutonAnimation::start() {
+    bouton_principal = scene().find("Bouton_principal");
+    if (object().name() != "apropos") return;
+    etoile = object().findChild("Image");
+    etoileGA = etoile;
+    if (!etoile) return;
+    scale = etoile->localScale().x;
+    invokeRepeating("turn", 2, 2);
+}
+
+Vec3 _boutonAnimation::place(int i) const {
+    Vec3 p = bouton_principal ? bouton_principal->position() : Vec3{};
+    return {p.x, p.y + espace_entre_boutons * float(i + 1), p.z};
+}
+
+void _boutonAnimation::ouvre_animation(int i) {
+    object().setActive(true);
+    Vec3 p = place(i);
+    object().setPosition(p);
+    scene().tweens().moveFrom(object(), {.x = p.x - 2 - float(i)},
+                              {.duration = temps_de_la_transition,
+                               .delay = temps_de_la_transition * 0.5f,
+                               .onComplete = "active"});
+}
+
+void _boutonAnimation::cache_animation(int i) {
+    Vec3 p = place(i);
+    object().setPosition(p);
+    scene().tweens().moveTo(object(), {.x = p.x - 2},
+                            {.duration = temps_de_la_transition, .onComplete = "desactive"});
+}
+
+void _boutonAnimation::turn() {
+    if (!etoile) return;
+    SceneObject& e = *etoile.get();
+    e.setLocalScale({1.2f * scale, 1.2f * scale, 0});
+    scene().tweens().scaleTo(e, Axes::xy(scale, scale), {.duration = speed * 2.5f});
+    e.setLocalEulerAngles({0, 0, 0});
+    scene().tweens().rotateTo(e, Axes::of(newRotation), {.duration = speed * 5});
+}
+
+} // namespace pavo

@@ -1,0 +1,106 @@
+#include "shell/fenetre_manager.h"
+
+#include "composition/forme_menu.h"
+#include "language/trad_manager.h"
+#include "platform/camera.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "shell/aide.h"
+#include "shell/bouton_principal.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_fenetreManager);
+
+namespace {
+
+/// Whether a component of `o` answers `op`: the save, share and window components come
+/// with later parts of the app, and a missing one must not write dispatch errors.
+bool repond(const SceneObject& o, std::string_view op) {
+    for (const auto& c : o.components())
+        if (c->operations().find(op)) return true;
+    return false;
+}
+
+SceneObject* objetCamera(const Scene& scene) {
+    Camera* camera = scene.mainCamera();
+    return camera ? &camera->object() : nullptr;
+}
+
+} // namespace
+
+const OpTable& _fenetreManager::operations() const {
+    static const OpTable t = Ops<_fenetreManager>()
+                                 .op("enregistrer", &_fenetreManager::enregistrer)
+                                 .op("envoyer", &_fenetreManager::envoyer)
+                                 .op("joueur", &_fenetreManager::joueur)
+                                 .op("apropos", &_fenetreManager::apropos)
+                                 .op("aide", &_fenetreManager::aide)
+                                 .table();
+    return t;
+}
+
+void _fenetreManager::fields(FieldVisitor& f) {
+    f("fenetreJoueur", fenetreJoueur);
+    f("fenetreApropos", fenetreApropos);
+    f("tutoManager", tutoManager);
+}
+
+void _fenetreManager::enregistrer() {
+    SceneObject* feuille = scene().find("Feuille");
+    SceneObject* formes = feuille ? feuille->findChild("Formes") : nullptr;
+    if (!formes || formes->children().empty()) {
+        refuse("photo_not_enough");
+        return;
+    }
+    SceneObject* camera = objetCamera(scene());
+    Component* enregistre = camera ? camera->getComponent("_enregistrer") : nullptr;
+    if (enregistre) enregistre->call("enregistre");
+}
+
+void _fenetreManager::envoyer() {
+    SceneObject* menu = scene().find("Menu_forme");
+    _formeMenu* palette = menu ? menu->getComponent<_formeMenu>() : nullptr;
+    bool placee = false;
+    if (palette)
+        for (const ObjectRef& f : palette->formes)
+            placee = placee || bool(f);
+    if (!placee) {
+        refuse("send_no_image");
+        return;
+    }
+    SceneObject* camera = objetCamera(scene());
+    if (camera && repond(*camera, "partager")) scene().dispatch(*camera, "partager");
+}
+
+void _fenetreManager::joueur() {
+    if (!fenetreJoueur) return;
+    fenetreJoueur->setActive(true);
+    if (repond(*fenetreJoueur.get(), "ouvre")) scene().dispatch(*fenetreJoueur.get(), "ouvre");
+}
+
+void _fenetreManager::apropos(int page) {
+    if (!fenetreApropos) return;
+    fenetreApropos->setActive(true);
+    if (Component* f = fenetreApropos->getComponent("_fenetreApropos")) f->call("ouvre", page);
+}
+
+void _fenetreManager::aide() {
+    clicBoutonPrincipal();
+    if (tutoManager)
+        if (Component* tuto = tutoManager->getComponent("_tutoManager"))
+            tuto->call("recommenceDuDebut");
+}
+
+void _fenetreManager::clicBoutonPrincipal() {
+    SceneObject* o = scene().find("Bouton_principal");
+    if (auto* bouton = o ? o->getComponent<_boutonPrincipal>() : nullptr) bouton->clic();
+}
+
+void _fenetreManager::refuse(const char* cle) {
+    Aide::Affiche(scene(), TradManager::GetTrad(scene(), cle));
+    clicBoutonPrincipal();
+}
+
+} // namespace pavo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace pavo {
+
+/// The window manager on "Fenetres": receives the main menu's commands and the scene's
+/// window buttons, checks what a command needs, and opens the matching window.
+class _fenetreManager : public Component {
+    PAVO_COMPONENT(_fenetreManager)
+public:
+    ObjectRef fenetreJoueur;  ///< the profile window; set by the scene
+    ObjectRef fenetreApropos; ///< the about window; set by the scene
+    ObjectRef tutoManager;    ///< the tutorial's object "Tuto"; set by the scene
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+
+    /// Saves the picture when the sheet holds a shape; otherwise says there is nothing to
+    /// photograph and closes the menu.
+    void enregistrer();
+    /// Shares the picture when a shape was placed; otherwise says so and closes the menu.
+    void envoyer();
+    /// Opens the profile window.
+    void joueur();
+    /// Opens the about window on `page` (0: its first page; 4: the rating page).
+    void apropos(int page);
+    /// Closes the menu and restarts the tutorial from its first step.
+    void aide();
+
+private:
+    void clicBoutonPrincipal();
+    void refuse(const char* cle);
+};
+
+} // namespace pavo

@@ -1,0 +1,30 @@
+#include "shell/send_message_on_click.h"
+
+#include "app/db.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+
+namespace pavo {
+
+PAVO_REGISTER(SendMessageOnClick);
+
+void SendMessageOnClick::fields(FieldVisitor& f) {
+    f("objectToCall", objectToCall);
+    f("functionToCall", functionToCall);
+    f("parameterToSend", parameterToSend);
+}
+
+void SendMessageOnClick::onPointerDown() {
+    if (!objectToCall) {
+        DB::LogError("No object to call on " + object().name());
+    } else if (functionToCall.empty()) {
+        DB::LogError("No function to call on " + object().name());
+    } else if (parameterToSend) {
+        scene().dispatch(*objectToCall.get(), functionToCall, Value(parameterToSend.get()));
+    } else {
+        scene().dispatch(*objectToCall.get(), functionToCall);
+    }
+}
+
+} // namespace pavo

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "language/trad_manager.h"
+#include "shell/shell_scene.h"
+
+namespace pavo {
+namespace {
+
+using test::coquille::Remplacant;
+using test::coquille::SceneShell;
+
+constexpr float kEps = 1e-3f;
+
+struct Ligne {
+    const char* nom;
+    const char* texte; // the label: the English text, upper-cased
+    const char* cible;
+    const char* fonction;
+};
+
+TEST(MenuPrincipal, MakesFiveButtonsOffScreenFromItsTable) {
+    SceneShell s;
+    const Ligne lignes[] = {{"nouveau", "NEW PICTURE", "Fenetres", "nouveau"},
+                            {"enregistrer", "PHOTO", "Fenetres", "enregistrer"},
+                            {"aide", "HELP", "Fenetres", "aide"},
+                            {"apropos", "\xc3\x80 PROPOS", "Fenetres", "apropos"},
+                            {"langue", "LANGUAGE", "Menu_principal", "changeLangue"}};
+    const auto& enfants = s.objet("Menu_principal").children();
+    ASSERT_EQ(enfants.size(), 5u) << "the row \"quit\" makes no button";
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Ligne& l = lignes[i];
+        SCOPED_TRACE(l.nom);
+        SceneObject& o = *enfants[i];
+        EXPECT_EQ(o.name(), l.nom);
+        EXPECT_NEAR(o.position().x, -50, kEps);
+        EXPECT_NEAR(o.localScale().x, 1.25f, kEps);
+        auto* b = o.getComponent<_bouton>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->cible.get(), s.scene->find(l.cible));
+        EXPECT_EQ(b->fonction, l.fonction);
+        EXPECT_EQ(o.findChild("Texte")->getComponent<TextLabel>()->text, l.texte);
+        auto* image = o.findChild("Image")->getComponent<Sprite>();
+        EXPECT_EQ(image->texture.path, std::string("Menu_png/bouton_") + l.nom);
+        EXPECT_NE(o.getComponent<_boutonAnimation>(), nullptr);
+    }
+}
+
+// The column: button i slides in from (2 + i) units left, 1.7 × (i + 1) above the main
+// button, and slides 2 units left again when the menu closes.
+TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
+    SceneShell s;
+    s.menu->ouvre();
+    s.frame();
+    const auto& enfants = s.objet("Menu_principal").children();
+    for (std::size_t i = 0; i < enfants.size(); ++i) {
+        SCOPED_TRACE(enfants[i]->name());
+        EXPECT_NEAR(enfants[i]->position().x, SceneShell::kX - 2 - float(i), kEps)
+            << "waits on the left for half the slide time";
+    }
+    s.attend(0.6f);
+    for (std::size_t i = 0; i < enfants.size(); ++i) {
+        SceneObject& o = *enfants[i];
+        SCOPED_TRACE(o.name());
+        EXPECT_TRUE(o.activeSelf());
+        EXPECT_NEAR(o.position().x, SceneShell::kX, kEps);
+        EXPECT_NEAR(o.position().y, SceneShell::kY + 1.7f * float(i + 1), kEps);
+    }
+    s.menu->cache();
+    s.attend(0.5f);
+    for (const auto& o : enfants) {
+        SCOPED_TRACE(o->name());
+        EXPECT_FALSE(o->activeSelf());
+        EXPECT_NEAR(o->position().x, SceneShell::kX - 2, 1e-2f);
+    }
+}
+
+// The about button's star pops and turns every 2 s, from 2 s after the start.
+TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
+    SceneShell s;
+    SceneObject& etoile = *s.boutonMenu("apropos").findChild("Image");
+    SceneObject& autre = *s.boutonMenu("aide").findChild("Image");
+    s.attend(1.9f);
+    EXPECT_NEAR(etoile.localEulerAngles().z, 0, kEps) << "still before 2 s";
+    s.attend(0.15f);
+    EXPECT_GT(etoile.localScale().x, 1.05f) << "the pop";
+    s.attend(0.85f);
+    EXPECT_NEAR(etoile.localEulerAngles().z, 144, 0.5f);
+    EXPECT_NEAR(etoile.localScale().x, 1, kEps);
+    s.attend(1.05f + 0.05f); // just after 4 s: turned back to nothing and going again
+    EXPECT_LT(etoile.localEulerAngles().z, 144 * 0.9f);
+    EXPECT_NEAR(autre.localEulerAngles().z, 0, kEps) << "only the about button turns";
+}
+
+// The back key reaches the quit component of the menu's object in every state.
+TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
+    SceneShell s;
+    auto* quitter =
+        s.objet("Menu_principal")
+            .addComponent<Remplacant>("_quitter", std::vector<std::string>{"quitterLeJeu"});
+    s.bouton->cacheTout(nullptr); // even with everything hidden
+    s.touche("Back");
+    EXPECT_EQ(quitter->entendu, std::vector<std::string>{"quitterLeJeu"});
+    s.frame();
+    EXPECT_EQ(quitter->entendu.size(), 1u) << "once per press";
+}
+
+TEST(MenuPrincipal, ChangeTexteShowsTheCurrentTexts) {
+    SceneShell s;
+    TextLabel* label = s.boutonMenu("aide").findChild("Texte")->getComponent<TextLabel>();
+    label->text = "?";
+    TradManager::GetInstance(*s.scene)->hashTrad["help"] = "Aide";
+    s.menu->changeTexte();
+    EXPECT_EQ(label->text, "AIDE");
+}
+
+} // namespace
+} // namespace pavo
