@@ -1,17 +1,20 @@
 #!/usr/bin/python3
-"""Makes every picture and sound of the shapes and drawings, the outline templates, the
-dictionary and the contact sheet of the drawings, from the sources in tools/art/.
+"""Makes every picture and sound of the shapes and drawings, the shell's pictures, the
+outline templates, the dictionary, the intro video and the contact sheet of the drawings,
+from the sources in tools/art/.
 
     /usr/bin/python3 tools/make_resources.py
 
-It needs Debian's python3-cairo (tools/install-deps.sh --tools). Every run writes the same
-files: no clock, no unseeded random draw. It overwrites what it makes under resources/ and
-docs/drawings.png, and nothing else.
+It needs Debian's python3-cairo and ffmpeg (tools/install-deps.sh --tools). Every run writes
+the same files: no clock, no unseeded random draw. It overwrites what it makes under
+resources/ and docs/drawings.png, and nothing else.
 """
 
 import math
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,7 +24,9 @@ import cairo  # noqa: E402
 
 import common  # noqa: E402
 import drawings  # noqa: E402
+import intro  # noqa: E402
 import shapes  # noqa: E402
+import shell  # noqa: E402
 import sounds  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
@@ -367,6 +372,22 @@ def make_contact_sheet(made):
 
 
 # ---------------------------------------------------------------------------------------
+# The shell's pictures: main button, menu icons, flags, button looks, dialogs, sheet
+
+
+def make_shell():
+    """Writes the shell's pictures (tools/art/shell.py) under Menu_png/ and Divers_png/;
+    returns how many. Menu_png/ holds only these; Divers_png/ is shared with the pictures
+    above, so nothing is pruned there."""
+    made = shell.pictures()
+    for path, surface, _ in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
+    prune("Menu_png", {os.path.basename(p) + ".png" for p, _, _ in made
+                       if p.startswith("Menu_png/")})
+    return len(made)
+
+
+# ---------------------------------------------------------------------------------------
 # Checks of what was made
 
 
@@ -387,6 +408,32 @@ def check(made):
     return decoded
 
 
+#: Where the intro video goes, and the fixed encoder settings that make it byte for byte
+#: the same at every run: one thread, no encoder name or time in the file.
+INTRO_VIDEO = os.path.join(RESOURCES, "intro-16-9-android.mp4")
+INTRO_COVER = os.path.join(RESOURCES, "Divers_png", "intro_couverture.png")
+INTRO_FFMPEG = ["-c:v", "libx264", "-preset", "medium", "-crf", "30", "-pix_fmt", "yuv420p",
+                "-threads", "1", "-x264-params", "threads=1:sliced-threads=0",
+                "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1",
+                "-movflags", "+faststart", "-an"]
+
+
+def make_intro():
+    """Draws the intro's frames into a scratch folder and encodes them with ffmpeg."""
+    with tempfile.TemporaryDirectory() as scratch:
+        for n, surface in enumerate(intro.frames()):
+            surface.write_to_png(os.path.join(scratch, "f%04d.png" % n))
+        tmp = os.path.join(scratch, "intro.mp4")
+        subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y",
+                        "-framerate", str(intro.FPS), "-i", os.path.join(scratch, "f%04d.png")]
+                       + INTRO_FFMPEG + [tmp], check=True)
+        with open(tmp, "rb") as f:
+            write(INTRO_VIDEO, f.read())
+    # The cover behind the video shows its last frame, so the end of the video and the
+    # second the cover stays on screen look the same.
+    write_png(INTRO_COVER, intro.frame(intro.FRAME_COUNT - 1))
+
+
 def main():
     make_shapes()
     make_vide()
@@ -395,11 +442,14 @@ def main():
     made = make_drawings()
     make_dictionary()
     make_sounds()
+    make_intro()
+    shell_count = make_shell()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
-          "fifty sheets), %d sounds, the dictionary and %s" % (
-              len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS),
+          "fifty sheets), %d sounds, the intro video, %d shell pictures, the dictionary "
+          "and %s" % (
+              len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
               os.path.relpath(CONTACT_SHEET, ROOT)))
 
 
