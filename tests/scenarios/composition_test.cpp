@@ -88,7 +88,8 @@ std::string drag(Point from, Point to, int steps = 6) {
     return s + "release\n";
 }
 
-const std::string kFill = "call Menu_forme creerBarreDeForme\nwait 2.5\n";
+// The first start fills the palette once the intro has played (at once, headless).
+const std::string kFill = "wait 2.5\n";
 
 // Runs a script and returns its dump, failing the test when the run fails.
 Json run(const std::string& script, const std::vector<std::string>& extra = {}) {
@@ -103,7 +104,7 @@ Json run(const std::string& script, const std::vector<std::string>& extra = {}) 
 Shape inPalette(const std::string& kind) {
     Json d = run(kFill);
     for (auto& s : palette(d))
-        if (s.kind == kind && s.at.y > -4 && s.at.y < 4) return s;
+        if (s.kind == kind && s.at.y > -3 && s.at.y < 4) return s; // above the hat
     ADD_FAILURE() << "no " << kind << " in view";
     return {};
 }
@@ -136,7 +137,7 @@ int soundsOf(const Json& dump, const std::string& clip) {
 
 TEST(ScenePalette, FillsWithTwentyShapesPoppingInOneAfterAnother) {
     // 0.25 s in: the first three have started growing, the fourth starts at 0.3 s.
-    Json early = run("call Menu_forme creerBarreDeForme\nframes 15\n");
+    Json early = run("frames 15\n");
     std::vector<Shape> col = palette(early);
     ASSERT_EQ(col.size(), 20u);
     const char* kinds[] = {"Rond", "Poire", "Triangle", "Demirond", "Barre",
