@@ -48,6 +48,17 @@ done
 if ! grep -q "pointer down" "$work/out.log"; then
   echo "window smoke test: the click did not reach the program"; cat "$work/out.log"; exit 1
 fi
+# A quick click (press and release in one frame) on the main button, at the bottom-left
+# corner, must reach it once the drawing screen is shown.
+sleep 2
+xdotool mousemove --window "$wid" 71 662 click 1
+for _ in $(seq 50); do
+  grep -q "clic bouton principal" "$work/out.log" && break
+  sleep 0.1
+done
+if ! grep -q "clic bouton principal" "$work/out.log"; then
+  echo "window smoke test: a quick click on the main button was lost"; cat "$work/out.log"; exit 1
+fi
 if grep -q "^\[error\]" "$work/out.log"; then
   echo "window smoke test: the program wrote an error line"; cat "$work/out.log"; exit 1
 fi

@@ -31,9 +31,29 @@ private:
 
     SDL_Window* window_;
     DesktopKeyboard& keyboard_;
+    /// Goes down or up, holding a release that came in the same frame as its press back
+    /// to the next frame, so that a quick tap is still seen as a press.
+    void button(Input& in, bool down);
+
     SDL_FingerID finger_ = -1;
     bool fingerDown_ = false;
+    bool pressedThisFrame_ = false;
+    bool releasePending_ = false;
 };
+
+void WindowInput::button(Input& in, bool down) {
+    if (down) {
+        in.pointerDown = true;
+        pressedThisFrame_ = true;
+        releasePending_ = false;
+        Log::info("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
+                  std::to_string(int(in.pointer.y)));
+    } else if (pressedThisFrame_) {
+        releasePending_ = true;
+    } else {
+        in.pointerDown = false;
+    }
+}
 
 void WindowInput::pointerAt(Input& in, float x, float y, int pixelW, int pixelH, bool normalised) {
     int ww = 1, wh = 1;
@@ -69,6 +89,11 @@ void WindowInput::key(const SDL_KeyboardEvent& e, Input& in) {
 
 bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
     in.keysPressed.clear();
+    pressedThisFrame_ = false;
+    if (releasePending_) {
+        in.pointerDown = false;
+        releasePending_ = false;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -85,10 +110,7 @@ bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
             // Touches arrive as finger events below; SDL's copies of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             pointerAt(in, float(e.button.x), float(e.button.y), pixelW, pixelH, false);
-            in.pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
-            if (in.pointerDown)
-                Log::info("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
-                          std::to_string(int(in.pointer.y)));
+            button(in, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -99,15 +121,16 @@ bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
             pointerAt(in, e.tfinger.x, e.tfinger.y, pixelW, pixelH, true);
-            in.pointerDown = true;
-            Log::info("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
-                      std::to_string(int(in.pointer.y)));
+            button(in, true);
             break;
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
             pointerAt(in, e.tfinger.x, e.tfinger.y, pixelW, pixelH, true);
-            if (e.type == SDL_FINGERUP) in.pointerDown = fingerDown_ = false;
+            if (e.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                button(in, false);
+            }
             break;
         default:
             break;
