@@ -1,0 +1,108 @@
+#include "sharing/bouton_url.h"
+
+#include <algorithm>
+
+#include "gate/parental_gate.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/services.h"
+#include "platform/tween.h"
+
+namespace pavo {
+
+PAVO_REGISTER(Bouton_url);
+
+namespace {
+
+bool repond(const SceneObject& o, std::string_view op) {
+    for (const auto& c : o.components())
+        if (c->operations().find(op)) return true;
+    return false;
+}
+
+} // namespace
+
+const OpTable& Bouton_url::operations() const {
+    static const OpTable t = Ops<Bouton_url>().op("action", &Bouton_url::action).table();
+    return t;
+}
+
+void Bouton_url::fields(FieldVisitor& f) {
+    f("url", url);
+    f("animation_pop", animation_pop);
+    f("in_app_button", in_app_button);
+    f("adresseDuStore", adresseDuStore);
+    f("adresseSociale", adresseSociale);
+    f.state("scale", scale);
+    f.state("tweenSpeed", tweenSpeed);
+}
+
+void Bouton_url::start() {
+    SceneObject* gate = scene().find("ParentalGate");
+    parentalGate = gate ? gate->getComponent<_parentalGate>() : nullptr;
+}
+
+void Bouton_url::onPointerUp() {
+    if (animation_pop)
+        pop();
+    else
+        action();
+}
+
+void Bouton_url::pop() {
+    // A press during a pop would take the enlarged size as the rest size and leave the
+    // button bigger for good: the rest size is taken only while the button is at rest.
+    if (scene().tweens().count(object()) == 0) scale = object().localScale().x;
+    Tweens& tw = scene().tweens();
+    tw.scaleTo(object(), Axes::xy(kPop * scale, kPop * scale), {.duration = tweenSpeed});
+    tw.scaleTo(object(), Axes::xy(scale, scale),
+               {.duration = tweenSpeed, .delay = tweenSpeed, .onComplete = "action"});
+}
+
+void Bouton_url::action() {
+    if (!parentalGate) {
+        // Nothing leaves the app without an adult: with no gate in the scene, no link opens.
+        Log::warning("Bouton_url: no parental gate, link refused: '" + url + "'");
+        return;
+    }
+    if (!parentalGate->parentGateOpen) {
+        parentalGate->affiche(scene().find("FenetreApropos"), &object(), "action");
+        return;
+    }
+    if (in_app_button)
+        lanceOperation();
+    else
+        ouvreAdresse();
+}
+
+void Bouton_url::lanceOperation() {
+    Camera* camera = scene().mainCamera();
+    SceneObject* cible = camera ? &camera->object() : nullptr;
+    if (cible && repond(*cible, url))
+        scene().dispatch(*cible, url);
+    else
+        Log::info("Bouton_url: no operation '" + url + "' on the main camera");
+}
+
+void Bouton_url::ouvreAdresse() {
+    if (url == kRate) url = adresseDuStore;
+    if (url == kFacebook) url = adresseSociale;
+    if (!adresseAutorisee(url)) {
+        Log::warning("Bouton_url: not an https address, refused: '" + url + "'");
+        return;
+    }
+    if (UrlOpener* ouvreur = scene().services().url) ouvreur->open(url);
+}
+
+bool Bouton_url::adresseAutorisee(const std::string& adresse) {
+    constexpr std::string_view kSchema = "https://";
+    if (adresse.size() <= kSchema.size() || adresse.compare(0, kSchema.size(), kSchema) != 0)
+        return false;
+    return std::none_of(adresse.begin(), adresse.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+}
+
+} // namespace pavo

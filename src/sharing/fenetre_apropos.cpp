@@ -1,0 +1,111 @@
+#include "sharing/fenetre_apropos.h"
+
+#include <algorithm>
+#include <string>
+
+#include "composition/feuille.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+#include "shell/bouton.h"
+#include "shell/bouton_principal.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_fenetreApropos);
+
+namespace {
+
+int pageValide(int page) {
+    return std::clamp(page, 0, _fenetreApropos::kNombreDePages - 1);
+}
+
+} // namespace
+
+const OpTable& _fenetreApropos::operations() const {
+    static const OpTable t = Ops<_fenetreApropos>()
+                                 .op("ouvre", &_fenetreApropos::ouvre)
+                                 .op("page1", &_fenetreApropos::page1)
+                                 .op("page2", &_fenetreApropos::page2)
+                                 .op("page3", &_fenetreApropos::page3)
+                                 .op("page4", &_fenetreApropos::page4)
+                                 .op("page5", &_fenetreApropos::page5)
+                                 .op("pagePrecedente", &_fenetreApropos::pagePrecedente)
+                                 .op("retour", &_fenetreApropos::retour)
+                                 .op("cache", &_fenetreApropos::cache)
+                                 .op("affiche", &_fenetreApropos::affiche)
+                                 .op("afficherPage", &_fenetreApropos::afficherPage)
+                                 .op("desactive", &_fenetreApropos::desactive)
+                                 .table();
+    return t;
+}
+
+void _fenetreApropos::fields(FieldVisitor& f) {
+    f("tweenSpeed", tweenSpeed);
+    f.state("pageEnCours", pageEnCours);
+    f.state("pages", pages);
+    f.state("parentalGate", parentalGate);
+}
+
+void _fenetreApropos::start() {
+    parentalGate = scene().find("ParentalGate");
+    pages = object().findChild("Pages");
+    SceneObject* f = scene().find("Feuille");
+    feuille = f ? f->getComponent<_feuille>() : nullptr;
+    cache();
+}
+
+void _fenetreApropos::ouvre(int page) {
+    page = pageValide(page);
+    affiche();
+    pageEnCours = page;
+    // The strip starts each opening from the first page and slides to the one asked for.
+    if (pages)
+        scene().tweens().moveTo(*pages.get(), {.x = 0}, {.duration = 0, .space = Space::Local});
+    if (page < kNombreDOnglets) {
+        std::string onglet = "Boutons/BoutonPage" + std::to_string(page + 1);
+        SceneObject* o = object().findChild(onglet);
+        if (_bouton* b = o ? o->getComponent<_bouton>() : nullptr) b->apparenceActif();
+    }
+    afficherPage(page);
+}
+
+void _fenetreApropos::affiche() {
+    if (feuille) feuille->interditLeClic(true);
+    deplaceFenetre(0);
+    SceneObject* o = scene().find("Bouton_principal");
+    boutonPrincipal = o ? o->getComponent<_boutonPrincipal>() : nullptr;
+    if (boutonPrincipal) boutonPrincipal->cacheTout(&object());
+}
+
+void _fenetreApropos::afficherPage(int numero) {
+    numero = pageValide(numero);
+    pageEnCours = numero;
+    if (pages)
+        scene().tweens().moveTo(*pages.get(), {.x = -kLargeurPage * float(numero)},
+                                {.duration = tweenSpeed, .space = Space::Local});
+    Log::info("afficherPage " + std::to_string(numero));
+    if (SceneObject* onglets = object().findChild("Boutons"))
+        onglets->setActive(numero < kNombreDOnglets);
+}
+
+void _fenetreApropos::cache() {
+    deplaceFenetre(kYCache);
+    if (feuille) feuille->autoriseLeClic();
+}
+
+void _fenetreApropos::retour() {
+    cache();
+    SceneObject* o = scene().find("Bouton_principal");
+    boutonPrincipal = o ? o->getComponent<_boutonPrincipal>() : nullptr;
+    if (boutonPrincipal) boutonPrincipal->clic();
+}
+
+void _fenetreApropos::deplaceFenetre(float y) {
+    scene().tweens().moveTo(object(), Axes::xy(0, y),
+                            {.duration = tweenSpeed, .space = Space::Local});
+}
+
+} // namespace pavo

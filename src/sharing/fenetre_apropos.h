@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace pavo {
+
+class _feuille;
+class _boutonPrincipal;
+
+/// The about window "FenetreApropos": five pages side by side on the strip "Pages", which
+/// slides sideways to show one, and the tabs "Boutons"/"BoutonPage1" to "BoutonPage3" for
+/// the first three. Opened it covers the drawing; closed it waits below the screen, active.
+class _fenetreApropos : public Component {
+    PAVO_COMPONENT(_fenetreApropos)
+public:
+    /// Local units between two pages: the strip at local x −35 × n shows page n.
+    static constexpr float kLargeurPage = 35;
+    /// Local y of the window parked below the screen.
+    static constexpr float kYCache = -20;
+    /// Number of pages, 0 to 4; the tabs serve the first three.
+    static constexpr int kNombreDePages = 5;
+    static constexpr int kNombreDOnglets = 3;
+
+    ObjectRef pages;                       ///< the child "Pages", taken at start
+    int pageEnCours = 1;                   ///< the page shown, 0 to 4; kept between openings
+    float tweenSpeed = 0.2f;               ///< seconds of each slide
+    Ref<_feuille> feuille;                 ///< the sheet of "Feuille", taken at start
+    ObjectRef parentalGate;                ///< "ParentalGate", taken at start; empty without a gate
+    Ref<_boutonPrincipal> boutonPrincipal; ///< "Bouton_principal", taken at each opening
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+    /// Finds the gate, the strip and the sheet, and parks the window.
+    void start() override;
+
+    /// Opens the window on `page` (0 to 4; others are clamped), with the tab of a page
+    /// below 3 in its active look; the strip slides there over `tweenSpeed` seconds.
+    void ouvre(int page);
+    /// Tab and button bindings: show page 0 … 4.
+    void page1() { afficherPage(0); }
+    void page2() { afficherPage(1); }
+    void page3() { afficherPage(2); }
+    void page4() { afficherPage(3); }
+    void page5() { afficherPage(4); }
+    /// Shows `pageEnCours` again.
+    void pagePrecedente() { afficherPage(pageEnCours); }
+    /// Closes the window and returns to the drawing or the menu through the main button.
+    void retour();
+    /// Parks the window below the screen over `tweenSpeed` seconds and gives the drawing
+    /// back; also what the main button sends when it closes the window.
+    void cache();
+    /// Covers the drawing, slides the window into view and makes the main button its back
+    /// button.
+    void affiche();
+    /// Slides the strip to page `numero` (clamped to 0 … 4) over `tweenSpeed` seconds;
+    /// the tabs show only on pages 0 to 2.
+    void afficherPage(int numero);
+    /// Does nothing: the window stays active while parked.
+    void desactive() {}
+
+private:
+    void deplaceFenetre(float y);
+};
+
+} // namespace pavo
