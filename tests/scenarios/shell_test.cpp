@@ -2,6 +2,10 @@
 // key, help messages and the language, with the real scene and resources.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "support/run_program.h"
 
 namespace pavo::test {
@@ -134,6 +138,106 @@ TEST(SceneShell, TheBackKeySaysGoodbyeAndQuitsHalfASecondLater) {
     // The run ends with the quit, 0.5 s (30 frames) after the key.
     double keyFrame = 3 * 60 + 2 + 30;
     EXPECT_NEAR(d["frame"].num(), keyFrame + 31, 2);
+}
+
+} // namespace
+} // namespace pavo::test
+
+namespace pavo::test {
+namespace {
+
+int paletteShapes(const Json& d) {
+    int n = 0;
+    for (const Json& o : d["objects"].arr())
+        n += o["path"].str().rfind("Menu/Menu_forme/+", 0) == 0 &&
+             o["path"].str().find('/', 16) == std::string::npos;
+    return n;
+}
+
+// Every fourth launch opens the about window on its rating page instead of the drawing.
+TEST(SceneStart, EveryFourthLaunchOpensTheRatingPage) {
+    Launch l;
+    auto read = [&](const char* name) {
+        std::ifstream in(l.dir.path() / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return Json::parse(s.str()).value_or(Json());
+    };
+    int launches = 0;
+    for (int fourth : {4, 8}) {
+        for (; launches < fourth - 1; ++launches) l.run("frames 2\n");
+        std::string mid = (l.dir.path() / "mid.json").string();
+        std::string open = (l.dir.path() / "open.json").string();
+        Json closed = l.run("wait 0.9\ndump " + mid + "\nwait 0.6\ndump " + open + "\n" +
+                            pressAt(kHatX, kHatY) + "wait 3\n");
+        ++launches;
+        Json before = read("mid.json"), shown = read("open.json");
+        EXPECT_NEAR(objectAt(before, "Fenetres/FenetreApropos")["localPosition"][1].num(), -20,
+                    1e-3)
+            << "not before one second, launch " << fourth;
+        EXPECT_EQ(shown["prefs"]["nombreDePartie"].num(), fourth);
+        const Json& window = objectAt(shown, "Fenetres/FenetreApropos");
+        EXPECT_NEAR(window["localPosition"][0].num(), 0, 1e-3);
+        EXPECT_NEAR(window["localPosition"][1].num(), 0, 1e-3);
+        EXPECT_NEAR(objectAt(shown, "Fenetres/FenetreApropos/Pages")["localPosition"][0].num(),
+                    -140, 1e-3);
+        EXPECT_FALSE(
+            objectAt(shown, "Fenetres/FenetreApropos/Boutons")["activeInHierarchy"].boolean());
+        EXPECT_TRUE(fieldsOf(shown, "Chapeau/Bouton_principal", "_boutonPrincipal")["autorise_clic"]
+                        .boolean());
+        EXPECT_EQ(paletteShapes(shown), 0) << "the palette waits for the first click";
+        // The first click on the hat closes the window and fills the palette.
+        EXPECT_NEAR(objectAt(closed, "Fenetres/FenetreApropos")["localPosition"][1].num(), -20,
+                    1e-3);
+        EXPECT_EQ(paletteShapes(closed), 20);
+    }
+}
+
+} // namespace
+} // namespace pavo::test
+
+namespace pavo::test {
+namespace {
+
+// The rating page's link asks an adult first: the birth year on shuffled digits.
+TEST(SceneGate, TheRateLinkOpensTheStorePageOnlyPastTheGate) {
+    auto fourthLaunch = [](Launch& l, const std::string& script) {
+        for (int i = 0; i < 3; ++i) l.run("frames 2\n");
+        return l.run("wait 1.5\n" + script);
+    };
+    Launch probe;
+    Json page = fourthLaunch(probe, "");
+    const Json& link = objectAt(page, "Fenetres/FenetreApropos/Pages/Page4/BoutonNoter");
+    ASSERT_TRUE(link.isObject());
+    std::string pressLink = pressAt(link["position"][0].num(), link["position"][1].num());
+
+    Launch shown;
+    Json gate = fourthLaunch(shown, pressLink + "wait 0.5\n");
+    EXPECT_EQ(callsTo(gate, "UrlOpener.open"), 0) << "nothing opens before the gate is passed";
+    std::map<std::string, std::pair<double, double>> digits;
+    for (const Json& o : gate["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind("ParentalGate/Boutons/", 0) == 0 && p.size() > 26 &&
+            p.compare(p.size() - 6, 6, "/Texte") == 0)
+            digits[o["text"].str()] = {o["position"][0].num(), o["position"][1].num()};
+    }
+    ASSERT_EQ(digits.size(), 10u) << "ten digit buttons, each digit once";
+
+    std::string year;
+    for (char c : std::string("1985")) {
+        auto [x, y] = digits[std::string(1, c)];
+        year += pressAt(x, y) + "frames 2\n";
+    }
+    Launch passed;
+    Json d = fourthLaunch(passed, pressLink + "wait 0.5\n" + year + "wait 1\n");
+    int opened = 0;
+    for (const Json& c : d["services"].arr())
+        if (c["service"].str() == "UrlOpener.open") {
+            ++opened;
+            EXPECT_EQ(c["args"][0].str().rfind("https://", 0), 0u) << c["args"][0].str();
+            EXPECT_EQ(c["args"][1].str(), "opened");
+        }
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
