@@ -83,7 +83,7 @@ void _boutonPrincipal::clic() {
     } else if (Component* gate = gateAffichee()) {
         Log::info("clic : tout est cacher");
         Log::info("clic : parentalGate cache");
-        gate->call("cache"); // only the gate goes; the window under it stays hidden
+        gate->call("cache"); // only the gate closes: its window stays open, the rest hidden
     } else {
         Log::info("clic : tout est cacher");
         tout_est_cacher = false;
