@@ -115,19 +115,7 @@ public:
 
 private:
     void ecritModeles() {
-        dir.write("Forme.xml", R"(<Template><Object name="Forme">
-            <Rigidbody gravityScale="0"/><_forme/><_formeDessinManager/><_formeMouseManager/>
-          </Object></Template>)");
-        for (int k = 0; k < kNombreDeFormes; ++k) {
-            Vec2 e = LesFormesTaille[std::size_t(k)];
-            float h = e.x / 20, w = e.y / 20;
-            std::ostringstream path;
-            path << -w << ' ' << -h << "; " << w << ' ' << -h << "; " << w << ' ' << h << "; " << -w
-                 << ' ' << h;
-            dir.write("Forme_collider/collider" + std::string(LesFormes[std::size_t(k)]) + ".xml",
-                      "<Template><Object name=\"c\"><PolygonCollider path=\"" + path.str() +
-                          "\"/></Object></Template>");
-        }
+        ecritGabaritsDeFormes(dir);
         // The background lies behind the buttons (larger z), so a press on a button
         // reaches the button and a press elsewhere the background.
         dir.write("FenetreValidation.xml", R"(<Template><Object name="FenetreValidation">

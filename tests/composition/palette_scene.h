@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "composition/feuille.h"
 #include "composition/forme.h"
@@ -21,11 +20,31 @@
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
+#include "support/fake_audio.h"
 #include "support/temp_dir.h"
 
 namespace pavo::test {
 
 using AudioTemoin = FakeAudio;
+
+/// Writes a small shape template "Forme" and a box outline per kind (a tenth of the kind's
+/// extents at scale 1) into a temporary resources folder.
+inline void ecritGabaritsDeFormes(const TempDir& dir) {
+    dir.write("Forme.xml", R"(<Template><Object name="Forme">
+            <Rigidbody gravityScale="0"/><_forme/><_formeDessinManager/><_formeMouseManager/>
+          </Object></Template>)");
+    for (int k = 0; k < kNombreDeFormes; ++k) {
+        Vec2 e = LesFormesTaille[std::size_t(k)];
+        // At turn 0 the first extent lies along the column; a tenth of it at scale 1.
+        float h = e.x / 20, w = e.y / 20;
+        std::ostringstream path;
+        path << -w << ' ' << -h << "; " << w << ' ' << -h << "; " << w << ' ' << h << "; " << -w
+             << ' ' << h;
+        dir.write("Forme_collider/collider" + std::string(LesFormes[std::size_t(k)]) + ".xml",
+                  "<Template><Object name=\"c\"><PolygonCollider path=\"" + path.str() +
+                      "\"/></Object></Template>");
+    }
+}
 
 /// The composition's corner of the scene, built from scene text on a temporary resource
 /// folder: a main camera showing 10 units from bottom to top on a 1280 × 720 screen (so
@@ -109,22 +128,7 @@ public:
     Input input;
 
 private:
-    void ecritModeles() {
-        dir.write("Forme.xml", R"(<Template><Object name="Forme">
-            <Rigidbody gravityScale="0"/><_forme/><_formeDessinManager/><_formeMouseManager/>
-          </Object></Template>)");
-        for (int k = 0; k < kNombreDeFormes; ++k) {
-            Vec2 e = LesFormesTaille[std::size_t(k)];
-            // At turn 0 the first extent lies along the column; a tenth of it at scale 1.
-            float h = e.x / 20, w = e.y / 20;
-            std::ostringstream path;
-            path << -w << ' ' << -h << "; " << w << ' ' << -h << "; " << w << ' ' << h << "; " << -w
-                 << ' ' << h;
-            dir.write("Forme_collider/collider" + std::string(LesFormes[std::size_t(k)]) + ".xml",
-                      "<Template><Object name=\"c\"><PolygonCollider path=\"" + path.str() +
-                          "\"/></Object></Template>");
-        }
-    }
+    void ecritModeles() { ecritGabaritsDeFormes(dir); }
 };
 
 } // namespace pavo::test
