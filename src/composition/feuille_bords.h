@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/handle.h"
 
 namespace pavo {
 
@@ -18,6 +19,13 @@ public:
 
     void fields(FieldVisitor& f) override;
     void start() override;
+    void onViewChanged() override;
+
+private:
+    /// Sizes the area's box and the walls, and places them, for the current view.
+    void placeLesBords();
+
+    ObjectRef murs; ///< the child that carries the three walls
 };
 
 } // namespace pavo

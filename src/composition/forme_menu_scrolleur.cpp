@@ -48,17 +48,23 @@ void _formeMenuScrolleur::fields(FieldVisitor& f) {
 }
 
 void _formeMenuScrolleur::start() {
-    if (Camera* cam = scene().mainCamera())
-        positionMenu = cam->viewportToWorld({0, 0, 0}).x + kLargeurBande;
+    onViewChanged();
     dragEnCours = false;
     mouseDown = false;
     previousDown_ = scene().input().pointerDown;
     replace(false);
 }
 
+void _formeMenuScrolleur::onViewChanged() {
+    if (Camera* cam = scene().mainCamera())
+        positionMenu = cam->viewportToWorld({0, 0, 0}).x + kLargeurBande;
+}
+
 void _formeMenuScrolleur::onEnable() {
-    // Frames missed while off: a button held since then is not a new press.
+    // Frames missed while off: a button held since then is not a new press, and the
+    // window may have changed size meanwhile.
     previousDown_ = scene().input().pointerDown;
+    onViewChanged();
 }
 
 void _formeMenuScrolleur::update() {

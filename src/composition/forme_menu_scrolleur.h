@@ -26,6 +26,8 @@ public:
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
     void start() override;
+    /// The palette band's limit follows the screen's left edge.
+    void onViewChanged() override;
     void onEnable() override;
     /// Each frame: follows the finger while dragging, else watches for a press in the band.
     void update() override;

@@ -43,6 +43,16 @@ void _menu::start() {
     startPosition = object().position();
 }
 
+void _menu::onViewChanged() {
+    Camera* cam = scene().mainCamera();
+    if (!cam) return;
+    startPosition = cam->viewportToWorld({0, 0, kProfondeurMenu}) + kCoinDuMenu;
+    // A slide under way would end at the old corner: the frame goes where it is heading.
+    scene().tweens().stop(object(), TweenKind::Move);
+    const float x = startPosition.x - (menuCacher ? decalage_transition : 0);
+    object().setPosition({x, startPosition.y, startPosition.z});
+}
+
 void _menu::cacheMenu(float delay) {
     if (menuCacher) return;
     Tweens& tw = scene().tweens();

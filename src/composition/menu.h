@@ -20,6 +20,8 @@ public:
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
     void start() override;
+    /// The frame keeps to the screen's bottom-left corner: its rest place follows the view.
+    void onViewChanged() override;
 
     /// Slides the palette away and brings the trash in after `delay` seconds; ignored
     /// while already away.

@@ -1,5 +1,6 @@
 #include "orientation/orientation_ecran.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -51,6 +52,14 @@ Vec2 _orientationEcran::directionHaut(int o) {
     return estUneOrientation(o) ? LesOrientations[std::size_t(o)].haut : Vec2{};
 }
 
+float _orientationEcran::echelleDesFenetres(const Camera& camera, int o) {
+    const Vec2 half = camera.halfView();
+    float w = camera.designWidth, h = 2 * camera.orthographicSize;
+    // Turned a quarter, the windows stand across the view: their width along its height.
+    if (o == 1 || o == 3) std::swap(w, h);
+    return std::min({1.f, 2 * half.x / w, 2 * half.y / h});
+}
+
 const OpTable& _orientationEcran::operations() const {
     static const OpTable t = Ops<_orientationEcran>()
                                  .op("changeOrientation", &_orientationEcran::changeOrientation)
@@ -87,6 +96,14 @@ void _orientationEcran::update() {
     const std::optional<int>& appareil = scene().input().orientation;
     if (!appareil || !estUneOrientation(*appareil)) return;
     changeOrientation(*appareil);
+}
+
+void _orientationEcran::onViewChanged() {
+    const Camera* camera = scene().mainCamera();
+    if (!fenetres || !camera || !estUneOrientation(orientationInt)) return;
+    const float k = echelleDesFenetres(*camera, orientationInt);
+    scene().tweens().stop(*fenetres.get(), TweenKind::Scale);
+    fenetres->setLocalScale({k, k, 1});
 }
 
 void _orientationEcran::changeOrientation(int newOrientation) {
@@ -148,9 +165,17 @@ void _orientationEcran::deplaceFenetres() {
     float x = 0;
     if (orientationInt == 1) x = -positionHorizon.x;
     if (orientationInt == 3) x = positionHorizon.x;
-    if (fenetres)
+    if (fenetres) {
         scene().tweens().moveTo(*fenetres.get(), Axes::of({x, 0, kZFenetres}),
                                 {.duration = tweenSpeed, .space = Space::World});
+        // Laid out for the landscape design area, the windows shrink to fit a view that
+        // is narrower than them, as across a landscape screen when the interface stands
+        // in portrait.
+        if (const Camera* camera = scene().mainCamera()) {
+            const float k = echelleDesFenetres(*camera, orientationInt);
+            scene().tweens().scaleTo(*fenetres.get(), Axes::xy(k, k), {.duration = tweenSpeed});
+        }
+    }
     normalizedPosition = directionHaut(orientationInt);
 }
 

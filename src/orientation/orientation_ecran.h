@@ -14,6 +14,7 @@ class _fenetrePartager;
 class _boutonPrincipal;
 class _menuPrincipal;
 class _tutoManager;
+class Camera;
 
 /// The orientation manager on the main camera's object: follows how the device is held,
 /// turns the interface inside the fixed landscape display and owns the orientation values
@@ -30,6 +31,9 @@ public:
     static std::string nomOrientation(int orientationInt);
     /// The unit vector pointing to the screen's up in orientation 0..3; (0, 0) otherwise.
     static Vec2 directionHaut(int orientationInt);
+    /// The scale at which the windows, laid out for the 16:9 design area, fit inside the
+    /// camera's view when the interface is turned to `orientationInt` (at most 1).
+    static float echelleDesFenetres(const Camera& camera, int orientationInt);
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
@@ -37,6 +41,8 @@ public:
     void start() override;
     /// Reads the device orientation of the frame's input and follows it.
     void update() override;
+    /// The windows keep fitting inside the view when the window changes size.
+    void onViewChanged() override;
 
     /// Switches to orientation 0..3; ignored while the sheet refuses clicks, for the
     /// current value, and for a number outside 0..3.

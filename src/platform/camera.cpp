@@ -10,6 +10,7 @@ PAVO_REGISTER(Camera);
 
 void Camera::fields(FieldVisitor& f) {
     f("orthographicSize", orthographicSize);
+    f("designWidth", designWidth);
     f("background", background);
     f("main", main);
 }
@@ -19,16 +20,26 @@ float Camera::aspect() const {
     return h > 0 ? float(scene().screenWidth()) / float(h) : 1.f;
 }
 
+Vec2 Camera::halfView() const {
+    const float a = aspect();
+    float h = orthographicSize;
+    // Narrower than the design: the design's width sets the view, the height follows.
+    if (a > 0 && h * a < designWidth / 2) h = designWidth / 2 / a;
+    return {h * a, h};
+}
+
 // The camera does not turn: the interface turns inside a fixed landscape display.
 Vec3 Camera::viewportToWorld(Vec3 v) const {
     Vec3 c = object().position();
-    float h = 2 * orthographicSize, w = h * aspect();
+    Vec2 half = halfView();
+    float w = 2 * half.x, h = 2 * half.y;
     return {c.x + (v.x - 0.5f) * w, c.y + (v.y - 0.5f) * h, c.z + v.z};
 }
 
 Vec3 Camera::worldToViewport(Vec3 p) const {
     Vec3 c = object().position();
-    float h = 2 * orthographicSize, w = h * aspect();
+    Vec2 half = halfView();
+    float w = 2 * half.x, h = 2 * half.y;
     return {(p.x - c.x) / w + 0.5f, (p.y - c.y) / h + 0.5f, p.z - c.z};
 }
 
@@ -50,7 +61,7 @@ Vec3 Camera::worldToScreen(Vec3 w) const {
 
 float Camera::unitsPerPixel() const {
     int h = scene().screenHeight();
-    return h > 0 ? 2 * orthographicSize / float(h) : 0.f;
+    return h > 0 ? 2 * halfView().y / float(h) : 0.f;
 }
 
 } // namespace pavo

@@ -8,10 +8,13 @@ namespace pavo {
 /// An orthographic camera looking along +z from its object. Viewport points run 0..1 with
 /// the origin at the bottom left, screen points are pixels with the origin at the bottom
 /// left; the z of a viewport or screen point is the depth in front of the camera.
+/// The view always holds the whole design area (`designWidth` × 2·`orthographicSize`): a
+/// window narrower than the design widens the view's height, a wider one its width.
 class Camera : public Component {
     PAVO_COMPONENT(Camera)
 public:
-    float orthographicSize = 5; ///< half the view's height, world units
+    float orthographicSize = 5;   ///< half the design area's height, world units
+    float designWidth = 17.7778f; ///< the design area's width (16:9 of the height), world units
     Color background{1, 1, 1, 1};
     bool main = true; ///< whether the scene's main camera is this one
 
@@ -19,6 +22,8 @@ public:
 
     /// Width over height of the screen.
     float aspect() const;
+    /// Half the view's width and height in world units, for the current screen.
+    Vec2 halfView() const;
     Vec3 viewportToWorld(Vec3 v) const;
     Vec3 worldToViewport(Vec3 w) const;
     Vec3 screenToWorld(Vec3 s) const;

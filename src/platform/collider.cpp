@@ -20,6 +20,8 @@ PAVO_REGISTER(Rigidbody);
 void Collider::fields(FieldVisitor& f) {
     f("offset", offset);
     f("isTrigger", isTrigger);
+    f("pressable", pressable);
+    f("pressArea", pressArea);
 }
 
 void Collider::onEnable() {

@@ -17,6 +17,11 @@ class Collider : public Component {
 public:
     Vec2 offset{};          ///< where the shape's origin sits, object's local units
     bool isTrigger = false; ///< senses overlaps without pushing anything
+    /// Whether a press can land on it; off for shapes that only bound an area.
+    bool pressable = true;
+    /// Only a press area, larger than a thin picture: not in the physics world, and a press
+    /// that also lands on another object's own shape goes to that object.
+    bool pressArea = false;
 
     void fields(FieldVisitor& f) override;
     void onEnable() override;

@@ -55,6 +55,9 @@ public:
     virtual void onPointerDrag() {}
     /// The pointer that went down on this object was released, wherever it is now.
     virtual void onPointerUp() {}
+    /// The screen changed size since the last frame (a window resized, full screen): what
+    /// is placed from the view's edges places itself again. Runs before update.
+    virtual void onViewChanged() {}
     /// Just before the component and its object are freed, at the end of a frame.
     virtual void onDestroy() {}
 

@@ -13,14 +13,14 @@ template <class T> bool readNumber(std::string_view s, T& out) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool readSize(std::string_view s, int& w, int& h) {
+} // namespace
+
+bool readScreenSize(std::string_view s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string_view::npos) return false;
     return readNumber(s.substr(0, x), w) && readNumber(s.substr(x + 1), h) && w > 0 && h > 0 &&
            w <= 16384 && h <= 16384;
 }
-
-} // namespace
 
 const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
@@ -44,7 +44,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
         else if (a == "--skip-intro")
             o.skipIntro = true;
         else if (a == "--size")
-            ok = next(v) && readSize(v, o.width, o.height);
+            ok = next(v) && readScreenSize(v, o.width, o.height);
         else if (a == "--seed")
             ok = o.seedGiven = next(v) && readNumber(std::string_view(v), o.seed);
         else if (a == "--frames")

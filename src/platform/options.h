@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace pavo {
@@ -22,6 +23,9 @@ struct Options {
 
 /// The options, or one line naming the argument that cannot be read.
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
+
+/// Reads a screen size "WxH" (each side 1..16384 pixels) as --size takes it.
+bool readScreenSize(std::string_view s, int& w, int& h);
 
 /// The usage text printed by --help.
 const char* usage();

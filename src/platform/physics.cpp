@@ -296,6 +296,9 @@ struct Physics::Impl : b2ContactFilter {
 
     void makeFixtures(Body& rec, Attached& a, const Collider& c) {
         dropFixtures(rec, a);
+        a.version = c.shapeVersion();
+        a.trigger = c.isTrigger;
+        if (c.pressArea) return; // the pointer's alone: it touches and pushes nothing
         for (const auto& piece : c.pieces()) {
             std::optional<b2PolygonShape> shape = polygonShape(piece, rec.scale);
             if (!shape) continue;
@@ -307,8 +310,6 @@ struct Physics::Impl : b2ContactFilter {
             def.userData.pointer = c.serial();
             a.fixtures.push_back(rec.body->CreateFixture(&def));
         }
-        a.version = c.shapeVersion();
-        a.trigger = c.isTrigger;
     }
 
     void refreshFixtures(Body& rec, SceneObject& o) {
@@ -458,6 +459,23 @@ std::vector<SceneObject*> Physics::objectsAt(Vec2 world) const {
                 break;
             }
         }
+    }
+    return out;
+}
+
+std::vector<Physics::PressHit> Physics::pressHitsAt(Vec2 world) const {
+    std::vector<PressHit> out;
+    for (const auto& [serial, rec] : impl_->bodies) {
+        SceneObject* o = Liveness::object(serial);
+        if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
+        bool area = false, own = false;
+        for (const Attached& a : rec.colliders) {
+            Collider* c = colliderOf(a);
+            if (!c || !c->pressable || !c->isActiveAndEnabled() || !c->containsWorld(world))
+                continue;
+            (c->pressArea ? area : own) = true;
+        }
+        if (area || own) out.push_back({o, !own});
     }
     return out;
 }

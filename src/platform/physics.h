@@ -32,6 +32,14 @@ public:
     /// any step and for colliders without a Rigidbody. The caller picks among them.
     std::vector<SceneObject*> objectsAt(Vec2 world) const;
 
+    /// An object a press at a world point may land on.
+    struct PressHit {
+        SceneObject* object;
+        bool areaOnly; ///< only a press area holds the point, none of the object's own shapes
+    };
+    /// The objects whose pressable colliders contain the world point, as `objectsAt`.
+    std::vector<PressHit> pressHitsAt(Vec2 world) const;
+
     /// Stops (or, with `ignore` false, restores) contacts between layers a and b, 0..31.
     void ignoreLayerCollision(int a, int b, bool ignore = true);
     /// Whether bodies on layers a and b meet; layers outside 0..31 meet every layer.

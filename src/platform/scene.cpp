@@ -161,7 +161,8 @@ void Scene::startPending() {
     toStart_.clear();
 }
 
-void Scene::updateAll() {
+// Serials, not pointers: a hook may add, remove or destroy components.
+void Scene::eachRunning(void (Component::*hook)()) {
     std::vector<std::uint64_t> serials;
     forEach([&](SceneObject& o) {
         if (!o.activeInHierarchy() || o.destroyed_) return;
@@ -169,7 +170,16 @@ void Scene::updateAll() {
             if (c->enabled_ && c->started_) serials.push_back(c->serial());
     });
     for (std::uint64_t s : serials)
-        if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) c->update();
+        if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) (c->*hook)();
+}
+
+// The first frame only notes the screen: components place themselves when they start.
+bool Scene::viewChanged() {
+    const int w = screenWidth(), h = screenHeight();
+    const bool changed = viewWidth_ > 0 && (w != viewWidth_ || h != viewHeight_);
+    viewWidth_ = w;
+    viewHeight_ = h;
+    return changed;
 }
 
 // The pointer goes to the collider that got the press: nearest to the camera wins.
@@ -188,9 +198,16 @@ void Scene::routePointer() {
         Camera* cam = mainCamera();
         if (!cam) return;
         Vec3 w = cam->screenToWorld({input_.pointer.x, input_.pointer.y, 0});
+        // A shape's own outline beats a mere press area; then the nearest wins.
         SceneObject* best = nullptr;
-        for (SceneObject* o : physics_->objectsAt(w.xy()))
-            if (!best || o->position().z < best->position().z) best = o;
+        bool bestArea = true;
+        for (const Physics::PressHit& h : physics_->pressHitsAt(w.xy())) {
+            bool nearer = !best || h.object->position().z < best->position().z;
+            if (!best || (bestArea && !h.areaOnly) || (h.areaOnly == bestArea && nearer)) {
+                best = h.object;
+                bestArea = h.areaOnly;
+            }
+        }
         pointerTarget_ = best ? best->serial() : 0;
         each(best, &Component::onPointerDown);
     } else if (down && wasDown) {
@@ -252,15 +269,16 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
 
     previousInput_ = input_; // 1. input
     input_ = input;
-    startPending();                          //    (components made since the last frame join here)
-    routePointer();                          // 2. pointer events
-    updateAll();                             // 3. update
-    scheduler_.runDue(clock_.time);          // 4. due delayed calls
-    tweens_->advance(dt);                    // 5. tweens and their completions
-    physics_->step(dt);                      // 6. physics
-    flushDestroyed();                        // 7. deferred destroys
-    if (renderer) renderer->render(*this);   // 8. render
-    std::vector<std::function<void()>> work; // 9. end-of-frame work (captures)
+    startPending(); //    (components made since the last frame join here)
+    if (viewChanged()) eachRunning(&Component::onViewChanged); // (a new screen size)
+    routePointer();                                            // 2. pointer events
+    eachRunning(&Component::update);                           // 3. update
+    scheduler_.runDue(clock_.time);                            // 4. due delayed calls
+    tweens_->advance(dt);                                      // 5. tweens and their completions
+    physics_->step(dt);                                        // 6. physics
+    flushDestroyed();                                          // 7. deferred destroys
+    if (renderer) renderer->render(*this);                     // 8. render
+    std::vector<std::function<void()>> work;                   // 9. end-of-frame work (captures)
     work.swap(endOfFrame_);
     for (auto& f : work)
         f();

@@ -80,7 +80,9 @@ private:
     friend class Component;
     void wake(SceneObject& o);
     void startPending();
-    void updateAll();
+    /// Runs `hook` on every started, enabled component of an active object.
+    void eachRunning(void (Component::*hook)());
+    bool viewChanged();
     void routePointer();
     void flushDestroyed();
     void onComponentEnabled(Component& c, bool on);
@@ -103,6 +105,7 @@ private:
     std::vector<std::function<void()>> endOfFrame_;
     std::uint64_t pointerTarget_ = 0;
     int wakeHolds_ = 0;
+    int viewWidth_ = 0, viewHeight_ = 0; ///< the screen of the last frame, pixels
     std::vector<std::uint64_t> heldWakes_;
 };
 

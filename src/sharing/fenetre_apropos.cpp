@@ -4,6 +4,8 @@
 #include <string>
 
 #include "composition/feuille.h"
+#include "orientation/orientation_ecran.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -17,6 +19,8 @@ namespace pavo {
 PAVO_REGISTER(_fenetreApropos);
 
 namespace {
+// Half the window's height, local units, and a margin.
+constexpr float kDemiHauteur = 6;
 
 int pageValide(int page) {
     return std::clamp(page, 0, _fenetreApropos::kNombreDePages - 1);
@@ -57,6 +61,24 @@ void _fenetreApropos::start() {
     cache();
 }
 
+void _fenetreApropos::onViewChanged() {
+    // Open, the window sits at local (0, 0); anywhere lower it is parked or leaving.
+    if (object().localPosition().y >= -1) return;
+    scene().tweens().stop(object(), TweenKind::Move);
+    object().setLocalPosition({0, yCache(), object().localPosition().z});
+}
+
+float _fenetreApropos::yCache() const {
+    const Camera* camera = scene().mainCamera();
+    if (!camera) return kYCache;
+    // The windows container may be shrunk (a portrait interface) and turned: park beyond
+    // the view's largest half-extent at the smallest scale, plus the window's own half.
+    const Vec2 half = camera->halfView();
+    const float echelle = std::min(_orientationEcran::echelleDesFenetres(*camera, 0),
+                                   _orientationEcran::echelleDesFenetres(*camera, 1));
+    return std::min(kYCache, -(std::max(half.x, half.y) / echelle + kDemiHauteur));
+}
+
 void _fenetreApropos::ouvre(int page) {
     page = pageValide(page);
     affiche();
@@ -92,7 +114,7 @@ void _fenetreApropos::afficherPage(int numero) {
 }
 
 void _fenetreApropos::cache() {
-    deplaceFenetre(kYCache);
+    deplaceFenetre(yCache());
     if (feuille) feuille->autoriseLeClic();
 }
 

@@ -16,7 +16,8 @@ class _fenetreApropos : public Component {
 public:
     /// Local units between two pages: the strip at local x −35 × n shows page n.
     static constexpr float kLargeurPage = 35;
-    /// Local y of the window parked below the screen.
+    /// Local y of the window parked below a 16:9 screen; a taller view, or windows shrunk
+    /// to fit a portrait interface, park it further down (see `yCache`).
     static constexpr float kYCache = -20;
     /// Number of pages, 0 to 4; the tabs serve the first three.
     static constexpr int kNombreDePages = 5;
@@ -33,6 +34,11 @@ public:
     void fields(FieldVisitor& f) override;
     /// Finds the gate, the strip and the sheet, and parks the window.
     void start() override;
+    /// A parked window stays out of a view that grew.
+    void onViewChanged() override;
+    /// The local y at which the parked window lies wholly outside the view, in every
+    /// orientation of the interface: `kYCache` or further.
+    float yCache() const;
 
     /// Opens the window on `page` (0 to 4; others are clamped), with the tab of a page
     /// below 3 in its active look; the strip slides there over `tweenSpeed` seconds.

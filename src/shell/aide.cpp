@@ -62,14 +62,26 @@ SceneObject* _aide::texte() const {
 }
 
 void _aide::start() {
+    placeDeDepart();
+    object().setPosition(positionDeDepart);
+    cache();
+}
+
+void _aide::placeDeDepart() {
     if (Camera* cam = scene().mainCamera()) {
         Vec3 coin = cam->viewportToWorld({0, 0, 5});
         positionDeDepart = {coin.x + 1.6f, coin.y + 0.5f, coin.z};
     } else {
         positionDeDepart = object().position();
     }
-    object().setPosition(positionDeDepart);
-    cache();
+}
+
+void _aide::onViewChanged() {
+    placeDeDepart();
+    // Shown or parked, the message keeps to its corner; a slide under way ends there.
+    scene().tweens().stop(object(), TweenKind::Move);
+    const float x = positionDeDepart.x - (messageAffiche ? 0 : kRetrait);
+    object().setPosition({x, positionDeDepart.y, positionDeDepart.z});
 }
 
 void _aide::change(const std::string& message) {
@@ -78,13 +90,15 @@ void _aide::change(const std::string& message) {
     if (SceneObject* t = texte())
         scene().tweens().colorTo(*t, Channels::of(couleurDeBase), {.duration = 2 * tweenSpeed});
     montreTexte(texte(), message);
+    messageAffiche = true;
     // A new message replaces the old one and gets the whole delay again.
     cancelInvoke();
     invoke("cache", timeAvantEffacement);
 }
 
 void _aide::cache() {
-    float x = object().position().x - 6;
+    messageAffiche = false;
+    float x = object().position().x - kRetrait;
     scene().tweens().moveTo(object(), Axes::xy(x, positionDeDepart.y), {.duration = tweenSpeed});
     if (SceneObject* t = texte())
         scene().tweens().colorTo(*t, Channels::of(couleurInvisible), {.duration = 0});

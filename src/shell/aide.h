@@ -28,6 +28,8 @@ public:
     void fields(FieldVisitor& f) override;
     /// Places the message at the view's bottom-left corner and hides it.
     void start() override;
+    /// The message keeps to the screen's bottom-left corner when the window changes size.
+    void onViewChanged() override;
 
     /// Shows `message` now and hides it `timeAvantEffacement` seconds later.
     void change(const std::string& message);
@@ -50,6 +52,13 @@ private:
     /// destroys the dialog.
     void creerBouton(SceneObject* bouton, SceneObject* cible, const std::string& fonction);
     SceneObject* texte() const;
+    /// Sets `positionDeDepart` from the view's bottom-left corner.
+    void placeDeDepart();
+
+    bool messageAffiche = false; ///< a message is shown or coming in
+
+    /// How far left of where it stands a message slides to hide, world units.
+    static constexpr float kRetrait = 6;
 };
 
 /// The help API every part of the shell calls: each operation finds the active object

@@ -59,7 +59,7 @@ struct NouveauTest : ::testing::Test {
         platform.screenWidth = platform.screenHeight = 100;
         auto& cam = scene.create("Main Camera");
         cam.setPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
         auto& aide = scene.create("Aide");
         scene.create("Texte", &aide).addComponent<TextLabel>();
         aide.addComponent<_aide>();

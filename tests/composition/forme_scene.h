@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
@@ -17,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
+#include "support/fake_audio.h"
 #include "support/temp_dir.h"
 
 namespace pavo::test {
@@ -59,7 +59,7 @@ struct FormeScene {
         scene = std::make_unique<Scene>(platform);
         auto& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
         feuille = &scene->create("Feuille");
         formes = &scene->create("Formes", feuille);
         if (avecPalette) creePalette();

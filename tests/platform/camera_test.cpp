@@ -48,5 +48,34 @@ TEST(Camera, ConversionsAtTheViewportCorners) {
     EXPECT_EQ(scene.mainCamera(), cam);
 }
 
+// Whatever the screen's shape, the view holds the whole 17.78 × 10 design area and is
+// exactly that wide or that high.
+TEST(Camera, TheViewAlwaysHoldsTheDesignArea) {
+    struct Shape {
+        int w, h;
+        float halfW, halfH;
+    };
+    const float d = 17.7778f / 2;
+    const Shape shapes[] = {
+        {1280, 720, d, 5},                  // 16:9, the design itself
+        {2400, 1080, 5.f * 2400 / 1080, 5}, // 20:9: wider
+        {1280, 800, d, d * 800 / 1280},     // 16:10: taller
+        {800, 600, d, d * 600 / 800},       // 4:3
+        {720, 1280, d, d * 1280 / 720},     // a portrait window
+    };
+    for (const Shape& s : shapes) {
+        Platform platform;
+        platform.screenWidth = s.w;
+        platform.screenHeight = s.h;
+        Scene scene(platform);
+        auto* cam = scene.create("Main Camera").addComponent<Camera>();
+        Vec2 half = cam->halfView();
+        EXPECT_NEAR(half.x, s.halfW, 1e-3) << s.w << "x" << s.h;
+        EXPECT_NEAR(half.y, s.halfH, 1e-3) << s.w << "x" << s.h;
+        EXPECT_NEAR(cam->viewportToWorld({1, 1, 0}).y, s.halfH, 1e-3);
+        EXPECT_NEAR(cam->unitsPerPixel() * float(s.h), 2 * s.halfH, 1e-3);
+    }
+}
+
 } // namespace
 } // namespace pavo

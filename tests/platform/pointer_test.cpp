@@ -18,7 +18,7 @@ struct PointerTest : ::testing::Test {
         platform.screenWidth = platform.screenHeight = 100;
         auto& cam = scene.create("Main Camera");
         cam.setPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
     }
     SceneObject& box(const char* tag, Vec3 at, Vec2 size) {
         auto& o = scene.create(tag);

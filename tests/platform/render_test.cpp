@@ -80,6 +80,7 @@ struct RenderTest : ::testing::Test {
         platform.screenHeight = kH;
         auto& o = scene.create("Main Camera");
         cam = o.addComponent<Camera>();
+        cam->designWidth = 0; // 10 units high whatever the shape
         o.setPosition({0, 0, -10});
         cam->background = {1, 1, 1, 1};
     }

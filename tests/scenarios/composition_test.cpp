@@ -55,7 +55,8 @@ std::vector<Shape> shapesUnder(const Json& dump, const std::string& parent) {
 std::vector<Shape> palette(const Json& d) {
     std::vector<Shape> all = shapesUnder(d, "Menu/Menu_forme"), out;
     std::string names = fieldsOf(d, "Menu/Menu_forme", "_formeMenu")["formesDuMenu"].str() + ";";
-    for (std::size_t at = 0, semi; (semi = names.find(';', at)) != std::string::npos; at = semi + 1) {
+    for (std::size_t at = 0, semi; (semi = names.find(';', at)) != std::string::npos;
+         at = semi + 1) {
         std::string name = names.substr(at, semi - at);
         name.erase(0, name.find_first_not_of(' '));
         for (auto& s : all)
@@ -63,7 +64,9 @@ std::vector<Shape> palette(const Json& d) {
     }
     return out;
 }
-std::vector<Shape> sheet(const Json& d) { return shapesUnder(d, "Feuille/Formes"); }
+std::vector<Shape> sheet(const Json& d) {
+    return shapesUnder(d, "Feuille/Formes");
+}
 
 const Shape* named(const std::vector<Shape>& list, const std::string& name) {
     for (auto& s : list)
@@ -131,7 +134,8 @@ const Json* objectNamedUnder(const Json& dump, const std::string& prefix) {
 
 int soundsOf(const Json& dump, const std::string& clip) {
     int n = 0;
-    for (const Json& s : dump["sounds"].arr()) n += s["clip"].str() == clip;
+    for (const Json& s : dump["sounds"].arr())
+        n += s["clip"].str() == clip;
     return n;
 }
 
@@ -140,15 +144,17 @@ TEST(ScenePalette, FillsWithTwentyShapesPoppingInOneAfterAnother) {
     Json early = run("frames 15\n");
     std::vector<Shape> col = palette(early);
     ASSERT_EQ(col.size(), 20u);
-    const char* kinds[] = {"Rond", "Poire", "Triangle", "Demirond", "Barre",
-                           "Losange", "Courbe", "Tunnel", "Ellipse", "Rectangle"};
-    for (std::size_t i = 0; i < col.size(); ++i) EXPECT_EQ(col[i].kind, kinds[i % 10]) << i;
+    const char* kinds[] = {"Rond",    "Poire",  "Triangle", "Demirond", "Barre",
+                           "Losange", "Courbe", "Tunnel",   "Ellipse",  "Rectangle"};
+    for (std::size_t i = 0; i < col.size(); ++i)
+        EXPECT_EQ(col[i].kind, kinds[i % 10]) << i;
     EXPECT_GT(col[0].scale, col[1].scale);
     EXPECT_GT(col[2].scale, 0);
     EXPECT_EQ(col[3].scale, 0);
     EXPECT_EQ(col[19].scale, 0);
     Json later = run(kFill);
-    for (auto& s : palette(later)) EXPECT_NEAR(s.scale, s.kind == "Tunnel" ? 1.275 : 1.5, 1e-4);
+    for (auto& s : palette(later))
+        EXPECT_NEAR(s.scale, s.kind == "Tunnel" ? 1.275 : 1.5, 1e-4);
 }
 
 TEST(ScenePalette, AShapeDraggedPastTheBandLandsOnTheSheetAndIsReplaced) {
@@ -206,7 +212,7 @@ TEST_F(SceneGesture, HoldingStillChangesTheColourTwiceAndDoesNotTurn) {
 
 TEST_F(SceneGesture, HoldingSlidesThePaletteAwayAndTheReleaseBringsItBack) {
     auto menuX = [](const Json& d) { return objectAt(d, "Menu")["position"][0].num(); };
-    auto trash = [](const Json& d) { return objectAt(d, "Menu/Poubelle"); };
+    auto trash = [](const Json& d) { return objectAt(d, "Place_poubelle/Poubelle"); };
     double rest = menuX(run(setup));
     Json away = run(setup + "press -2 2.5\nwait 0.45\nwait 0.4\n");
     EXPECT_NEAR(menuX(away), rest - 2, 1e-3);
@@ -233,7 +239,9 @@ TEST_F(SceneGesture, ADropAtTheLeftEdgeThrowsTheShapeAway) {
 
 TEST(ScenePalette, AVerticalDragInTheBandScrollsTheColumnWithItsTick) {
     Shape circle = inPalette("Rond");
-    auto columnY = [](const Json& d) { return objectAt(d, "Menu/Menu_forme")["position"][1].num(); };
+    auto columnY = [](const Json& d) {
+        return objectAt(d, "Menu/Menu_forme")["position"][1].num();
+    };
     Json before = run(kFill);
     std::string scroll = "press " + num(circle.at.x) + " " + num(circle.at.y) + "\n";
     for (int i = 1; i <= 60; ++i)
@@ -319,7 +327,8 @@ TEST(SceneOrientation, EachTurnTurnsTheInterfaceAndTheDrawingsFollowTheNewUp) {
         double angle = -90.0 * o;
         auto rot = [](const Json& j, const char* p) { return objectAt(j, p)["rotation"].num(); };
         auto same = [](double a, double b) { return std::fabs(std::remainder(a - b, 360)) < 0.01; };
-        EXPECT_TRUE(same(rot(d, "Menu/Poubelle"), angle)) << o << " " << rot(d, "Menu/Poubelle");
+        EXPECT_TRUE(same(rot(d, "Place_poubelle/Poubelle"), angle))
+            << o << " " << rot(d, "Place_poubelle/Poubelle");
         EXPECT_TRUE(same(rot(d, "Feuille/Ligne_horizon"), angle)) << o;
         EXPECT_TRUE(same(rot(d, "Fenetres"), angle)) << o;
         if (o != 0) {

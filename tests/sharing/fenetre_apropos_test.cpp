@@ -100,7 +100,7 @@ struct FenetreAproposTest : ::testing::Test {
 
 TEST_F(FenetreAproposTest, StartsParkedBelowTheScreenAndActive) {
     EXPECT_TRUE(fenetre->object().activeSelf());
-    EXPECT_NEAR(fenetre->object().localPosition().y, _fenetreApropos::kYCache, 1e-3);
+    EXPECT_NEAR(fenetre->object().localPosition().y, fenetre->yCache(), 1e-3);
     EXPECT_TRUE(s.composant<_feuille>("Feuille").clicAutoriser);
 }
 
@@ -161,7 +161,7 @@ TEST_F(FenetreAproposTest, RetourClosesThroughTheMainButton) {
     // The first click after the rating page fills the palette.
     EXPECT_FALSE(bouton->creer_barre_de_forme);
     EXPECT_FALSE(s.composant<_formeMenu>("Menu_forme").formesDuMenu.empty());
-    EXPECT_NEAR(fenetre->object().localPosition().y, _fenetreApropos::kYCache, 1e-3);
+    EXPECT_NEAR(fenetre->object().localPosition().y, fenetre->yCache(), 1e-3);
     EXPECT_TRUE(s.composant<_feuille>("Feuille").clicAutoriser);
     EXPECT_NEAR(s.objet("Feuille")->position().x, 0, 1e-3);
     EXPECT_EQ(fenetre->pageEnCours, 4) << "the last page is kept between openings";

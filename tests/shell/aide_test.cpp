@@ -37,7 +37,7 @@ struct AideTest : ::testing::Test {
         platform.screenWidth = platform.screenHeight = 100;
         auto& cam = scene.create("Main Camera");
         cam.setPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
         auto& o = scene.create("Aide");
         texte = scene.create("Texte", &o).addComponent<TextLabel>();
         aide = o.addComponent<_aide>();

@@ -37,7 +37,7 @@ CARD = (9.0, 5.0)
 WAIT = (3.0, 3.0)
 #: The help bubble: short enough that the message's 6-unit slide to the left takes it off
 #: the screen (see the report of the shell's pictures).
-BUBBLE = (5.6, 1.5)
+BUBBLE = (6.4, 1.5)
 #: The sheet fills the 16:9 screen, 10 units tall.
 SHEET = (17.8, 10.0)
 

@@ -51,12 +51,13 @@ void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
 // One headless run: the scene and what drives it.
 class Run {
 public:
-    Run(Scene& scene, Renderer& renderer, RecordingServices& services)
-        : scene_(scene), renderer_(renderer), services_(services) {}
+    Run(Scene& scene, Platform& platform, std::unique_ptr<SdlRenderer> renderer,
+        RecordingServices& services)
+        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {}
 
     void frame() {
         services_.log().setFrame(scene_.clock().frameCount);
-        scene_.frame(kStep, input_, &renderer_);
+        scene_.frame(kStep, input_, renderer_.get());
         input_.keysPressed.clear();
     }
     bool quit() const { return services_.quitter().quitRequested(); }
@@ -67,9 +68,11 @@ public:
 
 private:
     bool pointerAt(const ScriptCommand& c, std::string& error);
+    bool resize(const ScriptCommand& c, std::string& error);
 
     Scene& scene_;
-    Renderer& renderer_;
+    Platform& platform_;
+    std::unique_ptr<SdlRenderer> renderer_;
     RecordingServices& services_;
     Input input_;
 };
@@ -81,6 +84,19 @@ bool Run::pointerAt(const ScriptCommand& c, std::string& error) {
         return false;
     }
     input_.pointer = cam->worldToScreen({c.x, c.y, 0}).xy();
+    return true;
+}
+
+// As a window resized: the screen the scene sees and the picture drawn both change.
+bool Run::resize(const ScriptCommand& c, std::string& error) {
+    std::unique_ptr<SdlRenderer> r = SdlRenderer::offscreen(c.width, c.height);
+    if (!r) {
+        error = "script line " + std::to_string(c.line) + ": cannot make the off-screen renderer";
+        return false;
+    }
+    renderer_ = std::move(r);
+    platform_.screenWidth = c.width;
+    platform_.screenHeight = c.height;
     return true;
 }
 
@@ -101,6 +117,9 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         break;
     case ScriptCommand::Orient:
         input_.orientation = c.orientation;
+        break;
+    case ScriptCommand::Size:
+        if (!resize(c, error)) return false;
         break;
     case ScriptCommand::Call:
         if (SceneObject* o = scene_.find(c.text))
@@ -133,8 +152,8 @@ bool Run::dump(const std::string& path) const {
 bool Run::shot(const std::string& path) const {
     Image image;
     image.channels = 3;
-    if (scene_.clock().frameCount == 0) renderer_.render(scene_); // nothing drawn yet
-    if (!renderer_.readPixels(image.pixels, image.width, image.height)) return false;
+    if (scene_.clock().frameCount == 0) renderer_->render(scene_); // nothing drawn yet
+    if (!renderer_->readPixels(image.pixels, image.width, image.height)) return false;
     return ImageIo::savePng(path, image);
 }
 
@@ -180,7 +199,7 @@ int runHeadless(const Options& options, const SceneHook& hook) {
         Scene scene(platform);
         if (hook) hook(scene);
         if (!loadMainScene(scene, options)) return fail("cannot build the scene");
-        Run run(scene, *renderer, services);
+        Run run(scene, platform, std::move(renderer), services);
         std::string error;
         for (const ScriptCommand& c : script) {
             if (run.quit()) break;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/options.h"
+
 namespace pavo {
 
 namespace {
@@ -65,6 +67,8 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
                (w[1] == "flat" || (w[1].size() == 1 && w[1][0] >= '0' && w[1][0] <= '3'))) {
         c.kind = ScriptCommand::Orient;
         if (w[1] != "flat") c.orientation = w[1][0] - '0';
+    } else if (k == "size" && n == 2 && readScreenSize(w[1], c.width, c.height)) {
+        c.kind = ScriptCommand::Size;
     } else if (k == "call" && (n == 3 || n == 4)) {
         c.kind = ScriptCommand::Call;
         c.text = w[1];

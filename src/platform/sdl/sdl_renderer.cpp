@@ -249,7 +249,7 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
 
 void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
     if (l.fontSize <= 0 || l.text.empty()) return;
-    float linePixels = l.fontSize / (2 * v.camera->orthographicSize) * v.h;
+    float linePixels = l.fontSize / (2 * v.camera->halfView().y) * v.h;
     int px = std::clamp(int(std::lround(linePixels)), 1, kMaxLinePixels);
     std::shared_ptr<Texture> img = l.image(px);
     SDL_Texture* tex = img ? textureFor(img) : nullptr;
