@@ -23,8 +23,9 @@ float Camera::aspect() const {
 Vec2 Camera::halfView() const {
     const float a = aspect();
     float h = orthographicSize;
-    // Narrower than the design: the design's width sets the view, the height follows.
-    if (a > 0 && h * a < designWidth / 2) h = designWidth / 2 / a;
+    // Narrower than the design: the design's width sets the view, the height follows. The
+    // design's own shape, to a float's precision, keeps the height exact.
+    if (a > 0 && h * a < designWidth / 2 * (1 - 1e-6f)) h = designWidth / 2 / a;
     return {h * a, h};
 }
 

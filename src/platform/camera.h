@@ -13,8 +13,8 @@ namespace pavo {
 class Camera : public Component {
     PAVO_COMPONENT(Camera)
 public:
-    float orthographicSize = 5;   ///< half the design area's height, world units
-    float designWidth = 17.7778f; ///< the design area's width (16:9 of the height), world units
+    float orthographicSize = 5;    ///< half the design area's height, world units
+    float designWidth = 160.f / 9; ///< the design area's width (16:9 of its height), world units
     Color background{1, 1, 1, 1};
     bool main = true; ///< whether the scene's main camera is this one
 
