@@ -182,9 +182,31 @@ void _forme::ajouterCollider() {
         ancien->setEnabled(false);
         object().removeComponent(ancien);
     }
+    ajouteZoneDAppui(*points);
     auto* poly = object().addComponent<PolygonCollider>();
     poly->setPath(std::move(*points));
     poly_collider = poly;
+}
+
+// A thin bar or the hollow of a tunnel is hard for a small finger to hit: a press anywhere
+// on the picture's box, at least a unit across, takes the shape. The box takes part in
+// nothing else, and a press that also lands on another shape's own outline goes there.
+void _forme::ajouteZoneDAppui(const std::vector<Vec2>& contour) {
+    if (contour.empty()) return;
+    Vec2 bas = contour[0], haut = contour[0];
+    for (Vec2 p : contour) {
+        bas = {std::min(bas.x, p.x), std::min(bas.y, p.y)};
+        haut = {std::max(haut.x, p.x), std::max(haut.y, p.y)};
+    }
+    const float echelle = std::abs(object().localScale().x);
+    const float minimum = echelle > 0 ? kZoneDAppuiMinimale / echelle : 0;
+    BoxCollider* zone = zone_appui.get();
+    if (!zone) zone = object().addComponent<BoxCollider>();
+    zone->size = {std::max(haut.x - bas.x, minimum), std::max(haut.y - bas.y, minimum)};
+    zone->offset = {(bas.x + haut.x) / 2, (bas.y + haut.y) / 2};
+    zone->isTrigger = true;
+    zone->pressArea = true;
+    zone_appui = zone;
 }
 
 void _forme::renomme() {

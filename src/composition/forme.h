@@ -12,6 +12,7 @@ namespace pavo {
 class _formeMenu;
 class _formeDessinManager;
 class PolygonCollider;
+class BoxCollider;
 
 /// One coloured geometric piece: in the palette, on the sheet or inside an album preview.
 /// It holds the shape's kind, colour, quarter turn and sizes, gives it its picture, colour
@@ -43,6 +44,7 @@ public:
     Ref<_formeDessinManager> dessinManager; ///< on the same object; found when it wakes
     Ref<_formeMenu> menuForme;              ///< on "Menu_forme"; found when it wakes
     Ref<PolygonCollider> poly_collider;     ///< the outline added by `ajouterCollider`
+    Ref<BoxCollider> zone_appui;            ///< the press area around the picture, with it
 
     std::vector<SoundRef> sound_sortDuMenu; ///< one plays when the shape leaves the palette
     std::vector<SoundRef> sound_tourne;     ///< one plays on each quarter turn
@@ -93,6 +95,10 @@ public:
     void choisirUnZoom(int valeurDuZoom);
 
 private:
+    /// Smallest side of the press area, world units at the palette's scale.
+    static constexpr float kZoneDAppuiMinimale = 1;
+    /// Sizes the press area to the box of `contour` (local units), at least a unit across.
+    void ajouteZoneDAppui(const std::vector<Vec2>& contour);
     void joue(const SoundRef& son, float volume = 1);
     void joueUnDe(const std::vector<SoundRef>& sons);
 };

@@ -109,8 +109,17 @@ void _formeDessinManager::situeParRapportALHorizon() {
                                                   orientationEcran->positionHorizon);
     if (!place.connue) return;
     pos = place.pos;
-    // Shapes higher on the screen lie deeper, so lower ones are drawn over them.
-    object().setPosition({p.x, p.y, place.z});
+    // Shapes higher on the screen lie deeper, so lower ones are drawn over them. The depth
+    // is 1 plus the height along the up on a 16:9 landscape view; a view longer along the up
+    // (a portrait interface, a tall window) is squeezed into the same span, so that a shape
+    // stays behind the windows, dialogs and gate and in front of the paper.
+    float z = place.z;
+    if (const Camera* camera = scene().mainCamera()) {
+        const Vec2 demi = camera->halfView();
+        const bool portrait = orientationEcran->orientationInt % 2 == 1;
+        z = 1 + (z - 1) * kDemiProfondeur / (portrait ? demi.x : demi.y);
+    }
+    object().setPosition({p.x, p.y, z});
 }
 
 void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero, bool apercu) {

@@ -23,6 +23,8 @@ class _formeDessinManager : public Component {
 public:
     /// Wait added to every scheduled display, seconds.
     static constexpr float kAttenteAffichage = 0.4f;
+    /// The depths of the view's edges along the screen's up lie this far either side of 1.
+    static constexpr float kDemiProfondeur = 5;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;

@@ -108,9 +108,12 @@ TEST(CleDessin, TableDesClesParFormeTourPlaceEtOrientation) {
             EXPECT_EQ(bonus->localScale().x, a.miroir ? -1.f : 1.f);
             EXPECT_TRUE(memeAngle(bonus->rotation(), -90.f * float(o)));
             EXPECT_TRUE(memeAngle(test::dessinDe(m).rotation(), -90.f * float(o)));
-            // Higher on the screen lies deeper: z is 1 plus the height along the up.
+            // Higher on the screen lies deeper: z is 1 plus the height along the up, scaled
+            // so that the view's edges along the up lie at depths -4 and 6.
             Vec3 w = m.object().position();
-            EXPECT_FLOAT_EQ(w.z, 1.f + w.x * haut.x + w.y * haut.y);
+            const Vec2 demi = s.scene->mainCamera()->halfView();
+            const float k = 5 / (o % 2 ? demi.x : demi.y);
+            EXPECT_FLOAT_EQ(w.z, 1.f + k * (w.x * haut.x + w.y * haut.y));
         }
     }
 }
