@@ -354,5 +354,53 @@ TEST(SceneOrientation, FlatAndTheSameOrientationAgainDoNothing) {
     EXPECT_EQ(int(later["sounds"].size()), sounds) << "no shape was recognised again";
 }
 
+// ---- presses that reach the shape under the finger ----------------------------------------
+
+// A shape high on the sheet, or at the right edge turned to portrait, lies deep; a press
+// still reaches it (the sheet's bounding boxes never take one), and its depth stays in front
+// of the paper and behind the dialogs' veils.
+TEST(ScenePress, AShapeHighUpOrAtTheEdgeStillTakesItsTap) {
+    Shape circle = inPalette("Rond");
+    struct Case {
+        Point at;
+        const char* orient;
+    };
+    for (const Case& c : {Case{{-1, 4.2}, "0"}, Case{{7.8, 0}, "3"}, Case{{7.8, 0}, "1"}}) {
+        SCOPED_TRACE(std::string("orientation ") + c.orient);
+        std::string dropped =
+            kFill + drag(circle.at, c.at) + "wait 2\norient " + c.orient + "\nwait 2\n";
+        Json before = run(dropped);
+        ASSERT_EQ(sheet(before).size(), 1u);
+        double z = objectAt(before, sheet(before)[0].path)["position"][2].num();
+        EXPECT_GT(z, -4.5) << "behind every veil";
+        EXPECT_LT(z, 6.5) << "in front of the paper";
+        Shape s = sheet(before)[0];
+        Json after =
+            run(dropped + "press " + num(s.at.x) + " " + num(s.at.y) + "\nrelease\n" + "wait 1\n");
+        EXPECT_EQ(sheet(after)[0].turn, (s.turn + 1) % 4) << "the tap reached the shape";
+    }
+}
+
+// A thin or hollow palette shape is taken by a press beside its thin outline or in its
+// hollow: its press area is at least a unit across. (A 4:3 screen shows more of the column.)
+TEST(ScenePress, ThinAndHollowShapesAreTakenByAPressOnTheirPicture) {
+    const std::vector<std::string> tall{"--size", "800x600"};
+    std::vector<Shape> column = palette(run(kFill, tall));
+    for (const char* kind : {"Barre", "Tunnel", "Courbe"}) { // the ellipse is as thin as the bar
+        SCOPED_TRACE(kind);
+        auto s = std::find_if(column.begin(), column.end(), [&](const Shape& c) {
+            return c.kind == kind && c.at.y > -4 && c.at.y < 5.5;
+        });
+        ASSERT_NE(s, column.end()) << "no " << kind << " in view";
+        // Beside a thin shape across its thin side; a hollow one at the centre of its box.
+        const bool fine = std::string(kind) == "Barre";
+        const double dx = fine && s->turn % 2 ? 0.2 : 0, dy = fine && s->turn % 2 == 0 ? 0.2 : 0;
+        Point beside{s->at.x + dx, s->at.y + dy};
+        Json d = run(kFill + drag(beside, {-3, beside.y}) + "wait 1\n", tall);
+        std::vector<Shape> onSheet = sheet(d);
+        ASSERT_EQ(onSheet.size(), 1u) << "the press missed the " << kind;
+        EXPECT_EQ(onSheet[0].kind, kind);
+    }
+}
 } // namespace
 } // namespace pavo::test
