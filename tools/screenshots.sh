@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Takes the screenshots of docs/screenshots/ from real windows under Xvfb: the drawing
+# screen with the menu open at several window shapes, and the about window with the
+# interface turned to portrait. Needs xvfb, xdotool and imagemagick (tools/install-deps.sh
+# --test installs them). Usage: tools/screenshots.sh [PROGRAM] (default build/pavo).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-build/pavo}"
+out=docs/screenshots
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for n in $(seq 90 130); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 2560x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The hat's pixel: 0.99 right of and 0.8 above the view's bottom-left corner, the view
+# holding the 17.78 x 10 design area.
+hat_pixel() {
+  python3 -c "
+w, h = $1, $2
+half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
+print(round(0.99 / (2 * half_w) * w), round(h - 0.8 / (2 * half_h) * h))"
+}
+
+# shoot NAME WxH LANG ABOVE KEYS...: starts the program, sends the keys, presses the hat,
+# then, when ABOVE is not 0, the menu button ABOVE units above the hat; then shoots.
+shoot() {
+  local name="$1" size="$2" lang="$3" above="$4"; shift 4
+  local w="${size%x*}" h="${size#*x}"
+  rm -rf "$work/data"
+  "$program" --skip-intro --size "$size" --lang "$lang" --seed 3 --data-dir "$work/data" \
+    >"$work/$name.log" 2>&1 &
+  local pid=$! wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "no window for $name"; cat "$work/$name.log"; exit 1; }
+  sleep 4 # the intro's skip, the hat popping in, the palette filling
+  for k in "$@"; do xdotool key --window "$wid" "$k"; sleep 1; done
+  read -r x y < <(hat_pixel "$w" "$h")
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1.5
+  if [ "$above" != 0 ]; then
+    local up
+    up="$(python3 -c "
+w, h = $w, $h
+half_h = max(5, 160 / 9 / 2 / (w / h))
+print(round($above / (2 * half_h) * h))")"
+    xdotool mousemove --window "$wid" "$x" "$((y - up))" click 1
+    sleep 1.5
+  fi
+  import -window "$wid" "$out/$name.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/$name.png"
+}
+
+mkdir -p "$out"
+shoot menu_800x600 800x600 FRENCH 0
+shoot menu_1280x800 1280x800 FRENCH 0
+shoot menu_1920x1080 1920x1080 ENGLISH 0
+shoot menu_2400x1080 2400x1080 ENGLISH 0
+shoot menu_720x1280 720x1280 FRENCH 0
+# The interface turned to portrait (Ctrl+Left), the about window opened from the menu.
+shoot apropos_portrait 1280x720 FRENCH 6.8 ctrl+Left
