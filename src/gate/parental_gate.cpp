@@ -182,6 +182,13 @@ void _parentalGate::affiche(SceneObject* parent, SceneObject* cible, const std::
 
 void _parentalGate::cache() {
     Log::info("parental gate : cache");
+    // The check of a full entry waits half a second; a cancel in that time must not let it
+    // open the gate afterwards. The entry it would have checked goes with it: kept, four
+    // digits would take no more and the gate could never be passed.
+    if (isInvoking()) {
+        cancelInvoke();
+        remiseAZero();
+    }
     ramenerFenetre();
     envoieOperationRetenue();
     object().setPosition(kPositionCachee);

@@ -46,7 +46,8 @@ public:
     /// sent to `cible`. When the gate is already open, sends it at once and shows nothing.
     void affiche(SceneObject* parent, SceneObject* cible, const std::string& fonction);
     /// Takes the gate away and brings the window back; sends the held-back operation when
-    /// the gate is open. Also the cancel path.
+    /// the gate is open. Also the cancel path: a check still waiting is dropped with its
+    /// entry.
     void cache();
     /// Makes `bouton_total` buttons from the template "BoutonParentalGate" under "Boutons",
     /// each with one digit of a fresh shuffle drawn from the scene's random generator.
