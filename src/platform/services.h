@@ -90,6 +90,14 @@ public:
     virtual std::string text() const = 0;
 };
 
+/// The device's calendar.
+class Calendar {
+public:
+    virtual ~Calendar() = default;
+    /// The current year in the device's local time (2025, …).
+    virtual int year() const = 0;
+};
+
 /// All device services a scene can reach; every pointer is set.
 struct DeviceServices {
     VideoPlayer* video = nullptr;
@@ -101,6 +109,7 @@ struct DeviceServices {
     Folders* folders = nullptr;
     SystemLanguage* language = nullptr;
     Keyboard* keyboard = nullptr;
+    Calendar* calendar = nullptr;
 };
 
 } // namespace pavo

@@ -62,9 +62,9 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 
 TEST(Options, ReadsTheHeadlessCommandLine) {
     const char* argv[] = {
-        "pavo",       "--headless", "--size", "800x600",      "--seed",       "7",
-        "--data-dir", "d",          "--lang", "FRENCH",       "--skip-intro", "--frames",
-        "10",         "--dump",     "x.json", "--screenshot", "x.png"};
+        "pavo",   "--headless",   "--size", "800x600",      "--seed",   "7",  "--data-dir",
+        "d",      "--lang",       "FRENCH", "--skip-intro", "--frames", "10", "--dump",
+        "x.json", "--screenshot", "x.png",  "--year",       "2031"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -77,13 +77,14 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_TRUE(o->skipIntro);
     EXPECT_EQ(o->frames, 10);
     EXPECT_EQ(o->screenshot, "x.png");
+    EXPECT_EQ(o->year, 2031);
 }
 
 TEST(Options, RefusesBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"pavo", "--size", "800"}, {"pavo", "--size", "0x600"}, {"pavo", "--lang", "GERMAN"},
         {"pavo", "--frames"},      {"pavo", "--frames", "-3"},  {"pavo", "--bogus"},
-        {"pavo", "--seed", "x"},
+        {"pavo", "--seed", "x"},   {"pavo", "--year", "0"},     {"pavo", "--year", "20x5"},
     };
     for (auto& argv : bad) {
         auto r = parseOptions(int(argv.size()), argv.data());

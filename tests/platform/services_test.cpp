@@ -22,7 +22,7 @@ using test::TempDir;
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnv {
-  public:
+public:
     void set(const char* name, const char* value) {
         if (!saved_.count(name)) {
             const char* old = std::getenv(name);
@@ -41,7 +41,7 @@ class ScopedEnv {
                 unsetenv(name.c_str());
     }
 
-  private:
+private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
@@ -203,6 +203,14 @@ TEST(Languages, TheDesktopLanguageComesFromThePreferredLocales) {
     EXPECT_EQ(DesktopSystemLanguage("english").language(), "ENGLISH");
 }
 
+// The clock's year, counted from year 0 (this file was written in 2025), unless forced.
+TEST(Calendars, TheDesktopYearComesFromTheClockUnlessForced) {
+    int annee = DesktopCalendar().year();
+    EXPECT_GE(annee, 2025);
+    EXPECT_LE(annee, 9999);
+    EXPECT_EQ(DesktopCalendar(2031).year(), 2031);
+}
+
 TEST_F(ServicesTest, TheDesktopHasNoShareSheetAndNoAndroid) {
     DesktopShareSheet share;
     std::optional<bool> outcome;
@@ -235,7 +243,7 @@ TEST(Keyboard, TextTypedIsCollectedOnlyWhileOpen) {
 
 TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     RecordingServices recording(dir.str(), (dir.path() / "cache").string(),
-                                (dir.path() / "Pictures").string(), "FRENCH");
+                                (dir.path() / "Pictures").string(), "FRENCH", 2031);
     DeviceServices s = recording.services();
     ServiceLog& log = recording.log();
     log.setFrame(3);
@@ -252,6 +260,7 @@ TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     EXPECT_EQ(shared, false);
     EXPECT_TRUE(s.quit->quitRequested());
     EXPECT_EQ(s.language->language(), "FRENCH");
+    EXPECT_EQ(s.calendar->year(), 2031);
     EXPECT_EQ(s.folders->persistentData(), dir.str());
 
     using Args = std::vector<std::string>;

@@ -160,7 +160,7 @@ int runWindow(const Options& options, const SceneHook& hook) {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
         SdlAudio audio;
         FfmpegVideoPlayer video(window);
-        DesktopServices desktop(video, options.dataDir, options.lang);
+        DesktopServices desktop(video, options.dataDir, options.lang, options.year);
         Resources resources(resourcesFolder(options), &audio);
         Prefs prefs(desktop.folders().persistentData());
         Platform platform;
