@@ -60,5 +60,26 @@ TEST(SceneGate, TheHatDuringTheWaitAfterAGoodYearCancelsIt) {
     EXPECT_EQ(ouverts(*h.dump), 1);
 }
 
+// The upper bound is this year − 18, from the year the program is told: a year one past it
+// is refused, then the bound itself opens.
+TEST(SceneGate, TheYearsThatOpenFollowTheCurrentYear) {
+    for (int annee : {2020, 2031}) {
+        TempDir dir;
+        std::string refuse = (dir.path() / "refuse.json").string();
+        std::string trop = std::to_string(annee - 17), juste = std::to_string(annee - 18);
+        HeadlessRun h = runHeadless(dir,
+                                    kDebut + kLienSite + "frames 2\n" + tape(trop) + "wait 1\n" +
+                                        "dump " + refuse + "\n" + tape(juste) + "wait 1\n",
+                                    {"--year", std::to_string(annee)});
+        ASSERT_EQ(h.run.status, 0) << h.run.output;
+        ASSERT_TRUE(h.dump);
+        Json d = lis(refuse);
+        EXPECT_EQ(gate(d)["dateMaximum"].num(), annee - 17);
+        EXPECT_FALSE(gate(d)["parentGateOpen"].boolean()) << trop;
+        EXPECT_TRUE(gate(*h.dump)["parentGateOpen"].boolean()) << juste;
+        EXPECT_EQ(ouverts(*h.dump), 1) << annee;
+    }
+}
+
 } // namespace
 } // namespace pavo::test
