@@ -195,9 +195,12 @@ void _parentalGate::cache() {
         remiseAZero();
     }
     ramenerFenetre();
-    envoieOperationRetenue();
+    // Away before the held-back operation runs: one that presses the main button (the rate
+    // prompt's store link) would otherwise find the gate still shown and close it again
+    // instead of bringing the shell back.
     object().setPosition(kPositionCachee);
     estAfficher = false;
+    envoieOperationRetenue();
 }
 
 void _parentalGate::ramenerFenetre() {

@@ -81,5 +81,30 @@ TEST(SceneGate, TheYearsThatOpenFollowTheCurrentYear) {
     }
 }
 
+// The rate prompt's store link leaves the app: it waits behind the gate like the about
+// window's links, and passing the gate opens it and brings the shell back.
+TEST(SceneGate, TheRatePromptsStoreLinkOpensOnlyPastTheGate) {
+    TempDir dir;
+    std::string montre = (dir.path() / "montre.json").string();
+    HeadlessRun h = runHeadless(dir, "wait 3\ncall Noter afficher\nwait 0.5\n"
+                                     "press 0 -1.3\nrelease\nwait 0.5\ndump " +
+                                         montre + "\n" + tape("1985") + "wait 1\n");
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    Json d = lis(montre);
+    EXPECT_EQ(ouverts(d), 0) << "nothing opens before the gate is passed";
+    EXPECT_TRUE(gate(d)["estAfficher"].boolean());
+    EXPECT_EQ(ouverts(*h.dump), 1);
+    for (const Json& c : (*h.dump)["services"].arr()) {
+        if (c["service"].str() == "UrlOpener.open") {
+            EXPECT_EQ(c["args"][0].str(), "https://pavo.example.org/store");
+        }
+    }
+    EXPECT_FALSE(
+        fieldsOf(*h.dump, "Chapeau/Bouton_principal", "_boutonPrincipal")["tout_est_cacher"]
+            .boolean())
+        << "the shell is back";
+}
+
 } // namespace
 } // namespace pavo::test
