@@ -18,6 +18,7 @@ TEST(Script, ReadsEveryCommand) {
                          "call Fenetres apropos 4\n"
                          "call Aide message \"à bientot # !\"\n"
                          "call Fenetres nouveau\n"
+                         "call \"Main Camera\" changeOrientation 1\n"
                          "frames 10\n"
                          "wait 0.1\n"
                          "wait 1.01\n"
@@ -25,7 +26,7 @@ TEST(Script, ReadsEveryCommand) {
                          "shot out.png\n");
     auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
     ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
-    ASSERT_EQ(cmds->size(), 14u);
+    ASSERT_EQ(cmds->size(), 15u);
     const auto& c = *cmds;
     EXPECT_EQ(c[0].kind, ScriptCommand::Press);
     EXPECT_FLOAT_EQ(c[0].x, 1.5f);
@@ -39,10 +40,12 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(c[6].arg.number(), 4);
     EXPECT_EQ(c[7].arg.string(), "à bientot # !");
     EXPECT_TRUE(c[8].arg.empty());
-    EXPECT_EQ(c[9].count, 10);
-    EXPECT_EQ(c[10].count, 6);
-    EXPECT_EQ(c[11].count, 61) << "seconds × 60, rounded up";
-    EXPECT_EQ(c[12].text, "out.json");
+    EXPECT_EQ(c[9].text, "Main Camera") << "a quoted name keeps its space";
+    EXPECT_EQ(c[9].op, "changeOrientation");
+    EXPECT_EQ(c[10].count, 10);
+    EXPECT_EQ(c[11].count, 6);
+    EXPECT_EQ(c[12].count, 61) << "seconds × 60, rounded up";
+    EXPECT_EQ(c[13].text, "out.json");
 }
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
