@@ -21,6 +21,10 @@ bool RecordingVideoPlayer::play(const std::string& path) {
     return true;
 }
 
+void RecordingVideoPlayer::stop() {
+    log_.record("VideoPlayer.stop", {});
+}
+
 std::optional<std::string> RecordingGallerySaver::saveJpeg(const std::string& album,
                                                            const std::string& fileName,
                                                            const std::vector<unsigned char>& rgb,

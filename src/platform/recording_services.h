@@ -32,13 +32,16 @@ private:
     std::vector<ServiceCall> calls_;
 };
 
-/// Records each video and plays none: returns true at once.
+/// Records each video and plays none: a video has ended as soon as it is started.
 class RecordingVideoPlayer : public VideoPlayer {
 public:
     /// `log` must outlive the player; the same holds for every recording service.
     explicit RecordingVideoPlayer(ServiceLog& log) : log_(log) {}
-    /// Records "VideoPlayer.play" {path}.
+    /// Records "VideoPlayer.play" {path}; true.
     bool play(const std::string& path) override;
+    bool playing() const override { return false; }
+    /// Records "VideoPlayer.stop" {}.
+    void stop() override;
 
 private:
     ServiceLog& log_;

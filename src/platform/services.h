@@ -7,13 +7,19 @@
 
 namespace pavo {
 
-/// Plays a full-screen video with no controls; the caller's main thread waits until it ends.
+/// Plays a full-screen video with no controls. The scene goes on running its frames and
+/// reading its input while the video is shown in its place, so that a tap or a key during
+/// the video still reaches the scene.
 class VideoPlayer {
 public:
     virtual ~VideoPlayer() = default;
-    /// Plays the file at `path` over a white background; returns when it has ended or
-    /// could not be played (false, with a log line).
+    /// Starts the file at `path` over a white background; false, with a log line, when it
+    /// cannot be played.
     virtual bool play(const std::string& path) = 0;
+    /// Whether a video is still playing: until its last picture has had its time, or `stop`.
+    virtual bool playing() const = 0;
+    /// Ends the video now; nothing when none plays.
+    virtual void stop() = 0;
 };
 
 /// Writes a JPEG into a named album of the device's photo gallery.
