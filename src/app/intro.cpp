@@ -74,12 +74,38 @@ void _intro::PlayVideo(const std::string& videoPath) {
     // A missing video must not hold the child at the cover: the start goes on without it.
     if (!fichier)
         Log::warning("intro: no video " + videoPath);
-    else if (lecteur)
-        lecteur->play(*fichier);
+    else if (lecteur && lecteur->play(*fichier))
+        videoEnCours_ = true;
+    // Checked now, not at the next update: a player that has nothing to show (headless
+    // runs) has already ended, and its end is taken in this very frame.
+    if (!videoEnCours_ || !lecteur->playing()) {
+        videoEnCours_ = false;
+        finDeLaVideoEnFinDeFrame();
+    }
+}
+
+void _intro::update() {
+    VideoPlayer* lecteur = scene().services().video;
+    if (!videoEnCours_ || (lecteur && lecteur->playing())) return;
+    videoEnCours_ = false;
+    finDeLaVideoEnFinDeFrame();
+}
+
+void _intro::finDeLaVideoEnFinDeFrame() {
     Ref<_intro> moi(this);
     scene().atEndOfFrame([moi] {
         if (_intro* i = moi.get()) i->invoke("finDeLaVideo", 0);
     });
+}
+
+void _intro::arreteLaVideo() {
+    if (!videoEnCours_) return;
+    videoEnCours_ = false;
+    if (VideoPlayer* lecteur = scene().services().video) lecteur->stop();
+}
+
+void _intro::onDestroy() {
+    arreteLaVideo();
 }
 
 void _intro::finDeLaVideo() {
@@ -107,6 +133,8 @@ void _intro::afficher_popup() {
     // The third tap and the video's end may both arrive: the launch counts once.
     if (lance_) return;
     lance_ = true;
+    // The third tap skips the rest of the video.
+    arreteLaVideo();
     Prefs& prefs = scene().prefs();
     int n = prefs.getInt(kNombreDePartie, 0) + 1;
     prefs.setInt(kNombreDePartie, n);

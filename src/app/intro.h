@@ -28,8 +28,13 @@ public:
     void start() override;
     /// A release over the cover: the third one starts at once.
     void onPointerUp() override;
+    /// Watches the video: when it has ended, "finDeLaVideo" at the end of the frame.
+    void update() override;
+    /// A video still playing ends with the cover.
+    void onDestroy() override;
 
-    /// Plays the video at `videoPath` (blocking), then "finDeLaVideo"; in skip mode only
+    /// Starts the video at `videoPath`, which plays while the scene runs (taps on the
+    /// cover and keys still count); "finDeLaVideo" follows its end. In skip mode only
     /// waits 1 s.
     void PlayVideo(const std::string& videoPath);
     /// The video ended: counts the launch and chooses the route.
@@ -45,7 +50,10 @@ public:
 
 private:
     bool pointeurSurLaCouverture() const;
-    bool lance_ = false; ///< afficher_popup ran: later taps or the video's end do nothing
+    void finDeLaVideoEnFinDeFrame();
+    void arreteLaVideo();
+    bool lance_ = false;        ///< afficher_popup ran: later taps or the video's end do nothing
+    bool videoEnCours_ = false; ///< our video was started and its end not yet seen
 };
 
 } // namespace pavo

@@ -1,5 +1,6 @@
 #include "app/noter.h"
 
+#include "gate/parental_gate.h"
 #include "language/trad_manager.h"
 #include "platform/log.h"
 #include "platform/registry.h"
@@ -39,6 +40,11 @@ void _noter::fields(FieldVisitor& f) {
     f("adresseDuStore", adresseDuStore);
 }
 
+void _noter::start() {
+    SceneObject* gate = scene().find("ParentalGate");
+    parentalGate = gate ? gate->getComponent<_parentalGate>() : nullptr;
+}
+
 void _noter::afficher() {
     afficher_suite();
 }
@@ -54,8 +60,18 @@ void _noter::afficher_suite() {
 }
 
 void _noter::aller_au_store() {
+    _parentalGate* gate = parentalGate.get();
+    if (gate && !gate->parentGateOpen) {
+        // The dialog has gone with the press: the gate covers the hidden shell alone, and
+        // sends this again once an adult has passed it.
+        gate->affiche(nullptr, &object(), "aller_au_store");
+        return;
+    }
     UrlOpener* ouvreur = scene().services().url;
-    if (!estHttps(adresseDuStore))
+    if (!gate)
+        // Nothing leaves the app without an adult: with no gate in the scene, no link opens.
+        Log::warning("_noter: no parental gate, store link refused");
+    else if (!estHttps(adresseDuStore))
         Log::warning("_noter: store address is not https: '" + adresseDuStore + "'");
     else if (ouvreur)
         ouvreur->open(adresseDuStore);

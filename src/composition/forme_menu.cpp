@@ -168,7 +168,10 @@ void _formeMenu::detruitForme(SceneObject* f) {
 }
 
 void _formeMenu::detruitToutesLesFormes() {
-    if (SceneObject* conteneur = scene().find("Formes"))
+    // Taken from the sheet: other objects are named "Formes" too (a page of the about
+    // window), and a scene-wide search could find one of them first.
+    SceneObject* feuille = scene().find("Feuille");
+    if (SceneObject* conteneur = feuille ? feuille->findChild("Formes") : nullptr)
         for (auto& enfant : conteneur->children())
             enfant->destroy();
     formes.clear();

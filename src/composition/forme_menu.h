@@ -47,7 +47,7 @@ public:
     void retireFormeDuMenu(SceneObject* forme);
     /// Forgets a sheet shape and destroys it (end of frame).
     void detruitForme(SceneObject* forme);
-    /// Destroys every shape on the sheet (the children of "Formes").
+    /// Destroys every shape on the sheet (the children of "Feuille"/"Formes").
     void detruitToutesLesFormes();
     /// Destroys every palette shape except `forme` (null: all) and empties the column list.
     void supprimerFormesMenuSauf(SceneObject* forme);

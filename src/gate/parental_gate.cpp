@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
+#include "platform/services.h"
 #include "platform/text_label.h"
 #include "shell/bouton.h"
 
@@ -54,7 +55,7 @@ void _parentalGate::fields(FieldVisitor& f) {
     f("taille_des_boutons", taille_des_boutons);
     f("marge", marge);
     f("dateMinimum", dateMinimum);
-    f("dateMaximum", dateMaximum);
+    f.state("dateMaximum", dateMaximum);
     f("date", date);
     f("messageErreur", messageErreur);
     f.state("feuille", feuille);
@@ -68,6 +69,10 @@ void _parentalGate::fields(FieldVisitor& f) {
 
 void _parentalGate::start() {
     feuille = scene().find("Feuille");
+    // A fixed bound would shut out every parent born after it as the years go by: a year
+    // opens the gate when its person is at least 18 this year.
+    if (Calendar* calendrier = scene().services().calendar)
+        dateMaximum = calendrier->year() - kAgeAdulte + 1;
     parentGateOpen = false;
     creerBoutons();
     remiseAZero();
@@ -182,10 +187,20 @@ void _parentalGate::affiche(SceneObject* parent, SceneObject* cible, const std::
 
 void _parentalGate::cache() {
     Log::info("parental gate : cache");
+    // The check of a full entry waits half a second; a cancel in that time must not let it
+    // open the gate afterwards. The entry it would have checked goes with it: kept, four
+    // digits would take no more and the gate could never be passed.
+    if (isInvoking()) {
+        cancelInvoke();
+        remiseAZero();
+    }
     ramenerFenetre();
-    envoieOperationRetenue();
+    // Away before the held-back operation runs: one that presses the main button (the rate
+    // prompt's store link) would otherwise find the gate still shown and close it again
+    // instead of bringing the shell back.
     object().setPosition(kPositionCachee);
     estAfficher = false;
+    envoieOperationRetenue();
 }
 
 void _parentalGate::ramenerFenetre() {

@@ -21,12 +21,14 @@ public:
     static constexpr float kDelaiValidation = 0.5f;
     /// Number of digits of the entry.
     static constexpr std::size_t kChiffres = 4;
+    /// Age in years that the birth year must show this year.
+    static constexpr int kAgeAdulte = 18;
 
     int bouton_total = 10;              ///< number of digit buttons
     float taille_des_boutons = 0.9f;    ///< local scale of a digit button
     float marge = 1.1f;                 ///< local units between two buttons and two rows
     int dateMinimum = 1938;             ///< lower bound of the year, excluded
-    int dateMaximum = 2002;             ///< upper bound of the year, excluded
+    int dateMaximum = 2002;             ///< upper bound, excluded: this year − 17, set at start
     ObjectRef date;                     ///< object whose text label shows the entry; scene
     ObjectRef messageErreur;            ///< shown after a wrong entry; scene
     ObjectRef feuille;                  ///< the sheet "Feuille", found at start
@@ -39,14 +41,16 @@ public:
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
-    /// Finds the sheet, makes the digit buttons, clears the entry and hides the error.
+    /// Finds the sheet, sets `dateMaximum` from the device's year, makes the digit buttons,
+    /// clears the entry and hides the error.
     void start() override;
 
     /// Shows the gate over `parent` (deactivated meanwhile); once passed, `fonction` is
     /// sent to `cible`. When the gate is already open, sends it at once and shows nothing.
     void affiche(SceneObject* parent, SceneObject* cible, const std::string& fonction);
     /// Takes the gate away and brings the window back; sends the held-back operation when
-    /// the gate is open. Also the cancel path.
+    /// the gate is open. Also the cancel path: a check still waiting is dropped with its
+    /// entry.
     void cache();
     /// Makes `bouton_total` buttons from the template "BoutonParentalGate" under "Boutons",
     /// each with one digit of a fresh shuffle drawn from the scene's random generator.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -184,6 +185,14 @@ std::string DesktopSystemLanguage::language() const {
     return languageOfLocale(first);
 }
 
+int DesktopCalendar::year() const {
+    if (forced_ > 0) return forced_;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
 void DesktopKeyboard::open(const std::string& text) {
     text_ = text;
     open_ = true;
@@ -209,12 +218,12 @@ void DesktopKeyboard::onBackspace() {
 }
 
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
-                                 const std::string& language)
-    : video_(video), folders_(dataDir), gallery_(folders_), language_(language) {}
+                                 const std::string& language, int year)
+    : video_(video), folders_(dataDir), gallery_(folders_), language_(language), calendar_(year) {}
 
 DeviceServices DesktopServices::services() {
-    return {&video_,   &gallery_, &share_,    &android_, &url_,
-            &quitter_, &folders_, &language_, &keyboard_};
+    return {&video_,   &gallery_, &share_,    &android_,  &url_,
+            &quitter_, &folders_, &language_, &keyboard_, &calendar_};
 }
 
 } // namespace pavo

@@ -103,6 +103,18 @@ private:
     std::string forced_;
 };
 
+/// The desktop's clock read as a local date, unless a year is forced.
+class DesktopCalendar : public Calendar {
+public:
+    /// `forced` (the --year option) wins over the clock when above 0.
+    explicit DesktopCalendar(int forced = 0) : forced_(forced) {}
+    /// Read from the clock at each call.
+    int year() const override;
+
+private:
+    int forced_;
+};
+
 /// The keyboard of a desktop, through SDL's text input: the window backend hands it the
 /// text typed while it is open.
 class DesktopKeyboard : public Keyboard {
@@ -127,8 +139,10 @@ private:
 /// is made by the window backend (it needs the window) and must outlive this.
 class DesktopServices {
 public:
-    /// `dataDir` and `language`: the --data-dir and --lang options, empty when not given.
-    DesktopServices(VideoPlayer& video, const std::string& dataDir, const std::string& language);
+    /// `dataDir`, `language` and `year`: the --data-dir, --lang and --year options, empty or
+    /// 0 when not given.
+    DesktopServices(VideoPlayer& video, const std::string& dataDir, const std::string& language,
+                    int year = 0);
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -148,6 +162,7 @@ private:
     DesktopQuitter quitter_;
     DesktopSystemLanguage language_;
     DesktopKeyboard keyboard_;
+    DesktopCalendar calendar_;
 };
 
 } // namespace pavo

@@ -24,8 +24,8 @@ bool readScreenSize(std::string_view s, int& w, int& h) {
 
 const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
-           "            [--lang FRENCH|ENGLISH] [--skip-intro] [--script FILE] [--frames N]\n"
-           "            [--dump FILE] [--screenshot FILE]\n";
+           "            [--lang FRENCH|ENGLISH] [--year YYYY] [--skip-intro] [--script FILE]\n"
+           "            [--frames N] [--dump FILE] [--screenshot FILE]\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
@@ -55,6 +55,9 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             ok = next(o.resourcesDir) && !o.resourcesDir.empty();
         else if (a == "--lang")
             ok = next(o.lang) && (o.lang == "FRENCH" || o.lang == "ENGLISH");
+        else if (a == "--year")
+            ok =
+                next(v) && readNumber(std::string_view(v), o.year) && o.year >= 1 && o.year <= 9999;
         else if (a == "--script")
             ok = next(o.script) && !o.script.empty();
         else if (a == "--dump")

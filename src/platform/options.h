@@ -16,6 +16,7 @@ struct Options {
     std::string dataDir;      ///< empty: the platform's data folder for the app
     std::string resourcesDir; ///< empty: the resources folder beside the program
     std::string lang;         ///< empty: the system's own language
+    int year = 0;             ///< the current year the program is told; 0: the clock's
     bool skipIntro = false;
     std::string script, dump, screenshot;
     long frames = 0;

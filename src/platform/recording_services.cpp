@@ -21,6 +21,10 @@ bool RecordingVideoPlayer::play(const std::string& path) {
     return true;
 }
 
+void RecordingVideoPlayer::stop() {
+    log_.record("VideoPlayer.stop", {});
+}
+
 std::optional<std::string> RecordingGallerySaver::saveJpeg(const std::string& album,
                                                            const std::string& fileName,
                                                            const std::vector<unsigned char>& rgb,
@@ -85,14 +89,14 @@ void RecordingKeyboard::type(const std::string& text) {
 }
 
 RecordingServices::RecordingServices(std::string data, std::string cache, std::string pictures,
-                                     std::string language)
+                                     std::string language, int year)
     : video_(log_), gallery_(log_, pictures), share_(log_), android_(log_), url_(log_),
       quitter_(log_), folders_(std::move(data), std::move(cache), std::move(pictures)),
-      language_(std::move(language)), keyboard_(log_) {}
+      language_(std::move(language)), keyboard_(log_), calendar_(year) {}
 
 DeviceServices RecordingServices::services() {
-    return {&video_,   &gallery_, &share_,    &android_, &url_,
-            &quitter_, &folders_, &language_, &keyboard_};
+    return {&video_,   &gallery_, &share_,    &android_,  &url_,
+            &quitter_, &folders_, &language_, &keyboard_, &calendar_};
 }
 
 } // namespace pavo

@@ -32,13 +32,16 @@ private:
     std::vector<ServiceCall> calls_;
 };
 
-/// Records each video and plays none: returns true at once.
+/// Records each video and plays none: a video has ended as soon as it is started.
 class RecordingVideoPlayer : public VideoPlayer {
 public:
     /// `log` must outlive the player; the same holds for every recording service.
     explicit RecordingVideoPlayer(ServiceLog& log) : log_(log) {}
-    /// Records "VideoPlayer.play" {path}.
+    /// Records "VideoPlayer.play" {path}; true.
     bool play(const std::string& path) override;
+    bool playing() const override { return false; }
+    /// Records "VideoPlayer.stop" {}.
+    void stop() override;
 
 private:
     ServiceLog& log_;
@@ -143,6 +146,16 @@ private:
     std::string language_;
 };
 
+/// A year fixed by the caller, so that no run depends on the day it runs.
+class FixedCalendar : public Calendar {
+public:
+    explicit FixedCalendar(int year) : year_(year) {}
+    int year() const override { return year_; }
+
+private:
+    int year_;
+};
+
 /// Records opening and closing; text is typed into it by a script or a test.
 class RecordingKeyboard : public Keyboard {
 public:
@@ -165,10 +178,11 @@ private:
 /// Every recording service on one log, as the headless backend hands them to the scene.
 class RecordingServices {
 public:
-    /// Photos go into `pictures` (none written when empty); `language` is the system
-    /// language the scene is told.
+    /// Photos go into `pictures` (none written when empty); `language` and `year` are the
+    /// system language and the current year the scene is told (a fixed year by default, so
+    /// that no test depends on the day it runs).
     RecordingServices(std::string data, std::string cache, std::string pictures,
-                      std::string language);
+                      std::string language, int year = 2025);
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;
 
@@ -191,6 +205,7 @@ private:
     FixedFolders folders_;
     FixedSystemLanguage language_;
     RecordingKeyboard keyboard_;
+    FixedCalendar calendar_;
 };
 
 } // namespace pavo

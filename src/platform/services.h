@@ -7,13 +7,19 @@
 
 namespace pavo {
 
-/// Plays a full-screen video with no controls; the caller's main thread waits until it ends.
+/// Plays a full-screen video with no controls. The scene goes on running its frames and
+/// reading its input while the video is shown in its place, so that a tap or a key during
+/// the video still reaches the scene.
 class VideoPlayer {
 public:
     virtual ~VideoPlayer() = default;
-    /// Plays the file at `path` over a white background; returns when it has ended or
-    /// could not be played (false, with a log line).
+    /// Starts the file at `path` over a white background; false, with a log line, when it
+    /// cannot be played.
     virtual bool play(const std::string& path) = 0;
+    /// Whether a video is still playing: until its last picture has had its time, or `stop`.
+    virtual bool playing() const = 0;
+    /// Ends the video now; nothing when none plays.
+    virtual void stop() = 0;
 };
 
 /// Writes a JPEG into a named album of the device's photo gallery.
@@ -90,6 +96,14 @@ public:
     virtual std::string text() const = 0;
 };
 
+/// The device's calendar.
+class Calendar {
+public:
+    virtual ~Calendar() = default;
+    /// The current year in the device's local time (2025, …).
+    virtual int year() const = 0;
+};
+
 /// All device services a scene can reach; every pointer is set.
 struct DeviceServices {
     VideoPlayer* video = nullptr;
@@ -101,6 +115,7 @@ struct DeviceServices {
     Folders* folders = nullptr;
     SystemLanguage* language = nullptr;
     Keyboard* keyboard = nullptr;
+    Calendar* calendar = nullptr;
 };
 
 } // namespace pavo

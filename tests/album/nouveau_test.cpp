@@ -65,7 +65,7 @@ struct NouveauTest : ::testing::Test {
         aide.addComponent<_aide>();
         auto* trad = scene.create("TradManager").addComponent<TradManager>();
         trad->defaultLanguage = "Traductions/FRENCH";
-        formes = &scene.create("Formes");
+        formes = &scene.create("Formes", &scene.create("Feuille"));
         for (const char* n : {"a", "b"})
             menu_formes.push_back(&scene.create(n, formes));
         menu = scene.create("Menu_forme").addComponent<_formeMenu>();

@@ -9,6 +9,7 @@
 #include "composition/forme_menu.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/services.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
 #include "tutorial/tuto_manager.h"
@@ -161,6 +162,51 @@ TEST_F(IntroTest, ThirdTapOnAFirstLaunchShowsTheDrawingScreen) {
     EXPECT_TRUE(bouton().autorise_clic);
     s.frame();
     EXPECT_FALSE(introPresente());
+}
+
+/// A video that plays until the test ends it, as a real one does in a window.
+class VideoQuiDure : public VideoPlayer {
+public:
+    bool play(const std::string&) override { return enCours = true; }
+    bool playing() const override { return enCours; }
+    void stop() override {
+        enCours = false;
+        ++arrets;
+    }
+    bool enCours = false;
+    int arrets = 0;
+};
+
+// The scene runs on while the video plays: taps on the cover count, and the start follows
+// the video's end or the third tap, which stops the video.
+TEST_F(IntroTest, WhileTheVideoPlaysTheSceneRunsAndTheThirdTapStopsIt) {
+    for (bool taps : {false, true}) {
+        SCOPED_TRACE(taps ? "three taps" : "to the end");
+        Lancement t;
+        VideoQuiDure video;
+        t.s.platform.services.video = &video;
+        t.demarre(std::nullopt);
+        ASSERT_TRUE(video.enCours);
+        t.s.attend(2);
+        EXPECT_TRUE(t.introPresente()) << "the cover stays while the video plays";
+        EXPECT_FALSE(t.s.prefs->hasKey("nombreDePartie"));
+        if (taps) {
+            for (int i = 0; i < 3; ++i)
+                t.s.tape({0, 0});
+            EXPECT_EQ(t.compteur(), 1) << "the third tap starts at once";
+            EXPECT_FALSE(video.enCours);
+            EXPECT_EQ(video.arrets, 1);
+        } else {
+            video.enCours = false;
+            t.s.frame(2);
+            EXPECT_EQ(t.compteur(), 1) << "the video's end starts";
+            EXPECT_EQ(video.arrets, 0);
+        }
+        t.s.attend(1);
+        EXPECT_EQ(t.compteur(), 1) << "the launch counts once";
+        EXPECT_FALSE(t.introPresente());
+        EXPECT_TRUE(t.bouton().autorise_clic);
+    }
 }
 
 } // namespace

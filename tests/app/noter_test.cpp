@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_shell.h"
+#include "gate/parental_gate.h"
 #include "platform/log.h"
 #include "shell/bouton_principal.h"
 
@@ -12,12 +13,21 @@ namespace {
 class NoterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The gate without its digit buttons: the tests pass it by its own operations.
         s.charge(R"(<Object name="Noter"><_noter adresseDuStore="https://store.example/pavo"/>
-          </Object>)");
+          </Object>
+          <Object name="ParentalGate" position="5555 5555 1"><_parentalGate/></Object>)");
         s.scene->dispatch(*s.objet("Noter"), "afficher");
         s.frame();
     }
     _boutonPrincipal& bouton() { return s.composant<_boutonPrincipal>("Bouton_principal"); }
+    _parentalGate& gate() { return s.composant<_parentalGate>("ParentalGate"); }
+    /// Types a year the gate takes and lets its check run.
+    void passeLaPorte() {
+        for (const char* op : {"bouton_clic_1", "bouton_clic_9", "bouton_clic_8", "bouton_clic_5"})
+            s.scene->dispatch(gate().object(), op);
+        s.attend(0.6f);
+    }
     SceneObject* dialogue() const { return s.objet("FenetreValidation"); }
     std::size_t ouvertures() { return s.services.log().callsTo("UrlOpener.open").size(); }
     SceneShell s;
@@ -31,11 +41,41 @@ TEST_F(NoterTest, PromptIsAOneButtonDialogThatHidesTheShell) {
     EXPECT_EQ(bouton().fenetre_en_cours.get(), s.objet("Noter"));
 }
 
-TEST_F(NoterTest, ItsButtonOpensTheStorePageAndBringsTheShellBack) {
+// The store is outside the app: its button asks an adult first, as every outward link does.
+TEST_F(NoterTest, ItsButtonAsksTheGateThenOpensTheStorePageAndBringsTheShellBack) {
     s.tape({0, -1});
     s.attend(0.3f);
     EXPECT_EQ(dialogue(), nullptr);
+    EXPECT_EQ(ouvertures(), 0u) << "not before the gate";
+    EXPECT_TRUE(gate().estAfficher);
+    EXPECT_EQ(gate().gameObjectCible.get(), s.objet("Noter"));
+    EXPECT_EQ(gate().fonctionApresOuverture, "aller_au_store");
+    EXPECT_TRUE(bouton().tout_est_cacher) << "the shell waits under the gate";
+    passeLaPorte();
     ASSERT_EQ(s.services.url().opened(), std::vector<std::string>{"https://store.example/pavo"});
+    EXPECT_FALSE(bouton().tout_est_cacher);
+    EXPECT_FALSE(gate().estAfficher);
+}
+
+TEST_F(NoterTest, TheMainButtonOverTheGateCancelsAndTheNextBringsTheShellBack) {
+    s.tape({0, -1});
+    s.attend(0.3f);
+    bouton().clic();
+    EXPECT_FALSE(gate().estAfficher);
+    EXPECT_TRUE(bouton().tout_est_cacher) << "the first press closes the gate only";
+    bouton().clic();
+    EXPECT_FALSE(bouton().tout_est_cacher);
+    s.attend(1);
+    EXPECT_EQ(ouvertures(), 0u);
+}
+
+TEST_F(NoterTest, WithoutAGateNothingOpensButTheShellComesBack) {
+    s.objet("ParentalGate")->destroy();
+    s.frame();
+    auto& noter = s.composant<_noter>("Noter");
+    noter.start(); // as a scene without a gate starts it
+    noter.aller_au_store();
+    EXPECT_EQ(ouvertures(), 0u);
     EXPECT_FALSE(bouton().tout_est_cacher);
 }
 
@@ -48,6 +88,7 @@ TEST_F(NoterTest, ItsBackgroundOnlyClosesTheDialog) {
 }
 
 TEST_F(NoterTest, OnlyAnHttpsAddressIsOpened) {
+    gate().parentGateOpen = true;
     auto& noter = s.composant<_noter>("Noter");
     for (const char* adresse : {"http://store.example/pavo", "", "https://", "file:///etc/passwd",
                                 "javascript:alert(1)"}) {

@@ -255,6 +255,25 @@ TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
         EXPECT_TRUE(r);
 }
 
+// Other objects may be named "Formes" too (a page of the about window has one): clearing
+// the sheet empties the sheet's own container and nothing else.
+TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
+    ScenePalette s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
+    _formeMenu& menu = s.palette();
+    menu.creerBarreDeForme();
+    s.attend(2.5f);
+    _forme& f = *s.formesDuMenu()[0];
+    f.retireDuMenu();
+    ObjectRef pose = &f.object();
+    SceneObject* feuille = s.scene->find("Feuille");
+    ASSERT_EQ(pose->parent(), feuille->findChild("Formes"));
+    menu.detruitToutesLesFormes();
+    s.frame();
+    EXPECT_FALSE(pose) << "the shape on the sheet is gone";
+    EXPECT_NE(s.scene->find("Menu/Menu_forme/Formes/Legende"), nullptr)
+        << "the other one is untouched";
+}
+
 TEST(FormeMenu, SlidesAwayAndBackWithTheScrollerFollowing) {
     ScenePalette s;
     _formeMenu& menu = s.palette();

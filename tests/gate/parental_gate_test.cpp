@@ -12,6 +12,7 @@
 #include "platform/field_io.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/recording_services.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -56,7 +57,8 @@ private:
 /// "Feuille", a window "FenetreApropos" and a link "Lien" whose "action" is held back.
 class SceneGate {
 public:
-    explicit SceneGate(std::uint32_t seed, const char* fenetre = "FenetreApropos") {
+    explicit SceneGate(std::uint32_t seed, const char* fenetre = "FenetreApropos", int annee = 2020)
+        : calendrier(annee) {
         Log::setEcho(false);
         Log::clear();
         platform.resources = &res;
@@ -64,6 +66,7 @@ public:
         platform.screenWidth = 1280;
         platform.screenHeight = 720;
         platform.seed = seed;
+        platform.services.calendar = &calendrier;
         scene = std::make_unique<Scene>(platform);
         Sound::bind(&audio);
         SceneObject& cam = scene->create("Main Camera");
@@ -142,6 +145,7 @@ public:
         return p.x == 5555 && p.y == 5555 && !gate->estAfficher;
     }
 
+    FixedCalendar calendrier;
     test::FakeAudio audio;
     Resources res{std::string(PAVO_SOURCE_DIR) + "/resources", &audio};
     Platform platform;
@@ -235,15 +239,18 @@ TEST(ParentalGate, AYearOneAboveTheLowerBoundOpensHalfASecondAfterTheFourthDigit
     EXPECT_EQ(s.lien->compte("action"), 1);
 }
 
+// The upper bound follows the device's year: 18 this year or older opens.
 TEST(ParentalGate, YearsOnOrOutsideTheBoundsAreRefusedAndTheEntryCleared) {
     struct Cas {
+        int cetteAnnee;
         const char* annee;
         bool ouvre;
     };
-    const Cas cas[] = {{"1938", false}, {"2002", false}, {"0000", false}, {"9999", false},
-                       {"1939", true},  {"2001", true},  {"1975", true}};
+    const Cas cas[] = {{2020, "1938", false}, {2020, "0000", false}, {2020, "9999", false},
+                       {2020, "1939", true},  {2020, "1975", true},  {2020, "2002", true},
+                       {2020, "2003", false}, {2035, "2017", true},  {2035, "2018", false}};
     for (const Cas& c : cas) {
-        SceneGate s(2);
+        SceneGate s(2, "FenetreApropos", c.cetteAnnee);
         s.affiche();
         s.tape(c.annee);
         s.attend(0.6f);

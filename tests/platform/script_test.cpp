@@ -18,6 +18,7 @@ TEST(Script, ReadsEveryCommand) {
                          "call Fenetres apropos 4\n"
                          "call Aide message \"à bientot # !\"\n"
                          "call Fenetres nouveau\n"
+                         "call \"Main Camera\" changeOrientation 1\n"
                          "frames 10\n"
                          "wait 0.1\n"
                          "wait 1.01\n"
@@ -25,7 +26,7 @@ TEST(Script, ReadsEveryCommand) {
                          "shot out.png\n");
     auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
     ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
-    ASSERT_EQ(cmds->size(), 14u);
+    ASSERT_EQ(cmds->size(), 15u);
     const auto& c = *cmds;
     EXPECT_EQ(c[0].kind, ScriptCommand::Press);
     EXPECT_FLOAT_EQ(c[0].x, 1.5f);
@@ -39,10 +40,12 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(c[6].arg.number(), 4);
     EXPECT_EQ(c[7].arg.string(), "à bientot # !");
     EXPECT_TRUE(c[8].arg.empty());
-    EXPECT_EQ(c[9].count, 10);
-    EXPECT_EQ(c[10].count, 6);
-    EXPECT_EQ(c[11].count, 61) << "seconds × 60, rounded up";
-    EXPECT_EQ(c[12].text, "out.json");
+    EXPECT_EQ(c[9].text, "Main Camera") << "a quoted name keeps its space";
+    EXPECT_EQ(c[9].op, "changeOrientation");
+    EXPECT_EQ(c[10].count, 10);
+    EXPECT_EQ(c[11].count, 6);
+    EXPECT_EQ(c[12].count, 61) << "seconds × 60, rounded up";
+    EXPECT_EQ(c[13].text, "out.json");
 }
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
@@ -62,9 +65,9 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 
 TEST(Options, ReadsTheHeadlessCommandLine) {
     const char* argv[] = {
-        "pavo",       "--headless", "--size", "800x600",      "--seed",       "7",
-        "--data-dir", "d",          "--lang", "FRENCH",       "--skip-intro", "--frames",
-        "10",         "--dump",     "x.json", "--screenshot", "x.png"};
+        "pavo",   "--headless",   "--size", "800x600",      "--seed",   "7",  "--data-dir",
+        "d",      "--lang",       "FRENCH", "--skip-intro", "--frames", "10", "--dump",
+        "x.json", "--screenshot", "x.png",  "--year",       "2031"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -77,13 +80,14 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_TRUE(o->skipIntro);
     EXPECT_EQ(o->frames, 10);
     EXPECT_EQ(o->screenshot, "x.png");
+    EXPECT_EQ(o->year, 2031);
 }
 
 TEST(Options, RefusesBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"pavo", "--size", "800"}, {"pavo", "--size", "0x600"}, {"pavo", "--lang", "GERMAN"},
         {"pavo", "--frames"},      {"pavo", "--frames", "-3"},  {"pavo", "--bogus"},
-        {"pavo", "--seed", "x"},
+        {"pavo", "--seed", "x"},   {"pavo", "--year", "0"},     {"pavo", "--year", "20x5"},
     };
     for (auto& argv : bad) {
         auto r = parseOptions(int(argv.size()), argv.data());

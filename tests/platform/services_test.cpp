@@ -22,7 +22,7 @@ using test::TempDir;
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnv {
-  public:
+public:
     void set(const char* name, const char* value) {
         if (!saved_.count(name)) {
             const char* old = std::getenv(name);
@@ -41,7 +41,7 @@ class ScopedEnv {
                 unsetenv(name.c_str());
     }
 
-  private:
+private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
@@ -203,6 +203,14 @@ TEST(Languages, TheDesktopLanguageComesFromThePreferredLocales) {
     EXPECT_EQ(DesktopSystemLanguage("english").language(), "ENGLISH");
 }
 
+// The clock's year, counted from year 0 (this file was written in 2025), unless forced.
+TEST(Calendars, TheDesktopYearComesFromTheClockUnlessForced) {
+    int annee = DesktopCalendar().year();
+    EXPECT_GE(annee, 2025);
+    EXPECT_LE(annee, 9999);
+    EXPECT_EQ(DesktopCalendar(2031).year(), 2031);
+}
+
 TEST_F(ServicesTest, TheDesktopHasNoShareSheetAndNoAndroid) {
     DesktopShareSheet share;
     std::optional<bool> outcome;
@@ -235,7 +243,7 @@ TEST(Keyboard, TextTypedIsCollectedOnlyWhileOpen) {
 
 TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     RecordingServices recording(dir.str(), (dir.path() / "cache").string(),
-                                (dir.path() / "Pictures").string(), "FRENCH");
+                                (dir.path() / "Pictures").string(), "FRENCH", 2031);
     DeviceServices s = recording.services();
     ServiceLog& log = recording.log();
     log.setFrame(3);
@@ -252,6 +260,7 @@ TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     EXPECT_EQ(shared, false);
     EXPECT_TRUE(s.quit->quitRequested());
     EXPECT_EQ(s.language->language(), "FRENCH");
+    EXPECT_EQ(s.calendar->year(), 2031);
     EXPECT_EQ(s.folders->persistentData(), dir.str());
 
     using Args = std::vector<std::string>;
@@ -360,7 +369,17 @@ struct WindowVideoTest : VideoTest {
 
 TEST_F(WindowVideoTest, PlaysLetterboxedOverWhite) {
     FfmpegVideoPlayer player(window);
-    EXPECT_TRUE(player.play(video));
+    ASSERT_TRUE(player.play(video));
+    EXPECT_TRUE(player.playing());
+    // Half a second of video, drawn once a frame as the main loop does; the bound only
+    // keeps a broken player from holding the test.
+    int frames = 0;
+    while (player.present() && frames < 1000) {
+        ++frames;
+        SDL_Delay(5);
+    }
+    EXPECT_FALSE(player.playing());
+    EXPECT_GT(frames, 1) << "one picture a frame, not the whole video at once";
     // 64 × 36 fills the width of a 128 × 128 window: 72 rows of red between white bands.
     EXPECT_EQ(pixel(64, 5), 0xffffffu);
     EXPECT_EQ(pixel(64, 122), 0xffffffu);
@@ -370,16 +389,36 @@ TEST_F(WindowVideoTest, PlaysLetterboxedOverWhite) {
     EXPECT_TRUE(Log::lines().empty());
 }
 
-TEST_F(WindowVideoTest, AQuitRequestStopsTheVideoAndStaysQueued) {
+// Taps and keys during the video are the scene's: the player leaves every event queued
+// for the main loop.
+TEST_F(WindowVideoTest, InputDuringTheVideoStaysQueuedForTheScene) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
     FfmpegVideoPlayer player(window);
-    EXPECT_TRUE(player.play(video));
-    EXPECT_NE(pixel(64, 5), 0xffffffu); // stopped before its first picture
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    ASSERT_TRUE(player.play(video));
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    for (int i = 0; i < 3; ++i)
+        player.present();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN),
+              1);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(WindowVideoTest, StopEndsTheVideoAtOnce) {
+    FfmpegVideoPlayer player(window);
+    ASSERT_TRUE(player.play(video));
+    player.stop();
+    EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(player.present());
+    EXPECT_TRUE(player.play(video)) << "and another may start";
+    EXPECT_TRUE(player.playing());
 }
 
 TEST_F(WindowVideoTest, AMissingFileIsNotPlayed) {

@@ -81,5 +81,39 @@ TEST(Headless, ScriptsAndArgumentsThatCannotBeReadFailWithOneLine) {
     EXPECT_NE(arg.output.find("--size"), std::string::npos) << arg.output;
 }
 
+// The README's example does what the README says: three shapes dragged onto the sheet
+// above and below the horizon, each a drawing, and a screenshot before and after a turn.
+TEST(Headless, TheExampleMakesThreeDrawingsAboveAndBelowAndTurns) {
+    TempDir dir;
+    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/examples/trois_dessins.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    ASSERT_FALSE(script.empty());
+    // Its screenshots go to the test's folder rather than the working one.
+    for (std::size_t at = 0; (at = script.find("shot ", at)) != std::string::npos; at += 5)
+        script.insert(at + 5, dir.str() + "/");
+    HeadlessRun h = runHeadless(dir, script, {"--skip-intro", "--seed", "3"});
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    int formes = 0, dessus = 0, dessous = 0;
+    for (const Json& o : (*h.dump)["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind("Feuille/Formes/", 0) != 0 || p.find('/', 15) != std::string::npos) continue;
+        ++formes;
+        (o["position"][1].num() > 0 ? dessus : dessous) += 1;
+        bool dessin = false;
+        for (const Json& e : (*h.dump)["objects"].arr())
+            dessin = dessin ||
+                     (e["path"].str().rfind(p + "/d_", 0) == 0 && e["activeInHierarchy"].boolean());
+        EXPECT_TRUE(dessin) << p << " became no drawing";
+    }
+    EXPECT_EQ(formes, 3);
+    EXPECT_GE(dessus, 1);
+    EXPECT_GE(dessous, 1);
+    for (const char* shot : {"trois_dessins_avant.png", "trois_dessins_apres.png"})
+        EXPECT_EQ(pngSize(dir.path() / shot), std::make_pair(1280, 720)) << shot;
+}
+
 } // namespace
 } // namespace pavo::test

@@ -123,5 +123,26 @@ TEST_F(FenetreAproposModele, EveryPressAreaIsATriggerAndEveryTextIsTranslated) {
         EXPECT_NE(l.level, LogLevel::Error) << l.text;
 }
 
+// Pages 0 to 3 each have a control that shows them (the tabs serve only the first three);
+// page 4, the rating page, is opened by start-up. A page without tabs has a way back.
+TEST_F(FenetreAproposModele, EveryPageButTheRatingOneHasAControlThatShowsIt) {
+    ASSERT_NE(fenetre, nullptr);
+    std::set<std::string> fonctions;
+    parcours(*fenetre, [&](SceneObject& o) {
+        if (auto* b = o.getComponent<_bouton>()) fonctions.insert(b->fonction);
+    });
+    for (int n = 0; n < _fenetreApropos::kNombreDePages - 1; ++n)
+        EXPECT_TRUE(fonctions.count("page" + std::to_string(n + 1))) << "no way to page " << n;
+    for (int n = _fenetreApropos::kNombreDOnglets; n < _fenetreApropos::kNombreDePages; ++n) {
+        bool retour = false;
+        parcours(*fenetre->findChild("Pages/Page" + std::to_string(n)), [&](SceneObject& o) {
+            auto* b = o.getComponent<_bouton>();
+            retour =
+                retour || (b && (b->fonction == "retour" || b->fonction.rfind("page", 0) == 0));
+        });
+        EXPECT_TRUE(retour) << "page " << n << " has no way back";
+    }
+}
+
 } // namespace
 } // namespace pavo

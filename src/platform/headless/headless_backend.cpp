@@ -181,8 +181,9 @@ int runHeadless(const Options& options, const SceneHook& hook) {
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
+    int year = options.year > 0 ? options.year : DesktopCalendar().year();
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
-                               folders.pictures(), language);
+                               folders.pictures(), language, year);
     Resources resources(resourcesFolder(options), &audio);
     Prefs prefs(folders.persistentData());
     Platform platform;

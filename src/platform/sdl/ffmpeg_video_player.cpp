@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kMaxSide = 8192;         // pixels; larger videos are refused
 constexpr double kFallbackRate = 25.0; // frames per second when the file does not say
-constexpr Uint32 kPumpInterval = 10;   // milliseconds between event pumps while waiting
 
 std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -36,7 +35,7 @@ bool fail(std::string& why, std::string reason) {
 
 // Reads one video stream frame by frame, each converted to RGBA.
 class Decoder {
-  public:
+public:
     Decoder() = default;
     ~Decoder();
     Decoder(const Decoder&) = delete;
@@ -54,7 +53,7 @@ class Decoder {
     double seconds() const { return seconds_; }
     const std::vector<unsigned char>& rgba() const { return rgba_; }
 
-  private:
+private:
     bool openCodec(std::string& why);
     bool feed(std::string& why);
     bool convert(std::string& why);
@@ -155,28 +154,29 @@ bool Decoder::convert(std::string& why) {
     return true;
 }
 
-// The window's renderer, switched to drawing straight onto the window for the video and put
-// back as it was afterwards (the scene may draw into an off-screen target).
+// The window's renderer, switched to drawing straight onto the window for each picture and
+// put back as it was right after, since the scene draws with the same renderer (into an
+// off-screen target) between two pictures.
 class Screen {
-  public:
+public:
     explicit Screen(SDL_Window* window);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    /// Shows an RGBA picture letterboxed over white.
-    bool show(const std::vector<unsigned char>& rgba, int w, int h);
+    /// Takes an RGBA picture as the one to show.
+    bool upload(const std::vector<unsigned char>& rgba, int w, int h);
+    /// Shows the picture taken last (white before the first) letterboxed over white.
+    void draw();
 
-  private:
-    SDL_Rect letterbox(int w, int h) const;
+private:
+    SDL_Rect letterbox() const;
 
     SDL_Renderer* renderer_ = nullptr;
     bool ownRenderer_ = false;
-    SDL_Texture* target_ = nullptr;
     SDL_Texture* picture_ = nullptr;
-    int logicalW_ = 0, logicalH_ = 0;
-    Uint8 colour_[4] = {};
+    int pictureW_ = 0, pictureH_ = 0;
 };
 
 Screen::Screen(SDL_Window* window) {
@@ -185,58 +185,49 @@ Screen::Screen(SDL_Window* window) {
         renderer_ = SDL_CreateRenderer(window, -1, 0);
         ownRenderer_ = renderer_ != nullptr;
     }
-    if (!renderer_) return;
-    target_ = SDL_GetRenderTarget(renderer_);
-    SDL_RenderGetLogicalSize(renderer_, &logicalW_, &logicalH_);
-    SDL_GetRenderDrawColor(renderer_, &colour_[0], &colour_[1], &colour_[2], &colour_[3]);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
 }
 
 Screen::~Screen() {
     if (picture_) SDL_DestroyTexture(picture_);
-    if (!renderer_) return;
-    if (ownRenderer_) {
-        SDL_DestroyRenderer(renderer_);
-        return;
-    }
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetLogicalSize(renderer_, logicalW_, logicalH_);
-    SDL_SetRenderDrawColor(renderer_, colour_[0], colour_[1], colour_[2], colour_[3]);
+    if (ownRenderer_) SDL_DestroyRenderer(renderer_);
 }
 
-SDL_Rect Screen::letterbox(int w, int h) const {
+SDL_Rect Screen::letterbox() const {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const double scale = std::min(double(outW) / w, double(outH) / h);
-    const int drawnW = int(w * scale + 0.5), drawnH = int(h * scale + 0.5);
+    const double scale = std::min(double(outW) / pictureW_, double(outH) / pictureH_);
+    const int drawnW = int(pictureW_ * scale + 0.5), drawnH = int(pictureH_ * scale + 0.5);
     return {(outW - drawnW) / 2, (outH - drawnH) / 2, drawnW, drawnH};
 }
 
-bool Screen::show(const std::vector<unsigned char>& rgba, int w, int h) {
-    if (!picture_)
+bool Screen::upload(const std::vector<unsigned char>& rgba, int w, int h) {
+    if (!picture_) {
         picture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!picture_ || SDL_UpdateTexture(picture_, nullptr, rgba.data(), w * 4) != 0) return false;
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect place = letterbox(w, h);
-    SDL_RenderCopy(renderer_, picture_, nullptr, &place);
-    SDL_RenderPresent(renderer_);
-    return true;
+        pictureW_ = w;
+        pictureH_ = h;
+    }
+    return picture_ && SDL_UpdateTexture(picture_, nullptr, rgba.data(), w * 4) == 0;
 }
 
-// Keeps the window alive until `dueTicks`: window events stay queued for the main loop,
-// input meant for a video without controls is dropped. False when a quit was requested.
-bool waitUntil(Uint64 dueTicks) {
-    for (;;) {
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return false;
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= dueTicks) return true;
-        SDL_Delay(Uint32(std::min<Uint64>(dueTicks - now, kPumpInterval)));
+void Screen::draw() {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    Uint8 colour[4] = {};
+    SDL_GetRenderDrawColor(renderer_, &colour[0], &colour[1], &colour[2], &colour[3]);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    if (picture_) {
+        const SDL_Rect place = letterbox();
+        SDL_RenderCopy(renderer_, picture_, nullptr, &place);
     }
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
 }
 
 bool refuse(const std::string& path, const std::string& why) {
@@ -246,27 +237,74 @@ bool refuse(const std::string& path, const std::string& why) {
 
 } // namespace
 
+// The video being played: its decoder, holding the next picture until it is due, and the
+// screen it goes to.
+struct FfmpegVideoPlayer::Playback {
+    explicit Playback(SDL_Window* window) : screen(window) {}
+    Decoder decoder;
+    Screen screen;
+    std::string path;
+    Uint64 start = 0;     ///< SDL ticks at the first picture
+    bool waiting = false; ///< the decoder holds a picture not shown yet
+    double endsAt = -1;   ///< seconds: when the last picture has had its time; -1 till known
+};
+
 FfmpegVideoPlayer::FfmpegVideoPlayer(SDL_Window* window) : window_(window) {}
 
+FfmpegVideoPlayer::~FfmpegVideoPlayer() = default;
+
 bool FfmpegVideoPlayer::play(const std::string& path) {
-    Decoder decoder;
-    std::string why;
+    stop();
     if (!window_) return refuse(path, "no window");
-    if (!decoder.open(path, why)) return refuse(path, why);
-    Screen screen(window_);
-    if (!screen.ok()) return refuse(path, SDL_GetError());
-    const Uint64 start = SDL_GetTicks64();
-    int shown = 0;
-    while (decoder.next(why)) {
-        if (!waitUntil(start + Uint64(std::max(0.0, decoder.seconds()) * 1000.0))) return true;
-        if (!screen.show(decoder.rgba(), decoder.width(), decoder.height()))
-            return refuse(path, SDL_GetError());
-        ++shown;
+    auto p = std::make_unique<Playback>(window_);
+    std::string why;
+    if (!p->decoder.open(path, why)) return refuse(path, why);
+    if (!p->screen.ok()) return refuse(path, SDL_GetError());
+    if (!p->decoder.next(why)) return refuse(path, why.empty() ? "no picture in it" : why);
+    p->path = path;
+    p->waiting = true;
+    p->start = SDL_GetTicks64();
+    playback_ = std::move(p);
+    return true;
+}
+
+double FfmpegVideoPlayer::elapsed() const {
+    return playback_ ? double(SDL_GetTicks64() - playback_->start) / 1000.0 : 0;
+}
+
+bool FfmpegVideoPlayer::playing() const {
+    return playback_ && (playback_->endsAt < 0 || elapsed() < playback_->endsAt);
+}
+
+void FfmpegVideoPlayer::stop() {
+    playback_.reset();
+}
+
+bool FfmpegVideoPlayer::present() {
+    if (!playback_) return false;
+    Playback& p = *playback_;
+    const double now = elapsed();
+    std::string why;
+    // Every picture due by now goes up, so a slow frame skips pictures rather than letting
+    // the video fall behind its clock; only the last of them is seen.
+    while (p.waiting && p.decoder.seconds() <= now) {
+        if (!p.screen.upload(p.decoder.rgba(), p.decoder.width(), p.decoder.height())) {
+            refuse(p.path, SDL_GetError());
+            stop();
+            return false;
+        }
+        const double shown = p.decoder.seconds();
+        p.waiting = p.decoder.next(why);
+        if (p.waiting) continue;
+        if (!why.empty()) Log::warning("video: \"" + p.path + "\" stopped early: " + why);
+        // The last picture stays up for its own duration.
+        p.endsAt = shown + 1.0 / p.decoder.framesPerSecond();
     }
-    if (shown == 0) return refuse(path, why.empty() ? "no picture in it" : why);
-    if (!why.empty()) Log::warning("video: \"" + path + "\" stopped early: " + why);
-    // The last picture stays up for its own duration.
-    waitUntil(start + Uint64((decoder.seconds() + 1.0 / decoder.framesPerSecond()) * 1000.0));
+    if (!playing()) {
+        stop();
+        return false;
+    }
+    p.screen.draw();
     return true;
 }
 

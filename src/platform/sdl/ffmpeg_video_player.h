@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,25 +21,40 @@ struct VideoProbe {
 };
 
 /// Plays video files with FFmpeg into an SDL window: letterboxed over white, no controls,
-/// at the file's frame rate, holding the caller until the video ends.
+/// at the file's frame rate. It reads no events: while it plays the main loop goes on
+/// reading input and running the scene's frames, and calls `present` once a frame in
+/// place of the scene's drawing.
 class FfmpegVideoPlayer : public VideoPlayer {
-  public:
+public:
     /// Draws into `window` with its renderer (making one when it has none); the window must
     /// outlive the player.
     explicit FfmpegVideoPlayer(SDL_Window* window);
+    ~FfmpegVideoPlayer() override;
+    FfmpegVideoPlayer(const FfmpegVideoPlayer&) = delete;
+    FfmpegVideoPlayer& operator=(const FfmpegVideoPlayer&) = delete;
 
-    /// Blocks while the video plays, keeping the window's events flowing; input events are
-    /// dropped, and a quit request stops the video and stays queued for the main loop.
-    /// True when played to the end or stopped; false, with a log line, when it cannot play.
+    /// Opens the file and decodes its first picture; the clock of the video starts here.
+    /// False, with a log line, when it cannot play. A video already playing is stopped.
     bool play(const std::string& path) override;
+    bool playing() const override;
+    void stop() override;
+    /// Shows the picture due now, letterboxed over white, and presents the window. The
+    /// video ends here once its last picture has had its time; false, with nothing drawn,
+    /// when no video plays.
+    bool present();
 
     /// Decodes the whole file without a window; none, with a log line, when it cannot.
     static std::optional<VideoProbe> probe(const std::string& path);
     /// The number of frames in the file, or -1 when it cannot be decoded.
     static int countFrames(const std::string& path);
 
-  private:
+private:
+    struct Playback;
+    /// Seconds since the first picture of the video playing.
+    double elapsed() const;
+
     SDL_Window* window_;
+    std::unique_ptr<Playback> playback_;
 };
 
 } // namespace pavo

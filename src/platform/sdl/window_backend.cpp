@@ -160,7 +160,7 @@ int runWindow(const Options& options, const SceneHook& hook) {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
         SdlAudio audio;
         FfmpegVideoPlayer video(window);
-        DesktopServices desktop(video, options.dataDir, options.lang);
+        DesktopServices desktop(video, options.dataDir, options.lang, options.year);
         Resources resources(resourcesFolder(options), &audio);
         Prefs prefs(desktop.folders().persistentData());
         Platform platform;
@@ -185,11 +185,14 @@ int runWindow(const Options& options, const SceneHook& hook) {
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
                 Uint64 now = SDL_GetPerformanceCounter();
-                // A long stall (the intro video, a dragged window) counts as one slow frame.
+                // A long stall (a dragged window) counts as one slow frame.
                 float dt = std::min(
                     0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
                 last = now;
-                scene.frame(dt, in, renderer.get());
+                // While a video plays the scene runs on, input and all (a tap on the intro's
+                // cover counts), and the video is shown in place of its drawing.
+                scene.frame(dt, in, video.playing() ? nullptr : renderer.get());
+                video.present();
                 // Without vertical sync the loop would spin: keep to about 60 frames a second.
                 double spent = double(SDL_GetPerformanceCounter() - now) /
                                double(SDL_GetPerformanceFrequency());
