@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/clock.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 
@@ -17,7 +18,7 @@ using Goal = std::array<std::optional<float>, 4>;
 
 // Frames of 1/60 s summed in floating point must end a 1 s tween on its 60th frame, not
 // a frame late for a rounding error.
-constexpr double kEpsilon = 1e-6;
+constexpr double kEpsilon = Clock::kResolution;
 
 Goal goalOf(const Axes& a) {
     return {a.x, a.y, a.z, std::nullopt};

@@ -80,7 +80,7 @@ void _formeDessinManager::trouveLesLiens() {
 }
 
 void _formeDessinManager::update() {
-    if (timeClique > 0 && scene().clock().time > timeClique + timeAvantAffichage)
+    if (timeClique > 0 && scene().clock().elapsedMoreThan(timeClique, timeAvantAffichage))
         afficheDessin(nom, -1, false);
 }
 
