@@ -298,9 +298,13 @@ void Tweens::begin(Tween& t, SceneObject& o) {
         p.start = readTint(*tintable(p.component));
 }
 
+// The order tweens were made in is the order of intent: a tween that begins ends the older
+// ones it would fight, also those still waiting for their delay, and never a newer one.
+// Otherwise an older tween with a delay, beginning last, would undo the newer one.
 void Tweens::takeOver(const Tween& t) {
     for (Tween& other : tweens_) {
-        if (&other == &t || other.dead || !other.started) continue;
+        if (&other == &t) return; // the list is in creation order: the rest are newer
+        if (other.dead) continue;
         if (other.object.serial() == t.object.serial() && other.kind == t.kind &&
             overlaps(other.goal, t.goal))
             other.dead = true;
