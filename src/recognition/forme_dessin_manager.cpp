@@ -176,6 +176,10 @@ int _formeDessinManager::orientationActuelle() const {
     return orientationEcran ? orientationEcran->orientationInt : 0;
 }
 
+void _formeDessinManager::annuleAffichage() {
+    timeClique = -1;
+}
+
 void _formeDessinManager::effaceDessin(bool) {
     effaceDessinPrincipal();
     for (const auto& enfant : object().children())
