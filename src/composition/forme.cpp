@@ -27,6 +27,8 @@ namespace {
 
 // The collision layer of the shapes lying on the sheet.
 constexpr int kCoucheDeLaFeuille = 9;
+// Seconds a thrown shape takes to shrink away.
+constexpr float kDureePoubelle = 0.5f;
 
 int auHasard(std::mt19937& random, int debut, int fin) {
     return std::uniform_int_distribution<int>(debut, fin - 1)(random);
@@ -106,6 +108,7 @@ void _forme::fields(FieldVisitor& f) {
     f.state("dansLeMenu", dansLeMenu);
     f.state("positionXDansLeMenu", positionXDansLeMenu);
     f.state("positionYDansLeMenu", positionYDansLeMenu);
+    f.state("dansLaPoubelle", dansLaPoubelle);
 }
 
 void _forme::awake() {
@@ -259,11 +262,15 @@ void _forme::tourne() {
 }
 
 void _forme::afficheDessin(bool, float delay, bool apercu) {
+    // A turn of the device redraws every placed shape, also one on its way out: its pop
+    // would stand it up again at full size.
+    if (dansLaPoubelle) return;
     if (_formeDessinManager* dm = dessinManager.get())
         dm->chercheEtAfficheDessin(forme, couleur, rotationInt, false, apercu, delay);
 }
 
 void _forme::poubelle() {
+    dansLaPoubelle = true;
     joue(sound_poubelle);
     // Switched off now so that the shape stops reacting at once; removed at the frame's end.
     for (auto& c : object().components())
@@ -271,8 +278,12 @@ void _forme::poubelle() {
             collider->setEnabled(false);
             object().removeComponent(collider);
         }
-    object().scene().tweens().scaleTo(object(), Axes::xy(0, 0),
-                                      {.duration = 0.5f, .onComplete = "detruit"});
+    // A drawing still waiting from the last drop was asked for the shape on the sheet.
+    if (_formeDessinManager* dm = dessinManager.get()) dm->annuleAffichage();
+    scene().tweens().scaleTo(object(), Axes::xy(0, 0), {.duration = kDureePoubelle});
+    // The shape goes when its time is up, not when the shrink ends: another scale tween
+    // would end the shrink and keep the shape for good.
+    invoke("detruit", kDureePoubelle);
 }
 
 void _forme::detruit() {

@@ -40,6 +40,7 @@ public:
     float positionXDansLeMenu = -1.9f; ///< palette slot, local x
     float positionYDansLeMenu = 0;     ///< palette slot, local y
     bool formeApercu = false;          ///< album preview: no outline collider (template)
+    bool dansLaPoubelle = false;       ///< thrown away: shrinking, gone 0.5 s after the throw
 
     Ref<_formeDessinManager> dessinManager; ///< on the same object; found when it wakes
     Ref<_formeMenu> menuForme;              ///< on "Menu_forme"; found when it wakes
@@ -83,9 +84,11 @@ public:
     void changeCouleur();
     /// One more quarter turn, with its sound; the shape eases there frame by frame.
     void tourne();
-    /// Asks the drawing manager for the shape's drawing, `delay` seconds from now.
+    /// Asks the drawing manager for the shape's drawing, `delay` seconds from now; a
+    /// thrown shape gets none.
     void afficheDessin(bool tourne, float delay, bool apercu);
-    /// Throws the shape away: sound, no more collider, shrinks over 0.5 s, then "detruit".
+    /// Throws the shape away: sound, no more collider and no drawing to come, shrinks over
+    /// 0.5 s, then "detruit".
     void poubelle();
     /// Has the palette forget and destroy the shape.
     void detruit();

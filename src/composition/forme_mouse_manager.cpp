@@ -40,7 +40,8 @@ void _formeMouseManager::fields(FieldVisitor& f) {
     f.state("timeForClickAndHold", timeForClickAndHold);
     f.state("timeAvantCacherMenu", timeAvantCacherMenu);
     f.state("z_whileDragged", z_whileDragged);
-    f.state("timeOfMouseDown", timeOfMouseDown);
+    float appui = float(timeOfMouseDown);
+    f.state("timeOfMouseDown", appui);
     f.state("positionDeDepart", positionDeDepart);
     f.state("screenPoint", screenPoint);
     f.state("offset", offset);
@@ -68,7 +69,7 @@ void _formeMouseManager::onPointerDown() {
     Vec2 pointeur = scene().input().pointer;
     offset = p - ecranVersMonde({pointeur.x, pointeur.y, screenPoint.z});
     if (auto* tuto = tutoManager.get()) tuto->commenceDrag();
-    timeOfMouseDown = float(scene().clock().time);
+    timeOfMouseDown = scene().clock().time;
     object().setPosition({p.x, p.y, float(z_whileDragged)});
     positionDeDepart = object().position();
     if (auto* dm = dessinManager.get()) dm->effaceDessin(true);
@@ -104,33 +105,32 @@ void _formeMouseManager::update() {
         return;
     }
     object().setPosition(curPosition);
-    float maintenant = float(scene().clock().time);
-    maintien(maintenant);
+    maintien();
     if (!f || f->dansLeMenu) return;
     surLeBord = object().position().x < bordGauche(20) + 1;
-    if (!menuCacher && maintenant - timeOfMouseDown > timeAvantCacherMenu) {
+    if (!menuCacher && scene().clock().elapsedMoreThan(timeOfMouseDown, timeAvantCacherMenu)) {
         if (auto* m = menu.get()) m->cacheMenu(0);
         menuCacher = true;
     }
 }
 
 // Held still past the hold time: one colour change, and the hold time starts again.
-void _formeMouseManager::maintien(float maintenant) {
+void _formeMouseManager::maintien() {
     if (!memePosition(object().position(), positionDeDepart)) return;
-    if (maintenant - timeOfMouseDown <= timeForClickAndHold) return;
+    if (!scene().clock().elapsedMoreThan(timeOfMouseDown, timeForClickAndHold)) return;
     secondActionEffectue = true;
     if (auto* f = forme.get()) f->changeCouleur();
     if (auto* tuto = tutoManager.get()) tuto->changeCouleur();
-    timeOfMouseDown = maintenant;
+    timeOfMouseDown = scene().clock().time;
 }
 
 void _formeMouseManager::onPointerUp() {
     dragEnCours = false;
     _forme* f = forme.get();
     if (!f || f->dansLeMenu) return;
-    float maintenant = float(scene().clock().time);
     bool tourne = false;
-    if (maintenant - timeOfMouseDown < timeForSimpleClick && !secondActionEffectue) {
+    if (scene().clock().elapsedLessThan(timeOfMouseDown, timeForSimpleClick) &&
+        !secondActionEffectue) {
         f->tourne();
         if (auto* tuto = tutoManager.get()) tuto->tourneUneForme();
         tourne = true;

@@ -22,7 +22,7 @@ public:
     float timeForClickAndHold = 0.5f; ///< seconds held still before each colour change
     float timeAvantCacherMenu = 0.4f; ///< seconds held on the sheet before the palette hides
     int z_whileDragged = -5;          ///< world z of a held shape, in front of the others
-    float timeOfMouseDown = 0;        ///< clock seconds of the press, and of each hold action
+    double timeOfMouseDown = 0;       ///< clock seconds of the press, and of each hold action
     Vec3 positionDeDepart{};          ///< the shape's world position just after the press
     Vec3 screenPoint{};       ///< the shape in screen pixels at the press; its z is the depth
     Vec3 offset{};            ///< shape minus pointer, world units, at the press
@@ -58,7 +58,7 @@ private:
     Vec3 mondeVersEcran(Vec3 monde) const;
     float bordGauche(float profondeur) const;
     void fixeLaMasse(float masse);
-    void maintien(float maintenant);
+    void maintien();
 };
 
 } // namespace pavo

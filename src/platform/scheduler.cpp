@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/log.h"
@@ -27,7 +28,7 @@ void Scheduler::runDue(double now) {
     std::vector<Call> due;
     std::uint64_t limit = nextOrder_;
     for (auto& k : calls_)
-        if (k.due <= now + 1e-9 && k.order < limit) due.push_back(k);
+        if (k.due <= now + Clock::kResolution && k.order < limit) due.push_back(k);
     std::stable_sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/clock.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 
@@ -17,7 +18,7 @@ using Goal = std::array<std::optional<float>, 4>;
 
 // Frames of 1/60 s summed in floating point must end a 1 s tween on its 60th frame, not
 // a frame late for a rounding error.
-constexpr double kEpsilon = 1e-6;
+constexpr double kEpsilon = Clock::kResolution;
 
 Goal goalOf(const Axes& a) {
     return {a.x, a.y, a.z, std::nullopt};
@@ -297,9 +298,13 @@ void Tweens::begin(Tween& t, SceneObject& o) {
         p.start = readTint(*tintable(p.component));
 }
 
+// The order tweens were made in is the order of intent: a tween that begins ends the older
+// ones it would fight, also those still waiting for their delay, and never a newer one.
+// Otherwise an older tween with a delay, beginning last, would undo the newer one.
 void Tweens::takeOver(const Tween& t) {
     for (Tween& other : tweens_) {
-        if (&other == &t || other.dead || !other.started) continue;
+        if (&other == &t) return; // the list is in creation order: the rest are newer
+        if (other.dead) continue;
         if (other.object.serial() == t.object.serial() && other.kind == t.kind &&
             overlaps(other.goal, t.goal))
             other.dead = true;

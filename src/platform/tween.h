@@ -75,11 +75,13 @@ struct TweenParams {
 ///
 /// A tween captures its start value at its first step (after its delay), so a tween made
 /// now starts from wherever the object stands when it begins to run. When it begins it
-/// takes over: running tweens of the same kind on the same object that drive any of the
-/// same axes end at once, without completion. Tweens that run side by side are applied in
-/// creation order. A tween dies with its object (nothing sent); it keeps running while its
-/// object is inactive. Completions are dispatched by name after every tween has stepped;
-/// tweens made by a completion start the next frame.
+/// takes over: the older tweens of the same kind on the same object that drive any of the
+/// same axes end at once, without completion, whether they run or still wait for their
+/// delay; a newer one is never ended by an older one. So what must happen whatever becomes
+/// of an animation does not belong in a completion. Tweens that run side by side are
+/// applied in creation order. A tween dies with its object (nothing sent); it keeps running while
+/// its object is inactive. Completions are dispatched by name after every tween has stepped; tweens
+/// made by a completion start the next frame.
 class Tweens {
 public:
     /// Made by the scene and destroyed with it.

@@ -80,7 +80,7 @@ void _formeDessinManager::trouveLesLiens() {
 }
 
 void _formeDessinManager::update() {
-    if (timeClique > 0 && scene().clock().time > timeClique + timeAvantAffichage)
+    if (timeClique > 0 && scene().clock().elapsedMoreThan(timeClique, timeAvantAffichage))
         afficheDessin(nom, -1, false);
 }
 
@@ -183,6 +183,10 @@ void _formeDessinManager::demarreLAnimation(bool apercu) {
 
 int _formeDessinManager::orientationActuelle() const {
     return orientationEcran ? orientationEcran->orientationInt : 0;
+}
+
+void _formeDessinManager::annuleAffichage() {
+    timeClique = -1;
 }
 
 void _formeDessinManager::effaceDessin(bool) {

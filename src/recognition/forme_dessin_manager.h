@@ -42,6 +42,8 @@ public:
     /// Looks key `nom` up and shows its drawing now; `comboNumero` -1 is the entry's own
     /// image (the only value used). A key without an entry leaves the shape bare.
     void afficheDessin(const std::string& nom, int comboNumero, bool apercu);
+    /// Drops the pending display, if any: the shape it was asked for has gone.
+    void annuleAffichage();
     /// Erases the drawing and the bonus drawings; leaves the sprite sheet and any pending
     /// display as they are. `deplacement` changes nothing in what is erased.
     void effaceDessin(bool deplacement);

@@ -58,8 +58,10 @@ void Bouton_url::pop() {
     if (scene().tweens().count(object()) == 0) scale = object().localScale().x;
     Tweens& tw = scene().tweens();
     tw.scaleTo(object(), Axes::xy(kPop * scale, kPop * scale), {.duration = tweenSpeed});
-    tw.scaleTo(object(), Axes::xy(scale, scale),
-               {.duration = tweenSpeed, .delay = tweenSpeed, .onComplete = "action"});
+    tw.scaleTo(object(), Axes::xy(scale, scale), {.duration = tweenSpeed, .delay = tweenSpeed});
+    // Not the pop's completion: a second press restarts the pop and would swallow the
+    // first press's action.
+    invoke("action", 2 * tweenSpeed);
 }
 
 void Bouton_url::action() {

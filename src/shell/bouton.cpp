@@ -81,8 +81,10 @@ void _bouton::onPointerUp() {
 
 void _bouton::clic() {
     object().setLocalScale({kPop * scale, kPop * scale, 0});
-    scene().tweens().scaleTo(object(), Axes::xy(scale, scale),
-                             {.duration = tweenSpeed, .onComplete = "action"});
+    scene().tweens().scaleTo(object(), Axes::xy(scale, scale), {.duration = tweenSpeed});
+    // Each press is its own action once the pop is over. The action is not the pop's
+    // completion: a second press restarts the pop and would swallow the first.
+    invoke("action", tweenSpeed);
     if (switchApparence) apparenceActif();
     if (sound_clic.clip) Sound::play(sound_clic.clip, 1, object().position());
 }

@@ -42,6 +42,9 @@ Vec3 _boutonAnimation::place(int i) const {
 }
 
 void _boutonAnimation::ouvre_animation(int i) {
+    // A slide out still under way belongs to the menu closed a moment ago: it must not
+    // put the button away once the menu is open again.
+    scene().tweens().stop(object(), TweenKind::Move);
     object().setActive(true);
     Vec3 p = place(i);
     object().setPosition(p);
@@ -52,6 +55,7 @@ void _boutonAnimation::ouvre_animation(int i) {
 }
 
 void _boutonAnimation::cache_animation(int i) {
+    scene().tweens().stop(object(), TweenKind::Move); // likewise a slide in still to come
     Vec3 p = place(i);
     object().setPosition(p);
     scene().tweens().moveTo(object(), {.x = p.x - 2},

@@ -87,9 +87,12 @@ TEST_F(Gestes, ReleaseTimeDecidesBetweenTapDrawingOnlyAndColourChanges) {
         int tours;    // quarter turns on release
         int couleurs; // colour changes while held
     };
-    // Press at 1/60 s, release `frames + 1` frames later.
-    const Cas cas[] = {{5, 1, 0}, {17, 0, 0}, {28, 0, 0}, {35, 0, 1}, {71, 0, 2}};
-    float x = -4;
+    // Press at 1/60 s, release `frames + 1` frames later. A tap is a release sooner than
+    // 0.2 s (12 frames) after the press, a hold more than 0.5 s (30 frames) held still:
+    // the frame that lands on either time does not count yet.
+    const Cas cas[] = {{5, 1, 0},  {10, 1, 0}, {11, 0, 0}, {17, 0, 0},
+                       {28, 0, 0}, {30, 0, 0}, {31, 0, 1}, {71, 0, 2}};
+    float x = -7;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.frames);
         _forme& f = surLaFeuille(0, {x, 2});
@@ -98,7 +101,7 @@ TEST_F(Gestes, ReleaseTimeDecidesBetweenTapDrawingOnlyAndColourChanges) {
         EXPECT_EQ(f.rotationInt, c.tours);
         EXPECT_EQ(combien("Sons/couleur") - avant, c.couleurs);
         EXPECT_GT(dessin(f).timeClique, 0) << "every release on the sheet searches";
-        x += 3;
+        x += 2;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "platform/tween.h"
+#include "recognition/forme_dessin_manager.h"
 
 namespace pavo {
 namespace {
@@ -295,6 +296,30 @@ TEST(Forme, AThrownAwayShapeStopsReactingAtOnceAndIsGoneAfterHalfASecond) {
     EXPECT_LT(o->localScale().x, 2.5f);
     w.frames(16);
     EXPECT_FALSE(o) << "destroyed through the palette";
+    EXPECT_TRUE(w.palette->formes.empty());
+}
+
+// Thrown within the wait of its drawing, then redrawn by a turn of the device, then popped
+// as a drawing would pop it: none of it keeps the shape.
+TEST(Forme, AThrownShapeGetsNoDrawingAndNoOtherAnimationKeepsIt) {
+    FormeScene w;
+    w.frame();
+    _forme& f = w.formeSurLaFeuille(1, {3, 1});
+    w.palette->formes.emplace_back(&f.object());
+    ObjectRef o = &f.object();
+    const auto& dessin = *f.object().getComponent<_formeDessinManager>();
+    f.afficheDessin(false, 0, false);
+    w.frames(6);
+    f.poubelle();
+    EXPECT_TRUE(f.dansLaPoubelle);
+    EXPECT_EQ(dessin.timeClique, -1) << "the drawing asked for on the sheet is not coming";
+    w.frames(2);
+    w.palette->afficheLesDessins();
+    EXPECT_EQ(dessin.timeClique, -1);
+    w.frames(10);
+    w.scene->tweens().scaleFrom(*o.get(), Axes::of({1.2f, 1.2f, 0}), {.duration = 0.2f});
+    w.frames(18);
+    EXPECT_FALSE(o) << "gone 0.5 s after the throw";
     EXPECT_TRUE(w.palette->formes.empty());
 }
 

@@ -21,7 +21,7 @@ constexpr float kFrame = 1 / 60.f;
 /// A colour holder standing in for a sprite.
 class Tint : public Component, public Tintable {
     PAVO_COMPONENT(Tint)
-  public:
+public:
     Color color{1, 1, 1, 1};
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
@@ -30,7 +30,7 @@ class Tint : public Component, public Tintable {
 /// Records every "done" message it receives, with its argument.
 class Recorder : public Component {
     PAVO_COMPONENT(Recorder)
-  public:
+public:
     std::vector<Value> calls;
     const OpTable& operations() const override {
         static const OpTable table = [] {
@@ -47,7 +47,7 @@ class Recorder : public Component {
 /// Answers "done" by starting the next step of a chain, three in all.
 class Chain : public Component {
     PAVO_COMPONENT(Chain)
-  public:
+public:
     int runs = 0;
     const OpTable& operations() const override {
         static const OpTable table = [] {
@@ -66,7 +66,7 @@ class Chain : public Component {
 };
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
@@ -372,6 +372,20 @@ TEST_F(TweenTest, NewerTweenTakesOverTheSameAxesOnly) {
     run(60);
     EXPECT_EQ(o.position(), (Vec3{-10, 5, 0}));
     EXPECT_TRUE(rec->calls.empty()); // the replaced tween never completes
+    EXPECT_EQ(tweens.count(o), 0u);
+}
+
+// A slide in with a delay, then at once a slide out: the later intent wins, although the
+// older tween begins last.
+TEST_F(TweenTest, AnOlderTweenStillWaitingNeverUndoesANewerOne) {
+    SceneObject& o = make("o");
+    auto* rec = o.addComponent<Recorder>();
+    tweens.moveTo(o, {.x = 10}, {.duration = 0.3f, .delay = 0.15f, .onComplete = "done"});
+    run(3);
+    tweens.moveTo(o, {.x = -10}, {.duration = 0.3f, .onComplete = "done"});
+    run(60);
+    EXPECT_EQ(o.position().x, -10.f);
+    EXPECT_EQ(rec->calls.size(), 1u) << "only the newer one completes";
     EXPECT_EQ(tweens.count(o), 0u);
 }
 

@@ -64,23 +64,23 @@ TEST(FormeDessinManager, AfficheLeDessinDeLEntreeApresLAttente) {
         << Log::lines().back().text;
 }
 
-// The display comes on the first frame strictly past the drop plus 0.4 s plus the delay.
+// The display comes on the first frame strictly past the drop plus 0.4 s plus the delay,
+// counted in frames: the frame that lands exactly on the due time is still too early,
+// although 1/60 s summed as floats puts it a hair past.
 TEST(FormeDessinManager, AfficheAuPremierFrameApresLEcheance) {
-    for (float delay : {0.f, 0.2f, 0.5f}) {
-        SCOPED_TRACE(delay);
+    struct Cas {
+        float delay;
+        int frames; ///< frames of 1/60 s from the drop to the display
+    };
+    for (Cas c : {Cas{0.f, 25}, Cas{0.2f, 37}, Cas{0.5f, 55}}) {
+        SCOPED_TRACE(c.delay);
         SceneRond s;
         auto& m = s.forme({0, -3});
-        const double depot = s.scene->clock().time;
-        m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, delay);
-        double avant = depot;
-        while (SceneDessin::affichages() == 0 && s.scene->clock().time < depot + 3) {
-            avant = s.scene->clock().time;
-            s.frames(1);
-        }
+        m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, c.delay);
+        s.frames(c.frames - 1);
+        EXPECT_EQ(SceneDessin::affichages(), 0);
+        s.frames(1);
         ASSERT_EQ(SceneDessin::affichages(), 1);
-        const double echeance = depot + double(delay + 0.4f);
-        EXPECT_GT(s.scene->clock().time, echeance);
-        EXPECT_LE(avant, echeance);
         EXPECT_EQ(m.table->nom, "Rond-Jaune-Bas-Grand-0");
         EXPECT_EQ(m.timeClique, -1);
     }

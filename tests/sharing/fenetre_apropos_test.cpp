@@ -257,7 +257,7 @@ TEST_F(FenetreAproposTest, InAppButtonRunsAnOperationOfTheMainCamera) {
     EXPECT_TRUE(ouvertures().empty());
 }
 
-TEST_F(FenetreAproposTest, RepeatedPressesDoNotGrowTheButton) {
+TEST_F(FenetreAproposTest, RepeatedPressesDoNotGrowTheButtonAndEachOneActs) {
     gate->parentGateOpen = true;
     fenetre->ouvre(4);
     s.attend(0.3f);
@@ -266,7 +266,7 @@ TEST_F(FenetreAproposTest, RepeatedPressesDoNotGrowTheButton) {
     s.tape({0, 0}); // pressed again in the middle of the pop
     s.attend(0.3f);
     EXPECT_NEAR(noter->object().localScale().x, repos, 1e-4);
-    EXPECT_FALSE(ouvertures().empty());
+    EXPECT_EQ(ouvertures().size(), 2u);
 }
 
 } // namespace

@@ -61,6 +61,18 @@ TEST_F(BoutonTest, APressPopsPlaysItsClickAndSendsTheOperationWhenThePopEnds) {
 }
 
 // "" switches the button off; "null" pops and sends nothing, and still removes a dialog.
+// An adult typing a year quickly presses one digit twice, a frame after the release.
+TEST_F(BoutonTest, EveryPressIsOneActionAlsoDuringThePop) {
+    b->fonction = "ping";
+    s.frame();
+    presse();
+    presse();
+    presse();
+    s.attend(0.2f);
+    EXPECT_EQ(pings(), 3u);
+    EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f) << "the pop comes back to the rest size";
+}
+
 TEST_F(BoutonTest, EmptyAndNullOperations) {
     struct Case {
         const char* fonction;
