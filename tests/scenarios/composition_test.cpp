@@ -96,11 +96,7 @@ const std::string kFill = "wait 2.5\n";
 
 // Runs a script and returns its dump, failing the test when the run fails.
 Json run(const std::string& script, const std::vector<std::string>& extra = {}) {
-    TempDir dir;
-    HeadlessRun h = runHeadless(dir, script, extra);
-    EXPECT_EQ(h.run.status, 0) << h.run.output;
-    EXPECT_TRUE(h.dump) << h.run.output;
-    return h.dump ? *h.dump : Json();
+    return dumpOfRun(script, extra);
 }
 
 // The first palette shape of `kind` after the palette is filled.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/run_program.h"
 
@@ -42,11 +43,7 @@ std::string pressHat(const View& v) {
 }
 
 Json run(const std::string& script, const std::vector<std::string>& extra = {}) {
-    TempDir dir;
-    HeadlessRun h = runHeadless(dir, script, extra);
-    EXPECT_EQ(h.run.status, 0) << h.run.output;
-    EXPECT_TRUE(h.dump) << h.run.output;
-    return h.dump ? *h.dump : Json();
+    return dumpOfRun(script, extra);
 }
 
 double x(const Json& o) {
@@ -54,6 +51,16 @@ double x(const Json& o) {
 }
 double y(const Json& o) {
     return o["position"][1].num();
+}
+
+// Where a palette shape near the middle of the column lies once the palette is filled.
+std::pair<double, double> aPaletteShape() {
+    Json filled = run("wait 3\n");
+    for (const Json& o : filled["objects"].arr())
+        if (o["path"].str().rfind("Menu/Menu_forme/+", 0) == 0 && y(o) > -2 && y(o) < 2)
+            return {x(o), y(o)};
+    ADD_FAILURE() << "no palette shape near the middle";
+    return {0, 0};
 }
 
 struct Size {
@@ -121,14 +128,7 @@ TEST(SceneScreen, ThePaperAndTheEdgesFollowEveryScreenShape) {
 // A shape on the sheet stays where the child put it when the window changes size; the
 // hat, the palette and the parked help message follow the new corner.
 TEST(SceneScreen, AResizedWindowReplacesTheEdgesAndKeepsTheShapes) {
-    Json filled = run("wait 3\n");
-    double fromX = 0, fromY = 0;
-    for (const Json& o : filled["objects"].arr())
-        if (o["path"].str().rfind("Menu/Menu_forme/+", 0) == 0 && y(o) > -2 && y(o) < 2) {
-            fromX = x(o);
-            fromY = y(o);
-            break;
-        }
+    auto [fromX, fromY] = aPaletteShape();
     std::string drop = "wait 3\npress " + num(fromX) + " " + num(fromY) + "\nframes 3\n";
     for (int i = 1; i <= 6; ++i)
         drop += "move " + num(fromX + (2 - fromX) * i / 6) + " " +
@@ -178,14 +178,7 @@ TEST(SceneScreen, TheAboutWindowFitsInPortrait) {
 // While a shape is dragged on the sheet, the trash shows in full at the left edge, clear
 // of the hat.
 TEST(SceneScreen, TheTrashShowsClearOfTheHat) {
-    Json filled = run("wait 3\n");
-    double fromX = 0, fromY = 0;
-    for (const Json& o : filled["objects"].arr())
-        if (o["path"].str().rfind("Menu/Menu_forme/+", 0) == 0 && y(o) > -2 && y(o) < 2) {
-            fromX = x(o);
-            fromY = y(o);
-            break;
-        }
+    auto [fromX, fromY] = aPaletteShape();
     Json d = run("wait 3\npress " + num(fromX) + " " + num(fromY) +
                  "\nframes 3\nmove -5 0\nframes 3\nmove -2 1\nwait 1.2\n");
     const View v = viewOf(d);

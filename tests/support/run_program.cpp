@@ -1,5 +1,7 @@
 #include "support/run_program.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,6 +73,14 @@ HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
         h.dump = Json::parse(s.str());
     }
     return h;
+}
+
+Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra) {
+    TempDir dir;
+    HeadlessRun h = runHeadless(dir, script, extra);
+    EXPECT_EQ(h.run.status, 0) << h.run.output;
+    EXPECT_TRUE(h.dump) << h.run.output;
+    return h.dump ? *h.dump : Json();
 }
 
 } // namespace pavo::test

@@ -27,4 +27,8 @@ struct HeadlessRun {
 HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
                         const std::vector<std::string>& extra = {});
 
+/// Runs `script` headless in a folder of its own and returns the dump, failing the test
+/// (and returning an empty value) when the run fails or writes none.
+Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra = {});
+
 } // namespace pavo::test
