@@ -82,7 +82,8 @@ struct SheetScene {
         Log::setEcho(true);
     }
     void frames(int k) {
-        for (int i = 0; i < k; ++i) scene->frame(kDt, input, renderer.get());
+        for (int i = 0; i < k; ++i)
+            scene->frame(kDt, input, renderer.get());
     }
 };
 
@@ -92,7 +93,12 @@ void BM_SheetFrame(benchmark::State& state) {
         s.scene->frame(kDt, s.input, s.renderer.get());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SheetFrame)->ArgName("shapes")->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrame)
+    ->ArgName("shapes")
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 
 // The same number of shapes, each a shape picture and the last cell of a drawing, drawn
 // with one SDL_RenderCopyExF each at the same places and sizes.
@@ -101,14 +107,16 @@ void BM_PlainSdlSheet(benchmark::State& state) {
     auto owner = SdlRenderer::offscreen(kWidth, kHeight);
     SDL_Renderer* r = owner->sdlRenderer();
     Resources resources(std::string(PAVO_SOURCE_DIR) + "/resources", nullptr);
-    const char* kinds[] = {"Rectangle", "Rond", "Poire", "Triangle", "Demirond",
-                           "Barre", "Losange", "Courbe", "Tunnel", "Ellipse"};
+    const char* kinds[] = {"Rectangle", "Rond",    "Poire",  "Triangle", "Demirond",
+                           "Barre",     "Losange", "Courbe", "Tunnel",   "Ellipse"};
     std::vector<std::shared_ptr<Texture>> shapes;
-    for (const char* k : kinds) shapes.push_back(resources.texture(std::string("Forme_png/f_") + k));
+    for (const char* k : kinds)
+        shapes.push_back(resources.texture(std::string("Forme_png/f_") + k));
     std::shared_ptr<Texture> drawing = resources.texture("Dessin_png/soleil");
     SDL_Texture* drawingTex = owner->textureFor(drawing);
     std::vector<SDL_Texture*> shapeTex;
-    for (auto& t : shapes) shapeTex.push_back(owner->textureFor(t));
+    for (auto& t : shapes)
+        shapeTex.push_back(owner->textureFor(t));
     const float ppu = kHeight / 10.f; // screen pixels per world unit
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
@@ -117,7 +125,8 @@ void BM_PlainSdlSheet(benchmark::State& state) {
             Vec3 w = place(i, n);
             float cx = kWidth / 2.f + w.x * ppu, cy = kHeight / 2.f - w.y * ppu;
             const Texture& t = *shapes[std::size_t(i % 10)];
-            float sw = float(t.width()) / 400 * 2.5f * ppu, sh = float(t.height()) / 400 * 2.5f * ppu;
+            float sw = float(t.width()) / 400 * 2.5f * ppu,
+                  sh = float(t.height()) / 400 * 2.5f * ppu;
             SDL_FRect dst{cx - sw / 2, cy - sh / 2, sw, sh};
             SDL_RenderCopyExF(r, shapeTex[std::size_t(i % 10)], nullptr, &dst, 0, nullptr,
                               SDL_FLIP_NONE);
@@ -130,7 +139,12 @@ void BM_PlainSdlSheet(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PlainSdlSheet)->ArgName("shapes")->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlSheet)
+    ->ArgName("shapes")
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pavo

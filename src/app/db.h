@@ -6,7 +6,7 @@ namespace pavo {
 
 /// The process-wide debug log: lines written to the platform log only in debug mode.
 class DB {
-  public:
+public:
     /// Whether lines are written; on from the first use.
     static inline bool isDebugMode = true;
 

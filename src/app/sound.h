@@ -12,7 +12,7 @@ class AudioClip;
 /// The process-wide sound player: one-shot clips at a world position. It plays through
 /// the audio bound by the program when it makes the scene; with none bound it stays quiet.
 class Sound {
-  public:
+public:
     /// Whether sounds play at all; on from the first use. Silencing for the child goes
     /// through the platform's master volume instead.
     static inline bool on = true;
@@ -28,7 +28,7 @@ class Sound {
     /// audio or `on` unset does nothing, and the caller is not told.
     static void play(const std::shared_ptr<AudioClip>& son, float vol, Vec3 position);
 
-  private:
+private:
     static inline Audio* audio_ = nullptr;
 };
 

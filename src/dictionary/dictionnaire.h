@@ -19,7 +19,7 @@ class Texture;
 /// component can use them once the scene has started.
 class Dictionnaire : public Component {
     PAVO_COMPONENT(Dictionnaire)
-  public:
+public:
     /// The loaded document; none before the first start and when the text did not read.
     static inline std::optional<RootXML> dictionnaire;
     /// Resolved combinations of all entries, in preparation order.
@@ -56,7 +56,7 @@ class Dictionnaire : public Component {
     /// Back to the state before any scene started, for a fresh run in the same process.
     static void reset();
 
-  private:
+private:
     void prepare(FormeXML& forme, int i);
 
     /// The resource store of the running scene, for the image and sound lookups.

@@ -33,7 +33,7 @@ std::optional<bool> parseBool(std::string_view s) {
 // Maps one element's attributes and child lists onto a record; the first failure is kept
 // and everything read after it is thrown away with the document.
 class Reader {
-  public:
+public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     void fail(std::string why) {
@@ -83,7 +83,7 @@ class Reader {
                     fail(std::string("attribute ") + a.name() + " twice on " + n.name());
     }
 
-  private:
+private:
     static std::string badValue(pugi::xml_node n, const char* name, const char* value,
                                 const char* type) {
         return std::string(n.name()) + " " + name + "=\"" + value + "\" is not " + type;

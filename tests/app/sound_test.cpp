@@ -1,5 +1,5 @@
-#include "support/fake_audio.h"
 #include "app/sound.h"
+#include "support/fake_audio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/fake_audio.h"
 #include "dictionary/dictionnaire.h"
+#include "support/fake_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakeAudio;
 
-
 // A 1 × 1 transparent PNG.
 const unsigned char kPng[] = {
     0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
@@ -38,7 +37,7 @@ std::string doc(const std::string& formes, const std::string& associations = "")
 
 // A scene on a temporary resource folder, with the dictionary component on its own object.
 class DictionnaireTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();

@@ -3,21 +3,20 @@
 #include <cstring>
 #include <filesystem>
 
-#include "support/fake_audio.h"
 #include "platform/audio.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/texture.h"
+#include "support/fake_audio.h"
 #include "support/temp_dir.h"
 
 namespace pavo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempDir;
 using test::FakeAudio;
-
+using test::TempDir;
 
 std::string pngOf(const Image& image) {
     auto bytes = ImageIo::encodePng(image);

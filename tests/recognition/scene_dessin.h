@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_audio.h"
 #include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "orientation/orientation_ecran.h"
@@ -19,6 +18,7 @@
 #include "recognition/forme_dessin.h"
 #include "recognition/forme_dessin_manager.h"
 #include "recognition/sprite_sheet.h"
+#include "support/fake_audio.h"
 #include "support/temp_dir.h"
 
 namespace pavo::test {

@@ -12,7 +12,7 @@ namespace pavo {
 /// is none, or goes on silently when even that fails; every sound played is recorded either
 /// way, so the dump and the tests see the same list with or without a speaker.
 class SdlAudio : public Audio {
-  public:
+public:
     /// Opens the mixer at 44100 Hz with 32 channels; closes it when destroyed. Clips it
     /// decoded must not be played after it is gone.
     SdlAudio();
@@ -34,7 +34,7 @@ class SdlAudio : public Audio {
     const std::vector<PlayedSound>& played() const override { return played_; }
     void setFrame(long frame) override { frame_ = frame; }
 
-  private:
+private:
     bool openMixer();
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
