@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Pavo and runs every test: the g++ build with warnings as errors, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and the window
-# smoke test (under Xvfb when no display is set). Exits 0 only when all pass.
+# Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
+# the window smoke test (under Xvfb when no display is set). Exits 0 only when all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --test
@@ -12,6 +12,10 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
 mkdir -p "$HOME"
+
+echo "== the code follows .clang-format"
+find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format-14 --dry-run --Werror
 
 echo "== g++ build (Release, warnings as errors)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DPAVO_WERROR=ON >/dev/null

@@ -12,8 +12,8 @@ packages=(
 )
 case "${1:-}" in
   --test)
-    # The window smoke test and the resource tools.
-    packages+=(xvfb x11-utils xdotool imagemagick ffmpeg sox)
+    # The format check, the window smoke test and the resource tools.
+    packages+=(clang-format-14 xvfb x11-utils xdotool imagemagick ffmpeg sox)
     ;;
   --tools)
     # What tools/make_resources.py draws and checks with.
