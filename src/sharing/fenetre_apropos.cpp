@@ -62,8 +62,8 @@ void _fenetreApropos::start() {
 }
 
 void _fenetreApropos::onViewChanged() {
-    // Open, the window sits at local (0, 0); anywhere lower it is parked or leaving.
-    if (object().localPosition().y >= -1) return;
+    // Open (or opening), the window belongs at local (0, 0), which no view moves.
+    if (ouverte) return;
     scene().tweens().stop(object(), TweenKind::Move);
     object().setLocalPosition({0, yCache(), object().localPosition().z});
 }
@@ -96,6 +96,7 @@ void _fenetreApropos::ouvre(int page) {
 
 void _fenetreApropos::affiche() {
     if (feuille) feuille->interditLeClic(true);
+    ouverte = true;
     deplaceFenetre(0);
     SceneObject* o = scene().find("Bouton_principal");
     boutonPrincipal = o ? o->getComponent<_boutonPrincipal>() : nullptr;
@@ -114,6 +115,7 @@ void _fenetreApropos::afficherPage(int numero) {
 }
 
 void _fenetreApropos::cache() {
+    ouverte = false;
     deplaceFenetre(yCache());
     if (feuille) feuille->autoriseLeClic();
 }

@@ -67,6 +67,8 @@ public:
 
 private:
     void deplaceFenetre(float y);
+
+    bool ouverte = false; ///< shown or on its way in; parked or leaving otherwise
 };
 
 } // namespace pavo
