@@ -125,12 +125,16 @@ void _formeMouseManager::maintien() {
 }
 
 void _formeMouseManager::onPointerUp() {
+    finDuGeste(true);
+}
+
+void _formeMouseManager::finDuGeste(bool tapePossible) {
     dragEnCours = false;
     _forme* f = forme.get();
     if (!f || f->dansLeMenu) return;
     bool tourne = false;
-    if (scene().clock().elapsedLessThan(timeOfMouseDown, timeForSimpleClick) &&
-        !secondActionEffectue) {
+    if (tapePossible && !secondActionEffectue &&
+        scene().clock().elapsedLessThan(timeOfMouseDown, timeForSimpleClick)) {
         f->tourne();
         if (auto* tuto = tutoManager.get()) tuto->tourneUneForme();
         tourne = true;
@@ -139,6 +143,15 @@ void _formeMouseManager::onPointerUp() {
     if (auto* m = menu.get()) m->ouvreMenu(1.5f);
     if (auto* tuto = tutoManager.get()) tuto->deposeForme();
     fixeLaMasse(kMasseAuRepos);
+}
+
+void _formeMouseManager::onDisable() {
+    // Otherwise the gesture would resume, held, when the shape answers again, changing its
+    // colour every half second, and the palette would stay slid away. A shape left at the
+    // edge stays on the sheet, and a quick press is no tap: the finger did neither.
+    if (!dragEnCours) return;
+    surLeBord = false;
+    finDuGeste(false);
 }
 
 Vec3 _formeMouseManager::ecranVersMonde(Vec3 ecran) const {

@@ -52,6 +52,9 @@ public:
     void onPointerDrag() override;
     /// Release: tap, drawing search, palette back.
     void onPointerUp() override;
+    /// Switched off (a window opens over the sheet) in the middle of a gesture: the release
+    /// will not come here, so the gesture ends now as a release where the shape stands.
+    void onDisable() override;
 
 private:
     Vec3 ecranVersMonde(Vec3 ecran) const;
@@ -59,6 +62,8 @@ private:
     float bordGauche(float profondeur) const;
     void fixeLaMasse(float masse);
     void maintien();
+    /// The release's work: the tap's turn (when `tapePossible`), the drawing, the palette.
+    void finDuGeste(bool tapePossible);
 };
 
 } // namespace pavo

@@ -1,13 +1,26 @@
 #include "shell/bouton_animation.h"
 
+#include "platform/collider.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
+#include "shell/bouton.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_boutonAnimation);
+
+namespace {
+
+// Whether the button takes presses. One on its way out lets them through to what lies
+// under it (the palette comes back there).
+void prendLesAppuis(SceneObject& bouton, bool oui) {
+    for (const auto& c : bouton.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->setEnabled(oui);
+}
+
+} // namespace
 
 const OpTable& _boutonAnimation::operations() const {
     static const OpTable t = Ops<_boutonAnimation>()
@@ -46,6 +59,7 @@ void _boutonAnimation::ouvre_animation(int i) {
     // put the button away once the menu is open again.
     scene().tweens().stop(object(), TweenKind::Move);
     object().setActive(true);
+    prendLesAppuis(object(), true);
     Vec3 p = place(i);
     object().setPosition(p);
     scene().tweens().moveFrom(object(), {.x = p.x - 2 - float(i)},
@@ -56,6 +70,10 @@ void _boutonAnimation::ouvre_animation(int i) {
 
 void _boutonAnimation::cache_animation(int i) {
     scene().tweens().stop(object(), TweenKind::Move); // likewise a slide in still to come
+    prendLesAppuis(object(), false);
+    // A press made just before the menu closed would act in a state it was not made for:
+    // opening a second window over the one that closed the menu, which then stays open.
+    if (auto* bouton = object().getComponent<_bouton>()) bouton->cancelInvoke();
     Vec3 p = place(i);
     object().setPosition(p);
     scene().tweens().moveTo(object(), {.x = p.x - 2},

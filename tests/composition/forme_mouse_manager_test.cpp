@@ -127,6 +127,24 @@ TEST_F(Gestes, HoldingASheetShapeSlidesThePaletteAwayAndTheReleaseBringsItBack) 
     EXPECT_EQ(f.rotationInt, 0);
 }
 
+// A window opens over the sheet while a shape is held still, and closes after the finger
+// is lifted: the gesture ended when the shape stopped answering.
+TEST_F(Gestes, SwitchedOffMidGestureTheGestureEndsThere) {
+    _forme& f = surLaFeuille(1, {3, 0});
+    SceneObject* menu = w.scene->find("Menu");
+    w.frame(true, {3, 0});
+    w.frames(27, true, {3, 0}); // past the hide time, before the first colour change
+    ASSERT_TRUE(w.cadre->menuCacher);
+    w.palette->interditLeClic();
+    w.frames(5, true, {3, 0});
+    w.frame(false, {3, 0});
+    w.palette->autoriseLeClic();
+    int couleur = f.couleurInt;
+    w.frames(120);
+    EXPECT_EQ(f.couleurInt, couleur) << "not held any more";
+    EXPECT_NEAR(menu->position().x, w.cadre->startPosition.x, 1e-2f) << "the palette is back";
+}
+
 TEST_F(Gestes, APaletteShapeIgnoresATapButChangesColourWhenHeldStill) {
     w.palette->creerBarreDeForme();
     w.frames(150); // every shape has popped in

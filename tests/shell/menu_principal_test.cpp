@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "language/trad_manager.h"
+#include "platform/physics.h"
 #include "shell/shell_scene.h"
+#include "support/probe.h"
 
 namespace pavo {
 namespace {
@@ -72,6 +74,35 @@ TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
         EXPECT_FALSE(o->activeSelf());
         EXPECT_NEAR(o->position().x, SceneShell::kX - 2, 1e-2f);
     }
+}
+
+// A press on an entry just before the hat closes the menu acts no more once it is closed,
+// and an entry on its way out lets presses through to what lies under it.
+TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
+    SceneShell s;
+    s.bouton->start_sans_popup();
+    s.clicBouton();
+    ASSERT_TRUE(s.bouton->menu_principal_ouvert);
+    auto* cible = s.scene->create("Cible").addComponent<test::Probe>();
+    SceneObject& aide = s.boutonMenu("aide");
+    aide.getComponent<_bouton>()->cible = &cible->object();
+    aide.getComponent<_bouton>()->fonction = "ping";
+    const Vec2 ici = aide.position().xy();
+    s.pointeur(ici, true);
+    s.frame();
+    s.pointeur(ici, false);
+    s.frame();
+    s.clicBouton(0);
+    const auto& sous = s.scene->physics().objectsAt(ici);
+    EXPECT_TRUE(std::find(sous.begin(), sous.end(), &aide) == sous.end());
+    s.attend(0.5f);
+    EXPECT_EQ(cible->count, 0);
+    s.clicBouton();
+    s.pointeur(aide.position().xy(), true);
+    s.frame();
+    s.pointeur(aide.position().xy(), false);
+    s.attend(0.3f);
+    EXPECT_EQ(cible->count, 1) << "open again, it takes presses and acts";
 }
 
 // The about button's star pops and turns every 2 s, from 2 s after the start.
