@@ -12,13 +12,6 @@ namespace {
 
 const std::string kFenetre = "Fenetres/FenetreApropos";
 
-Json lis(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return Json::parse(s.str()).value_or(Json());
-}
-
 // A press on the middle of a button's press area, as the dump places it.
 std::string presse(const Json& dump, const std::string& chemin) {
     const Json& o = objectAt(dump, chemin);
@@ -43,7 +36,7 @@ TEST(SceneApropos, TheLinksPageIsReachedFromThePrivacyPageAndLeadsBack) {
                                            "\ncall Fenetres apropos 3\nwait 0.5\n");
     ASSERT_EQ(s.run.status, 0) << s.run.output;
     ASSERT_TRUE(s.dump);
-    Json page2 = lis(vie);
+    Json page2 = dumpAt(vie);
     std::string versLiens = presse(page2, kFenetre + "/Pages/Page2/BoutonLiens");
     std::string retour = presse(*s.dump, kFenetre + "/Pages/Page3/BoutonRetour");
 
@@ -53,7 +46,7 @@ TEST(SceneApropos, TheLinksPageIsReachedFromThePrivacyPageAndLeadsBack) {
                                          "dump " + liens + "\n" + retour);
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     ASSERT_TRUE(h.dump);
-    Json d = lis(liens);
+    Json d = dumpAt(liens);
     EXPECT_NEAR(bande(d), -35 * 3, 1e-3) << "the links page shows";
     EXPECT_FALSE(objectAt(d, kFenetre + "/Boutons")["activeInHierarchy"].boolean());
     EXPECT_TRUE(objectAt(d, kFenetre + "/Pages/Page3/BoutonSite")["activeInHierarchy"].boolean());

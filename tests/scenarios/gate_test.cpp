@@ -34,13 +34,6 @@ int ouverts(const Json& dump) {
     return n;
 }
 
-Json lis(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return Json::parse(s.str()).value_or(Json());
-}
-
 // The hat pressed while the check of a full entry waits: the gate stays closed, nothing
 // opens, and the next link asks again from an empty entry.
 TEST(SceneGate, TheHatDuringTheWaitAfterAGoodYearCancelsIt) {
@@ -51,7 +44,7 @@ TEST(SceneGate, TheHatDuringTheWaitAfterAGoodYearCancelsIt) {
                                          kLienSite + "frames 2\n" + tape("1985") + "wait 1\n");
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     ASSERT_TRUE(h.dump);
-    Json d = lis(annule);
+    Json d = dumpAt(annule);
     EXPECT_FALSE(gate(d)["parentGateOpen"].boolean()) << "cancelling cancels";
     EXPECT_FALSE(gate(d)["estAfficher"].boolean());
     EXPECT_EQ(gate(d)["saisie"].str(), "") << "a dropped check leaves no full entry behind";
@@ -73,7 +66,7 @@ TEST(SceneGate, TheYearsThatOpenFollowTheCurrentYear) {
                                     {"--year", std::to_string(annee)});
         ASSERT_EQ(h.run.status, 0) << h.run.output;
         ASSERT_TRUE(h.dump);
-        Json d = lis(refuse);
+        Json d = dumpAt(refuse);
         EXPECT_EQ(gate(d)["dateMaximum"].num(), annee - 17);
         EXPECT_FALSE(gate(d)["parentGateOpen"].boolean()) << trop;
         EXPECT_TRUE(gate(*h.dump)["parentGateOpen"].boolean()) << juste;
@@ -91,7 +84,7 @@ TEST(SceneGate, TheRatePromptsStoreLinkOpensOnlyPastTheGate) {
                                          montre + "\n" + tape("1985") + "wait 1\n");
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     ASSERT_TRUE(h.dump);
-    Json d = lis(montre);
+    Json d = dumpAt(montre);
     EXPECT_EQ(ouverts(d), 0) << "nothing opens before the gate is passed";
     EXPECT_TRUE(gate(d)["estAfficher"].boolean());
     EXPECT_EQ(ouverts(*h.dump), 1);

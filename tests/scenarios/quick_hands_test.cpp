@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/run_program.h"
+#include "support/view.h"
 
 namespace pavo::test {
 namespace {
@@ -53,20 +54,7 @@ Point positionOf(const Json& o) {
 const std::string kFill = "wait 2.5\n";
 
 Json run(const std::string& script, const std::vector<std::string>& extra = {}) {
-    TempDir dir;
-    HeadlessRun h = runHeadless(dir, script, extra);
-    EXPECT_EQ(h.run.status, 0) << h.run.output;
-    EXPECT_TRUE(h.dump) << h.run.output;
-    return h.dump ? *h.dump : Json();
-}
-
-Json readDump(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<Json> d = Json::parse(text.str());
-    EXPECT_TRUE(d) << file;
-    return d ? *d : Json();
+    return dumpOfRun(script, extra);
 }
 
 // One run of the steps one after the other, with the dump after each step.
@@ -80,23 +68,11 @@ std::vector<Json> snapshots(const std::vector<std::string>& steps,
     EXPECT_EQ(h.run.status, 0) << h.run.output;
     std::vector<Json> out;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        out.push_back(readDump(dir.path() / (std::to_string(i) + ".json")));
+        out.push_back(dumpAt(dir.path() / (std::to_string(i) + ".json")));
     return out;
 }
 
 // ---- what the dump says --------------------------------------------------------------
-
-// The view in world units: it always holds the whole 17.78 x 10 design area, centred on the
-// camera at the origin, and widens along the window's longer side.
-struct View {
-    double left, right, bottom, top;
-    bool holds(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-};
-View viewOf(const Json& dump) {
-    double w = dump["screen"][0].num(), h = dump["screen"][1].num();
-    double height = std::max(10.0, 17.78 * h / w), width = std::max(17.78, 10.0 * w / h);
-    return {-width / 2, width / 2, -height / 2, height / 2};
-}
 
 std::vector<const Json*> shapesOnTheSheet(const Json& dump) {
     std::vector<const Json*> out;
@@ -127,13 +103,14 @@ std::vector<std::string> disagreements(const Json& d) {
     const bool menuShown = hat["menu_principal_ouvert"].boolean() && !hidden;
     for (const char* b : kMenuButtons) {
         const Json& o = objectAt(d, std::string("Menu_principal/") + b);
-        bool shown = o["activeInHierarchy"].boolean() && view.holds(positionOf(o));
+        bool shown =
+            o["activeInHierarchy"].boolean() && view.holds(positionOf(o).x, positionOf(o).y);
         if (shown != menuShown)
             out.push_back(std::string("menu button ") + b + (shown ? " shown" : " not shown"));
     }
     // The column scrolls along y and slides away along x.
     double column = positionOf(objectAt(d, "Menu/Menu_forme")).x;
-    bool paletteShown = column >= view.left && column <= view.right;
+    bool paletteShown = std::abs(column) <= view.halfW;
     if (paletteShown != (!menuShown && !hidden))
         out.push_back(paletteShown ? "palette shown" : "palette not shown");
     const Json& frame = fieldsOf(d, "Menu", "_menu");
@@ -147,7 +124,7 @@ std::vector<std::string> disagreements(const Json& d) {
         const std::string& name = (*s)["name"].str();
         Point p = positionOf(*s);
         if (!hasEnabled(*s, "PolygonCollider")) out.push_back(name + " without its collider");
-        if (!view.holds({p.x - sheet.x, p.y - sheet.y})) out.push_back(name + " off the view");
+        if (!view.holds(p.x - sheet.x, p.y - sheet.y)) out.push_back(name + " off the view");
     }
     return out;
 }
@@ -288,7 +265,7 @@ TEST(SceneQuickHands, EveryQuickPressOfAGateDigitTypesIt) {
     // The digits are all in before the check that comes 0.5 s after the fourth.
     std::string typed = before.dir.str() + "/typed.json";
     Json d = before.fourth(shown + year + "frames 12\ndump " + typed + "\nwait 1\n");
-    EXPECT_EQ(objectAt(readDump(typed), "ParentalGate/Date")["text"].str(), "1977");
+    EXPECT_EQ(objectAt(dumpAt(typed), "ParentalGate/Date")["text"].str(), "1977");
     int calls = 0;
     for (const Json& c : d["services"].arr())
         calls += c["service"].str() == "UrlOpener.open";

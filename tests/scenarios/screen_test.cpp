@@ -9,27 +9,10 @@
 #include <utility>
 
 #include "support/run_program.h"
+#include "support/view.h"
 
 namespace pavo::test {
 namespace {
-
-// The camera's view, world units: it always holds the 17.78 × 10 design area.
-struct View {
-    double halfW = 0, halfH = 0;
-    bool holds(double x, double y, double margin) const {
-        return std::abs(x) <= halfW - margin && std::abs(y) <= halfH - margin;
-    }
-};
-
-View viewOf(int w, int h) {
-    const double design = 160.0 / 9 / 2, aspect = double(w) / h;
-    double halfH = std::max(5.0, design / aspect);
-    return {halfH * aspect, halfH};
-}
-
-View viewOf(const Json& dump) {
-    return viewOf(int(dump["screen"][0].num()), int(dump["screen"][1].num()));
-}
 
 std::string num(double v) {
     std::ostringstream s;

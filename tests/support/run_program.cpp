@@ -75,6 +75,13 @@ HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
     return h;
 }
 
+Json dumpAt(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return Json::parse(s.str()).value_or(Json());
+}
+
 Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra) {
     TempDir dir;
     HeadlessRun h = runHeadless(dir, script, extra);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct HeadlessRun {
 };
 HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
                         const std::vector<std::string>& extra = {});
+
+/// The dump a script's `dump FILE` wrote, or an empty value when it cannot be read.
+Json dumpAt(const std::filesystem::path& file);
 
 /// Runs `script` headless in a folder of its own and returns the dump, failing the test
 /// (and returning an empty value) when the run fails or writes none.
