@@ -7,7 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 extern char** environ;
@@ -56,6 +61,45 @@ ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home)
     return r;
 }
 
+namespace {
+
+// The test's own folder becomes $DIR, and any other test folder's number N.
+std::string withoutFolder(std::string text, const std::string& folder) {
+    for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.replace(at, folder.size(), "$DIR");
+    const std::string other = "pavo-test-";
+    for (std::size_t at = text.find(other); at != std::string::npos;
+         at = text.find(other, at + other.size())) {
+        std::size_t end = at + other.size();
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        text.replace(at + other.size(), end - at - other.size(), "N");
+    }
+    return text;
+}
+
+// With PAVO_KEEP_DUMPS=FOLDER, every scenario's script and dump are kept there, named by the
+// script and its arguments (the test's own folder written as $DIR), so that the dumps of
+// two builds can be compared file by file when a change must not change behaviour.
+void keepDump(const TempDir& dir, const std::string& script, const std::vector<std::string>& extra,
+              const std::string& dump) {
+    const char* keep = std::getenv("PAVO_KEEP_DUMPS");
+    if (!keep || !*keep) return;
+    std::string run = withoutFolder(script, dir.str());
+    for (const std::string& a : extra)
+        run += "\n" + withoutFolder(a, dir.str());
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    for (unsigned char c : run)
+        hash = (hash ^ c) * 1099511628211ull;
+    static std::map<std::uint64_t, int> seen; // a script run again on the same data folder
+    std::string name = std::to_string(hash) + "-" + std::to_string(seen[hash]++);
+    std::filesystem::create_directories(keep);
+    std::ofstream(std::filesystem::path(keep) / (name + ".txt")) << run;
+    std::ofstream(std::filesystem::path(keep) / (name + ".json")) << withoutFolder(dump, dir.str());
+}
+
+} // namespace
+
 HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
                         const std::vector<std::string>& extra) {
     std::string scriptPath = dir.write("script.txt", script).string();
@@ -71,6 +115,7 @@ HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
         std::ostringstream s;
         s << in.rdbuf();
         h.dump = Json::parse(s.str());
+        keepDump(dir, script, extra, s.str());
     }
     return h;
 }
