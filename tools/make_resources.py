@@ -10,7 +10,6 @@ the same files: no clock, no unseeded random draw. It overwrites what it makes u
 resources/ and docs/drawings.png, and nothing else.
 """
 
-import math
 import os
 import subprocess
 import sys
@@ -23,8 +22,10 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 import cairo  # noqa: E402
 
 import common  # noqa: E402
+import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
 import intro  # noqa: E402
+import scene_pictures  # noqa: E402
 import shapes  # noqa: E402
 import shell  # noqa: E402
 import sounds  # noqa: E402
@@ -95,83 +96,11 @@ def make_shapes():
 # Small pictures of the scene
 
 
-def make_vide():
-    # The empty image a shape shows while it has no drawing: fully transparent.
-    write_png(os.path.join(RESOURCES, "Divers_png", "vide.png"),
-              cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
-
-
-#: The scene's own pictures are drawn at the engine's default of 100 pixels per world unit.
-SCENE_PX_PER_UNIT = 100
-POUBELLE_SIZE = (1.6, 1.6)
-HORIZON_SIZE = (40.0, 0.3)
-
-
-def make_poubelle():
-    """A friendly green bin with its lid lifted, on a transparent ground."""
-    px = int(POUBELLE_SIZE[0] * SCENE_PX_PER_UNIT)
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, px, px)
-    c = cairo.Context(s)
-    c.scale(px, px)  # unit square, y down
-    green, dark = (0.30, 0.69, 0.31), (0.16, 0.45, 0.18)
-    # Body: a trapezoid with rounded bottom corners.
-    c.move_to(0.22, 0.36)
-    c.line_to(0.78, 0.36)
-    c.line_to(0.71, 0.90)
-    c.curve_to(0.70, 0.95, 0.68, 0.96, 0.64, 0.96)
-    c.line_to(0.36, 0.96)
-    c.curve_to(0.32, 0.96, 0.30, 0.95, 0.29, 0.90)
-    c.close_path()
-    c.set_source_rgb(*green)
-    c.fill_preserve()
-    c.set_source_rgb(*dark)
-    c.set_line_width(0.03)
-    c.stroke()
-    # Ridges.
-    c.set_line_width(0.035)
-    c.set_line_cap(cairo.LINE_CAP_ROUND)
-    for x0, x1 in ((0.38, 0.40), (0.5, 0.5), (0.62, 0.60)):
-        c.move_to(x0, 0.47)
-        c.line_to(x1, 0.86)
-        c.stroke()
-    # The lid, tilted open, and its handle.
-    c.save()
-    c.translate(0.20, 0.33)
-    c.rotate(-0.28)
-    c.rectangle(0.0, -0.07, 0.62, 0.08)
-    c.set_source_rgb(*green)
-    c.fill_preserve()
-    c.set_source_rgb(*dark)
-    c.set_line_width(0.03)
-    c.stroke()
-    c.arc(0.31, -0.09, 0.07, math.pi, 2 * math.pi)
-    c.set_line_width(0.035)
-    c.stroke()
-    c.restore()
-    s.flush()
-    write_png(os.path.join(RESOURCES, "Divers_png", "poubelle.png"), s)
-
-
-def make_horizon():
-    """A soft green ground line with a gentle swell, darker along its top edge."""
-    w = int(HORIZON_SIZE[0] * SCENE_PX_PER_UNIT)
-    h = int(round(HORIZON_SIZE[1] * SCENE_PX_PER_UNIT))
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    c = cairo.Context(s)
-    top = lambda x: h * (0.30 + 0.12 * math.sin(x / w * 2 * math.pi * 9))
-    c.move_to(0, h)
-    for x in range(0, w + 1, 8):
-        c.line_to(x, top(x))
-    c.line_to(w, h)
-    c.close_path()
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0.0, 0.36, 0.66, 0.30, 1.0)
-    g.add_color_stop_rgba(0.5, 0.50, 0.78, 0.38, 1.0)
-    g.add_color_stop_rgba(1.0, 0.60, 0.85, 0.45, 0.0)
-    c.set_source(g)
-    c.fill()
-    s.flush()
-    write_png(os.path.join(RESOURCES, "Divers_png", "horizon.png"), s)
+def make_scene_pictures():
+    """The empty image, the trash and the horizon line (tools/art/scene_pictures.py)."""
+    for name, surface in (("vide", scene_pictures.vide()), ("poubelle", scene_pictures.poubelle()),
+                          ("horizon", scene_pictures.horizon())):
+        write_png(os.path.join(RESOURCES, "Divers_png", name + ".png"), surface)
 
 
 # ---------------------------------------------------------------------------------------
@@ -261,114 +190,9 @@ def make_sounds():
 # ---------------------------------------------------------------------------------------
 # The contact sheet
 
-TILE = 250           # pixels a side for one drawing
-LABEL = 46           # pixels of text under it
-COLUMNS = 10
-TILE_PX_PER_UNIT = 150.0  # shape units to contact-sheet pixels
-
-
-def tinted_shape(kind):
-    """The shape's picture multiplied by yellow, as the material colour shows it."""
-    pic = shapes.picture(kind)
-    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, pic.get_width(), pic.get_height())
-    c = cairo.Context(out)
-    c.set_source_surface(pic)
-    c.paint()
-    c.set_operator(cairo.OPERATOR_MULTIPLY)
-    c.set_source_rgb(*common.COLOURS["Jaune"])
-    c.mask_surface(pic)
-    out.flush()
-    return out
-
-
-def paint_centred(c, surface, cx, cy, width, height, src_rect=None):
-    """Paints `surface` (or the `src_rect` part of it) into a box of width x height
-    pixels centred on (cx, cy)."""
-    sx0, sy0, sw, sh = src_rect or (0, 0, surface.get_width(), surface.get_height())
-    c.save()
-    c.translate(cx - width / 2, cy - height / 2)
-    c.scale(width / sw, height / sh)
-    c.rectangle(0, 0, sw, sh)
-    c.clip()
-    c.set_source_surface(surface, -sx0, -sy0)
-    c.get_source().set_filter(cairo.FILTER_GOOD)
-    c.paint()
-    c.restore()
-
-
-def paint_tile(c, x0, y0, key, png, fr, made, shape_pics):
-    kind = key.split("-")[0]
-    turn = int(key[-1])
-    cx, cy = x0 + TILE / 2, y0 + TILE / 2
-    u = TILE_PX_PER_UNIT
-    # The shape at its turn (counter-clockwise on the screen: negative in cairo's y-down).
-    pic = shape_pics[kind]
-    w, h = common.picture_size(kind)
-
-    def paint_shape():
-        c.save()
-        c.translate(cx, cy)
-        c.rotate(-turn * math.pi / 2)
-        paint_centred(c, pic, 0, 0, w * u, h * u)
-        c.restore()
-
-    # Far to near as the engine draws them: bonus pictures with z < 0 behind the shape,
-    # those at depth 0 at the shape's depth, the drawing half a unit nearer, z > 0 nearer
-    # still.
-    bonus = bonus_table().get(png, [])
-    cell = common.CELL_PX
-    last = (3 * cell, 3 * cell, cell, cell)
-
-    def paint_bonus(entry):
-        name, bx, by, bz, scalex = entry
-        img = made[name]
-        sx = scalex / 100.0 if scalex else (0.01 if name == "mur" else 2.0)
-        sy = 10.0 if name == "mur" else 2.0
-        ppu = common.BONUS_SPRITE_PX_PER_UNIT
-        paint_centred(c, img, cx + bx / 100.0 * u, cy + by / 100.0 * u,
-                      img.get_width() / ppu * sx * u, img.get_height() / ppu * sy * u)
-
-    for entry in bonus:
-        if entry[3] < 0:
-            paint_bonus(entry)
-    paint_shape()
-    for entry in bonus:
-        if entry[3] == 0:
-            paint_bonus(entry)
-    paint_centred(c, made[png], cx, cy, common.CELL_UNITS * u, common.CELL_UNITS * u, last)
-    for entry in bonus:
-        if entry[3] > 0:
-            paint_bonus(entry)
-    # The key and the name beneath.
-    c.set_source_rgb(0.15, 0.15, 0.15)
-    c.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
-    for text, size, dy in ((key, 11, 18), (fr, 14, 38)):
-        c.set_font_size(size)
-        ext = c.text_extents(text)
-        c.move_to(cx - ext.x_advance / 2, y0 + TILE + dy)
-        c.show_text(text)
-
 
 def make_contact_sheet(made):
-    rows = (len(common.DRAWINGS) + COLUMNS - 1) // COLUMNS
-    s = cairo.ImageSurface(cairo.FORMAT_RGB24, COLUMNS * TILE, rows * (TILE + LABEL))
-    c = cairo.Context(s)
-    c.set_source_rgb(1, 1, 1)
-    c.paint()
-    shape_pics = {k: tinted_shape(k) for k in common.KINDS}
-    for i, (key, png, sound, fr, en) in enumerate(common.DRAWINGS):
-        x0, y0 = (i % COLUMNS) * TILE, (i // COLUMNS) * (TILE + LABEL)
-        # Sky drawings on a pale blue ground, ground drawings on a pale green one.
-        sky = "-Haut-" in key
-        c.set_source_rgb(*((0.88, 0.94, 1.0) if sky else (0.92, 0.97, 0.88)))
-        c.save()
-        c.rectangle(x0 + 2, y0 + 2, TILE - 4, TILE + LABEL - 4)
-        c.fill_preserve()
-        c.clip()  # a long pole or rope stays in its own tile
-        paint_tile(c, x0, y0, key, png, fr, made, shape_pics)
-        c.restore()
-    s.flush()
-    write_png(CONTACT_SHEET, s)
+    write_png(CONTACT_SHEET, contact_sheet.draw(made))
 
 
 # ---------------------------------------------------------------------------------------
@@ -436,9 +260,7 @@ def make_intro():
 
 def main():
     make_shapes()
-    make_vide()
-    make_poubelle()
-    make_horizon()
+    make_scene_pictures()
     made = make_drawings()
     make_dictionary()
     make_sounds()
