@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/collider.h"
-#include "platform/handle.h"
 #include "platform/log.h"
+#include "platform/refs.h"
 #include "platform/scene_object.h"
 
 namespace pavo {
