@@ -13,6 +13,7 @@
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/refs.h"
+#include "platform/rigidbody.h"
 #include "platform/scene_object.h"
 
 namespace pavo {
