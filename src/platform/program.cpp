@@ -1,13 +1,12 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <random>
 
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_desktop.h"
 
 namespace pavo {
 
@@ -15,9 +14,8 @@ std::string resourcesFolder(const Options& o) {
     if (!o.resourcesDir.empty()) return o.resourcesDir;
     namespace fs = std::filesystem;
     std::vector<fs::path> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path b(base);
-        SDL_free(base);
+    if (std::optional<std::string> base = sdlBasePath()) {
+        fs::path b(*base);
         candidates.push_back(b / "resources");
         candidates.push_back(b / ".." / "resources");
     }

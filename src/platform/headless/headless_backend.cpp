@@ -1,7 +1,5 @@
 #include "platform/headless/headless_backend.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace pavo {
@@ -174,8 +173,7 @@ int runHeadless(const Options& options, const SceneHook& hook) {
         script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
     }
     // Headless runs never open a device: no window, no speaker.
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdlUseDummyDevices();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
     SdlAudio audio;
