@@ -6,6 +6,7 @@
 #include "app/sound.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/options.h"
+#include "platform/program.h"
 #include "platform/scene.h"
 #include "platform/sdl/window_backend.h"
 
@@ -21,10 +22,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const pavo::Options& options = std::get<pavo::Options>(parsed);
+    pavo::SystemSetup setup;
     // The system's process-wide sound player plays through the scene's audio.
-    auto hook = [](pavo::Scene& scene) { pavo::Sound::bind(scene.platform().audio); };
+    setup.hook = [](pavo::Scene& scene) { pavo::Sound::bind(scene.platform().audio); };
+    // The command line's settings for the scene's components.
+    if (options.skipIntro) setup.overrides.emplace_back("DEBUG_skip_intro", "true");
     int status =
-        options.headless ? pavo::runHeadless(options, hook) : pavo::runWindow(options, hook);
+        options.headless ? pavo::runHeadless(options, setup) : pavo::runWindow(options, setup);
     pavo::Sound::bind(nullptr);
     return status;
 }

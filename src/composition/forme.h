@@ -5,7 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/fields.h"
-#include "platform/handle.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

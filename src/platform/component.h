@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/fields.h"
-#include "platform/handle.h"
 #include "platform/ops.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -1,7 +1,5 @@
 #include "platform/desktop_services.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "platform/image_io.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_desktop.h"
 
 namespace pavo {
 
@@ -61,14 +60,14 @@ std::string environment(const char* name) {
 }
 
 std::string prefPath() {
-    char* path = SDL_GetPrefPath("Pavo", "Pavo");
+    std::string why;
+    std::optional<std::string> path = sdlPrefPath(why);
     if (!path) {
-        Log::error(std::string("folders: no data folder from SDL: ") + SDL_GetError() +
+        Log::error("folders: no data folder from SDL: " + why +
                    "; using \"pavo-data\" in the working folder");
         return "pavo-data";
     }
-    std::string result = fs::path(path).lexically_normal().string();
-    SDL_free(path);
+    std::string result = fs::path(*path).lexically_normal().string();
     while (result.size() > 1 && result.back() == '/')
         result.pop_back();
     return result;
@@ -167,8 +166,9 @@ bool DesktopUrlOpener::open(const std::string& address) {
         Log::warning("url: refused \"" + address + "\": only https addresses are opened");
         return false;
     }
-    if (SDL_OpenURL(address.c_str()) == 0) return true;
-    Log::warning("url: cannot open \"" + address + "\": " + SDL_GetError());
+    std::string why;
+    if (sdlOpenUrl(address, why)) return true;
+    Log::warning("url: cannot open \"" + address + "\": " + why);
     return false;
 }
 
@@ -178,11 +178,8 @@ std::string DesktopSystemLanguage::language() const {
         std::string fromLocale = languageOfLocale(forced_);
         return fromLocale != "UNKNOWN" ? fromLocale : upper(forced_);
     }
-    SDL_Locale* locales = SDL_GetPreferredLocales();
     // No list at all (as under LANG=C) means English.
-    std::string first = locales && locales[0].language ? locales[0].language : "";
-    SDL_free(locales);
-    return languageOfLocale(first);
+    return languageOfLocale(sdlPreferredLanguage());
 }
 
 int DesktopCalendar::year() const {
@@ -196,12 +193,12 @@ int DesktopCalendar::year() const {
 void DesktopKeyboard::open(const std::string& text) {
     text_ = text;
     open_ = true;
-    SDL_StartTextInput();
+    sdlTextInput(true);
 }
 
 void DesktopKeyboard::close() {
     open_ = false;
-    SDL_StopTextInput();
+    sdlTextInput(false);
 }
 
 void DesktopKeyboard::onTextInput(const char* utf8) {

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/parse.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -17,46 +18,8 @@ namespace pavo {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    if (trim(s).empty()) return out;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = s.find(sep, start);
-        out.push_back(trim(s.substr(start, at - start)));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-bool readFloat(std::string_view s, float& v) {
-    s = trim(s);
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool readFloats(std::string_view s, float* out, int n) {
-    std::vector<std::string_view> parts;
-    for (auto p : split(s, ' '))
-        if (!p.empty()) parts.push_back(p);
-    if (int(parts.size()) != n) return false;
-    for (int i = 0; i < n; ++i)
-        if (!readFloat(parts[i], out[i])) return false;
-    return true;
-}
-
 bool readColor(std::string_view s, Color& c) {
-    s = trim(s);
+    s = trimText(s);
     if (!s.empty() && s[0] == '#') {
         if (s.size() != 7 && s.size() != 9) return false;
         unsigned v[4] = {0, 0, 0, 255};
@@ -68,11 +31,11 @@ bool readColor(std::string_view s, Color& c) {
         return true;
     }
     float f[4];
-    if (readFloats(s, f, 4)) {
+    if (parseNumbers(s, f, 4)) {
         c = {f[0], f[1], f[2], f[3]};
         return true;
     }
-    if (readFloats(s, f, 3)) {
+    if (parseNumbers(s, f, 3)) {
         c = {f[0], f[1], f[2], 1};
         return true;
     }
@@ -119,12 +82,10 @@ public:
     }
     void field(const char* n, int& v, Kind k) override {
         if (!match(n, k)) return;
-        std::string_view s = trim(value_);
-        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-        ok = !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+        ok = parseNumber(value_, v);
     }
     void field(const char* n, float& v, Kind k) override {
-        if (match(n, k)) ok = readFloat(value_, v);
+        if (match(n, k)) ok = parseNumber(value_, v);
     }
     void field(const char* n, std::string& v, Kind k) override {
         if (!match(n, k)) return;
@@ -132,35 +93,35 @@ public:
         ok = true;
     }
     void field(const char* n, Vec2& v, Kind k) override {
-        if (match(n, k)) ok = readFloats(value_, &v.x, 2);
+        if (match(n, k)) ok = parseNumbers(value_, &v.x, 2);
     }
     void field(const char* n, Vec3& v, Kind k) override {
-        if (match(n, k)) ok = readFloats(value_, &v.x, 3);
+        if (match(n, k)) ok = parseNumbers(value_, &v.x, 3);
     }
     void field(const char* n, Color& v, Kind k) override {
         if (match(n, k)) ok = readColor(value_, v);
     }
     void field(const char* n, ObjectRef& v, Kind k) override {
         if (!match(n, k)) return;
-        std::string_view s = trim(value_);
+        std::string_view s = trimText(value_);
         v = s.empty() ? nullptr : comp_.scene().find(s);
         ok = s.empty() || v.get();
     }
     void field(const char* n, SoundRef& v, Kind k) override {
         if (!match(n, k)) return;
-        v = sound(trim(value_));
+        v = sound(trimText(value_));
         ok = true;
     }
     void field(const char* n, TextureRef& v, Kind k) override {
         if (!match(n, k)) return;
-        v.path = std::string(trim(value_));
+        v.path = std::string(trimText(value_));
         v.texture = resources_ && !v.path.empty() ? resources_->texture(v.path) : nullptr;
         ok = true;
     }
     void field(const char* n, std::vector<std::string>& v, Kind k) override {
         if (!match(n, k)) return;
         v.clear();
-        for (auto p : split(value_, ';'))
+        for (auto p : splitText(value_, ';'))
             v.emplace_back(p);
         ok = true;
     }
@@ -168,9 +129,9 @@ public:
         if (!match(n, k)) return;
         v.clear();
         ok = true;
-        for (auto p : split(value_, ';')) {
+        for (auto p : splitText(value_, ';')) {
             float f = 0;
-            ok = ok && readFloat(p, f);
+            ok = ok && parseNumber(p, f);
             v.push_back(f);
         }
     }
@@ -178,16 +139,16 @@ public:
         if (!match(n, k)) return;
         v.clear();
         ok = true;
-        for (auto p : split(value_, ';')) {
+        for (auto p : splitText(value_, ';')) {
             Vec2 q;
-            ok = ok && readFloats(p, &q.x, 2);
+            ok = ok && parseNumbers(p, &q.x, 2);
             v.push_back(q);
         }
     }
     void field(const char* n, std::vector<SoundRef>& v, Kind k) override {
         if (!match(n, k)) return;
         v.clear();
-        for (auto p : split(value_, ';'))
+        for (auto p : splitText(value_, ';'))
             v.push_back(sound(p));
         ok = true;
     }

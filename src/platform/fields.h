@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "platform/collider.h"
-#include "platform/handle.h"
 #include "platform/log.h"
+#include "platform/refs.h"
+#include "platform/rigidbody.h"
 #include "platform/scene_object.h"
 
 namespace pavo {

@@ -1,13 +1,12 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
+#include <cassert>
 #include <filesystem>
 #include <random>
 
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_desktop.h"
 
 namespace pavo {
 
@@ -15,9 +14,8 @@ std::string resourcesFolder(const Options& o) {
     if (!o.resourcesDir.empty()) return o.resourcesDir;
     namespace fs = std::filesystem;
     std::vector<fs::path> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path b(base);
-        SDL_free(base);
+    if (std::optional<std::string> base = sdlBasePath()) {
+        fs::path b(*base);
         candidates.push_back(b / "resources");
         candidates.push_back(b / ".." / "resources");
     }
@@ -34,19 +32,32 @@ std::uint32_t seedOf(const Options& o) {
     return rd();
 }
 
-FieldOverrides overridesOf(const Options& o) {
-    FieldOverrides f;
-    if (o.skipIntro) f.emplace_back("DEBUG_skip_intro", "true");
-    return f;
-}
-
-bool loadMainScene(Scene& scene, const Options& o) {
+bool loadMainScene(Scene& scene, const FieldOverrides& overrides) {
     std::optional<std::string> text = scene.resources().text("scene");
     if (!text) {
         Log::error("no scene in " + scene.resources().root());
         return false;
     }
-    return loadScene(scene, *text, "scene", overridesOf(o));
+    return loadScene(scene, *text, "scene", overrides);
+}
+
+World::World(const Options& options, Audio& audio, DeviceServices services,
+             const std::string& dataFolder)
+    : resources_(resourcesFolder(options), &audio), prefs_(dataFolder) {
+    platform_.resources = &resources_;
+    platform_.prefs = &prefs_;
+    platform_.audio = &audio;
+    platform_.services = services;
+    platform_.seed = seedOf(options);
+}
+
+World::~World() = default;
+
+bool World::start(const SystemSetup& setup) {
+    assert(!scene_ && "a world starts once");
+    scene_ = std::make_unique<Scene>(platform_);
+    if (setup.hook) setup.hook(*scene_);
+    return loadMainScene(*scene_, setup.overrides);
 }
 
 } // namespace pavo

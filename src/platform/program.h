@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/options.h"
+#include "platform/platform.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
 #include "platform/scene_loader.h"
 
 namespace pavo {
@@ -15,6 +19,13 @@ class Scene;
 /// process-wide helpers); given by the program to either backend.
 using SceneHook = std::function<void(Scene&)>;
 
+/// What the program's `main` hands either backend: the hook, and the settings it lays
+/// over the scene file's (from the command line).
+struct SystemSetup {
+    SceneHook hook;
+    FieldOverrides overrides;
+};
+
 /// The resources folder: the option, else `resources/` beside the program or its parent
 /// folder, else `resources/` of the working folder.
 std::string resourcesFolder(const Options& o);
@@ -22,11 +33,37 @@ std::string resourcesFolder(const Options& o);
 /// The seed of every random draw: the option, else a new one.
 std::uint32_t seedOf(const Options& o);
 
-/// The command line's settings for the scene's components (the intro skip).
-FieldOverrides overridesOf(const Options& o);
+/// Builds the scene file "scene" of the resource store with `overrides` laid over it;
+/// false with a log line when it is missing or not a scene.
+bool loadMainScene(Scene& scene, const FieldOverrides& overrides = {});
 
-/// Builds the scene file "scene" of the resource store; false with a log line when it is
-/// missing or not a scene.
-bool loadMainScene(Scene& scene, const Options& o);
+/// What both backends build around the scene, in one place: the resource store, the
+/// preference store, the platform the scene sees, then the scene itself. A backend makes
+/// its devices first (they must outlive this), sets the screen size, then starts it.
+class World {
+public:
+    /// The stores for `options` (resources folder, seed), playing through `audio`, keeping
+    /// preferences in `dataFolder` and reaching the device through `services`.
+    World(const Options& options, Audio& audio, DeviceServices services,
+          const std::string& dataFolder);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Makes the scene, runs the setup's hook on it and builds the main scene; false with
+    /// a log line when the scene cannot be built (the scene then exists, empty). Once.
+    bool start(const SystemSetup& setup);
+
+    /// What the scene sees; the backend keeps the screen size up to date.
+    Platform& platform() { return platform_; }
+    /// The scene; valid after `start`.
+    Scene& scene() { return *scene_; }
+
+private:
+    Resources resources_;
+    Prefs prefs_;
+    Platform platform_;
+    std::unique_ptr<Scene> scene_;
+};
 
 } // namespace pavo

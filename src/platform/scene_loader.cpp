@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/field_io.h"
 #include "platform/log.h"
+#include "platform/parse.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -40,40 +41,28 @@ private:
     std::vector<PendingField> pending_;
 };
 
-bool readVec(const char* text, float* out, int n) {
-    for (int i = 0; i < n; ++i) {
-        char* end = nullptr;
-        out[i] = std::strtof(text, &end);
-        if (end == text) return false;
-        text = end;
-    }
-    while (*text == ' ')
-        ++text;
-    return *text == 0;
-}
-
 void Builder::transform(const pugi::xml_node& node, SceneObject& o) {
     float v[3];
     if (auto a = node.attribute("position")) {
-        if (readVec(a.value(), v, 3))
+        if (parseLooseNumbers(a.value(), v, 3))
             o.setLocalPosition({v[0], v[1], v[2]});
-        else if (readVec(a.value(), v, 2))
+        else if (parseLooseNumbers(a.value(), v, 2))
             o.setLocalPosition({v[0], v[1], 0});
         else
             Log::warning(source_ + ": bad position \"" + a.value() + "\"");
     }
     if (auto a = node.attribute("rotation")) {
-        if (readVec(a.value(), v, 1))
+        if (parseLooseNumbers(a.value(), v, 1))
             o.setLocalEulerAngles({0, 0, v[0]});
-        else if (readVec(a.value(), v, 3))
+        else if (parseLooseNumbers(a.value(), v, 3))
             o.setLocalEulerAngles({v[0], v[1], v[2]});
         else
             Log::warning(source_ + ": bad rotation \"" + a.value() + "\"");
     }
     if (auto a = node.attribute("scale")) {
-        if (readVec(a.value(), v, 3))
+        if (parseLooseNumbers(a.value(), v, 3))
             o.setLocalScale({v[0], v[1], v[2]});
-        else if (readVec(a.value(), v, 2))
+        else if (parseLooseNumbers(a.value(), v, 2))
             o.setLocalScale({v[0], v[1], 1});
         else
             Log::warning(source_ + ": bad scale \"" + a.value() + "\"");

@@ -4,8 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/component.h"
-#include "platform/handle.h"
 #include "platform/log.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -1,19 +1,15 @@
 #include "platform/text_label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/texture.h"
 
 namespace pavo {
@@ -22,10 +18,8 @@ PAVO_REGISTER(TextLabel);
 
 // The open font and the last raster, with what it was made from.
 struct TextLabel::Raster {
-    TTF_Font* font = nullptr;
+    std::unique_ptr<TtfFont> font;
     std::string fontFile;
-    int fontPoints = 0;
-    int lineSkip = 0;
     std::string failedFile; ///< a font that would not open is not retried
     bool resolved = false;  ///< whether `resolvedFile` answers `resolvedFont`
     std::string resolvedFont, resolvedFile;
@@ -34,15 +28,8 @@ struct TextLabel::Raster {
     int linePixels = 0;
     std::shared_ptr<Texture> image;
 
-    ~Raster() {
-        if (font) {
-            TTF_CloseFont(font);
-            TTF_Quit();
-        }
-    }
     bool open(const std::string& file, int linePixels);
     void sizeFor(int linePixels);
-    std::shared_ptr<Texture> draw(const std::string& s, const std::string& align);
 };
 
 TextLabel::TextLabel() : raster_(std::make_unique<Raster>()) {}
@@ -90,12 +77,6 @@ std::string findDefaultFont() {
     return {};
 }
 
-int wrappedAlign(const std::string& alignment) {
-    if (alignment == "left") return TTF_WRAPPED_ALIGN_LEFT;
-    if (alignment == "right") return TTF_WRAPPED_ALIGN_RIGHT;
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
 } // namespace
 
 const std::string& TextLabel::defaultFontFile() {
@@ -128,60 +109,24 @@ std::string TextLabel::fontFile() {
 bool TextLabel::Raster::open(const std::string& file, int pixels) {
     if (font && fontFile == file) return true;
     if (file == failedFile) return false;
-    if (font) {
-        TTF_CloseFont(font);
-        TTF_Quit();
-        font = nullptr;
-    }
-    if (TTF_Init() != 0) {
-        Log::error(std::string("TextLabel: SDL_ttf does not start: ") + TTF_GetError());
-        failedFile = file;
-        return false;
-    }
-    font = TTF_OpenFont(file.c_str(), pixels);
+    font.reset();
+    font = TtfFont::open(file, pixels);
     if (!font) {
-        Log::error("TextLabel: cannot open font " + file + ": " + TTF_GetError());
-        TTF_Quit();
         failedFile = file;
         return false;
     }
     fontFile = file;
-    fontPoints = pixels;
-    lineSkip = TTF_FontLineSkip(font);
     return true;
 }
 
 // Picks the point size whose line skip is the wanted number of pixels: faces differ in
 // how far apart they set their lines at a given size.
 void TextLabel::Raster::sizeFor(int pixels) {
-    if (lineSkip <= 0 || fontPoints <= 0) return;
-    float perPoint = float(lineSkip) / float(fontPoints);
+    if (font->lineSkip() <= 0 || font->points() <= 0) return;
+    float perPoint = float(font->lineSkip()) / float(font->points());
     int points = std::max(1, int(std::lround(float(pixels) / perPoint)));
-    if (points == fontPoints) return;
-    if (TTF_SetFontSize(font, points) != 0) return;
-    fontPoints = points;
-    lineSkip = TTF_FontLineSkip(font);
-}
-
-std::shared_ptr<Texture> TextLabel::Raster::draw(const std::string& s, const std::string& align) {
-    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
-    // Wrap width 0 breaks lines at "\n" only.
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), {255, 255, 255, 255}, 0);
-    if (!drawn) {
-        Log::warning("TextLabel: cannot draw \"" + s + "\": " + TTF_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba) return nullptr;
-    std::vector<unsigned char> px(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[std::size_t(y) * std::size_t(rgba->w) * 4],
-                    static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    auto t = std::make_shared<Texture>(rgba->w, rgba->h, std::move(px));
-    SDL_FreeSurface(rgba);
-    return t;
+    if (points == font->points()) return;
+    font->setPoints(points);
 }
 
 std::shared_ptr<Texture> TextLabel::image(int linePixels) {
@@ -198,14 +143,14 @@ std::shared_ptr<Texture> TextLabel::image(int linePixels) {
                 r.linePixels == linePixels && r.imageFont == file;
     if (!same) {
         r.sizeFor(linePixels);
-        r.image = r.draw(text, alignment);
+        r.image = r.font->draw(text, alignment);
         r.made = true;
         r.text = text;
         r.alignment = alignment;
         r.linePixels = linePixels;
         r.imageFont = file;
     }
-    unitsPerPixel_ = r.lineSkip > 0 ? fontSize / float(r.lineSkip) : 0;
+    unitsPerPixel_ = r.font->lineSkip() > 0 ? fontSize / float(r.font->lineSkip()) : 0;
     return r.image;
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/easing.h"
-#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/refs.h"
 #include "platform/value.h"
 
 namespace pavo {

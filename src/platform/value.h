@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/parse.h"
+
 namespace pavo {
 
 class SceneObject;
@@ -28,14 +30,7 @@ public:
     double number() const { return isNumber() ? std::get<double>(v_) : 0.0; }
     /// The number, or a string read as a decimal number, else 0.
     double asNumber() const {
-        if (isString()) {
-            try {
-                return std::stod(string());
-            } catch (...) {
-                return 0.0;
-            }
-        }
-        return number();
+        return isString() ? parseLeadingNumber(string()).value_or(0.0) : number();
     }
     /// The string, or the empty string when the value holds none.
     const std::string& string() const {

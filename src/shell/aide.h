@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

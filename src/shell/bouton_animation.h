@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/refs.h"
 
 namespace pavo {
 

@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
+#include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "composition/forme_scene.h"
-#include "platform/collider.h"
 #include "platform/physics.h"
+#include "platform/rigidbody.h"
 #include "recognition/forme_dessin_manager.h"
 #include "tutorial/tuto_manager.h"
 

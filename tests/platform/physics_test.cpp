@@ -11,6 +11,7 @@
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 

@@ -17,7 +17,6 @@
 #include "platform/fields.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
 #include "platform/program.h"
@@ -123,9 +122,7 @@ struct SceneWiring : ::testing::Test {
         platform.services = services.services();
         Sound::bind(&audio);
         scene = std::make_unique<Scene>(platform);
-        Options o;
-        o.resourcesDir = kResources;
-        loaded = loadMainScene(*scene, o);
+        loaded = loadMainScene(*scene);
         scene->frame(1 / 60.f, Input{}); // every component starts
     }
     ~SceneWiring() override {

@@ -1,7 +1,5 @@
 #include "platform/headless/headless_backend.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,12 +12,11 @@
 #include "platform/image_io.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/recording_services.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace pavo {
@@ -164,7 +161,7 @@ int fail(const std::string& message) {
 
 } // namespace
 
-int runHeadless(const Options& options, const SceneHook& hook) {
+int runHeadless(const Options& options, const SystemSetup& setup) {
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
         std::optional<std::string> text = readFile(options.script);
@@ -174,8 +171,7 @@ int runHeadless(const Options& options, const SceneHook& hook) {
         script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
     }
     // Headless runs never open a device: no window, no speaker.
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdlUseDummyDevices();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
     SdlAudio audio;
@@ -184,23 +180,14 @@ int runHeadless(const Options& options, const SceneHook& hook) {
     int year = options.year > 0 ? options.year : DesktopCalendar().year();
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
-    Resources resources(resourcesFolder(options), &audio);
-    Prefs prefs(folders.persistentData());
-    Platform platform;
-    platform.resources = &resources;
-    platform.prefs = &prefs;
-    platform.audio = &audio;
-    platform.services = services.services();
-    platform.screenWidth = options.width;
-    platform.screenHeight = options.height;
-    platform.seed = seedOf(options);
+    World world(options, audio, services.services(), folders.persistentData());
+    world.platform().screenWidth = options.width;
+    world.platform().screenHeight = options.height;
 
     int status = 0;
     {
-        Scene scene(platform);
-        if (hook) hook(scene);
-        if (!loadMainScene(scene, options)) return fail("cannot build the scene");
-        Run run(scene, platform, std::move(renderer), services);
+        if (!world.start(setup)) return fail("cannot build the scene");
+        Run run(world.scene(), world.platform(), std::move(renderer), services);
         std::string error;
         for (const ScriptCommand& c : script) {
             if (run.quit()) break;

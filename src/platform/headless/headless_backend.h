@@ -9,6 +9,6 @@ namespace pavo {
 /// services, a fixed 1/60 s clock; plays the script, runs the extra frames, writes the
 /// dump and the screenshot. Returns 0 when the run completes, else non-zero with one line
 /// on stderr naming the argument or script line at fault.
-int runHeadless(const Options& options, const SceneHook& hook);
+int runHeadless(const Options& options, const SystemSetup& setup);
 
 } // namespace pavo

@@ -7,8 +7,6 @@
 
 #include "platform/desktop_services.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio.h"
@@ -141,7 +139,7 @@ bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
 
 } // namespace
 
-int runWindow(const Options& options, const SceneHook& hook) {
+int runWindow(const Options& options, const SystemSetup& setup) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return 1;
@@ -161,21 +159,14 @@ int runWindow(const Options& options, const SceneHook& hook) {
         SdlAudio audio;
         FfmpegVideoPlayer video(window);
         DesktopServices desktop(video, options.dataDir, options.lang, options.year);
-        Resources resources(resourcesFolder(options), &audio);
-        Prefs prefs(desktop.folders().persistentData());
-        Platform platform;
-        platform.resources = &resources;
-        platform.prefs = &prefs;
-        platform.audio = &audio;
-        platform.services = desktop.services();
-        platform.seed = seedOf(options);
+        World world(options, audio, desktop.services(), desktop.folders().persistentData());
+        Platform& platform = world.platform();
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
         if (!renderer)
             status = 1;
         else {
-            Scene scene(platform);
-            if (hook) hook(scene);
-            if (!loadMainScene(scene, options)) status = 1;
+            if (!world.start(setup)) status = 1;
+            Scene& scene = world.scene();
             WindowInput input(window, desktop.keyboard());
             Input in;
             Uint64 last = SDL_GetPerformanceCounter();

@@ -7,6 +7,6 @@ namespace pavo {
 
 /// Runs the program in a resizable SDL window with real time, sound and input until it
 /// quits; returns the exit status.
-int runWindow(const Options& options, const SceneHook& hook);
+int runWindow(const Options& options, const SystemSetup& setup);
 
 } // namespace pavo

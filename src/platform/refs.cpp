@@ -1,4 +1,4 @@
-#include "platform/handle.h"
+#include "platform/refs.h"
 
 #include "platform/component.h"
 #include "platform/scene_object.h"

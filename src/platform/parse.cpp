@@ -1,0 +1,78 @@
+#include "platform/parse.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+
+namespace pavo {
+
+std::string_view trimText(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> splitText(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    if (trimText(s).empty()) return out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = s.find(sep, start);
+        out.push_back(trimText(s.substr(start, at - start)));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+bool parseNumber(std::string_view s, float& v) {
+    s = trimText(s);
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseNumber(std::string_view s, int& v) {
+    s = trimText(s);
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseNumbers(std::string_view s, float* out, int n) {
+    std::vector<std::string_view> parts;
+    for (auto p : splitText(s, ' '))
+        if (!p.empty()) parts.push_back(p);
+    if (int(parts.size()) != n) return false;
+    for (int i = 0; i < n; ++i)
+        if (!parseNumber(parts[i], out[i])) return false;
+    return true;
+}
+
+bool parseLooseNumbers(const char* text, float* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtof(text, &end);
+        if (end == text) return false;
+        text = end;
+    }
+    while (*text == ' ')
+        ++text;
+    return *text == 0;
+}
+
+std::optional<double> parseLeadingNumber(const std::string& s) {
+    // As std::stod does: a range error is told by errno, which is left as it was found.
+    const char* text = s.c_str();
+    char* end = nullptr;
+    int saved = errno;
+    errno = 0;
+    double v = std::strtod(text, &end);
+    bool outOfRange = errno == ERANGE;
+    if (errno == 0) errno = saved;
+    if (end == text || outOfRange) return std::nullopt;
+    return v;
+}
+
+} // namespace pavo

@@ -1,0 +1,51 @@
+#include "platform/sdl/sdl_desktop.h"
+
+#include <SDL.h>
+
+namespace pavo {
+
+std::optional<std::string> sdlPrefPath(std::string& why) {
+    char* path = SDL_GetPrefPath("Pavo", "Pavo");
+    if (!path) {
+        why = SDL_GetError();
+        return std::nullopt;
+    }
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+std::optional<std::string> sdlBasePath() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::nullopt;
+    std::string result = base;
+    SDL_free(base);
+    return result;
+}
+
+bool sdlOpenUrl(const std::string& address, std::string& why) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    why = SDL_GetError();
+    return false;
+}
+
+std::string sdlPreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string first = locales && locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    return first;
+}
+
+void sdlTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void sdlUseDummyDevices() {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+} // namespace pavo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pavo {
+
+/// SDL's preference folder for the app (made when missing), as SDL spells it; none with
+/// SDL's reason in `why`.
+std::optional<std::string> sdlPrefPath(std::string& why);
+
+/// The folder of the running program; none when SDL cannot tell.
+std::optional<std::string> sdlBasePath();
+
+/// Hands `address` to the desktop's opener as it is; false with SDL's reason in `why`.
+bool sdlOpenUrl(const std::string& address, std::string& why);
+
+/// The language code of the desktop's first preferred locale; empty when there is none.
+std::string sdlPreferredLanguage();
+
+/// Starts (true) or stops (false) SDL's text input events.
+void sdlTextInput(bool on);
+
+/// Points SDL at its dummy video and audio drivers, for runs that must open no device;
+/// call before SDL starts.
+void sdlUseDummyDevices();
+
+} // namespace pavo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/image_io.h"
+
+namespace pavo {
+
+/// Decodes bytes already checked to be a `type` image ("PNG" or "JPG") to RGBA through
+/// SDL_image; none with SDL_image's reason in `why` when it fails.
+std::optional<Image> sdlDecodeImage(const unsigned char* data, std::size_t size, const char* type,
+                                    std::string& why);
+
+/// Encodes a well-formed image as PNG bytes through SDL_image; none with the reason in `why`.
+std::optional<std::vector<unsigned char>> sdlEncodePng(const Image& image, std::string& why);
+
+/// Encodes a well-formed image as JPEG bytes (`quality` 1..100, alpha dropped) through
+/// SDL_image; none with the reason in `why`.
+std::optional<std::vector<unsigned char>> sdlEncodeJpeg(const Image& image, int quality,
+                                                        std::string& why);
+
+} // namespace pavo

@@ -1,0 +1,74 @@
+#include "platform/sdl/ttf_font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/texture.h"
+
+namespace pavo {
+
+namespace {
+
+int wrappedAlign(const std::string& alignment) {
+    if (alignment == "left") return TTF_WRAPPED_ALIGN_LEFT;
+    if (alignment == "right") return TTF_WRAPPED_ALIGN_RIGHT;
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+} // namespace
+
+std::unique_ptr<TtfFont> TtfFont::open(const std::string& file, int points) {
+    if (TTF_Init() != 0) {
+        Log::error(std::string("TextLabel: SDL_ttf does not start: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(file.c_str(), points);
+    if (!font) {
+        Log::error("TextLabel: cannot open font " + file + ": " + TTF_GetError());
+        TTF_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<TtfFont>(new TtfFont(font, points));
+}
+
+TtfFont::TtfFont(_TTF_Font* font, int points)
+    : font_(font), points_(points), lineSkip_(TTF_FontLineSkip(font)) {}
+
+TtfFont::~TtfFont() {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+}
+
+bool TtfFont::setPoints(int points) {
+    if (TTF_SetFontSize(font_, points) != 0) return false;
+    points_ = points;
+    lineSkip_ = TTF_FontLineSkip(font_);
+    return true;
+}
+
+std::shared_ptr<Texture> TtfFont::draw(const std::string& s, const std::string& align) {
+    TTF_SetFontWrappedAlign(font_, wrappedAlign(align));
+    // Wrap width 0 breaks lines at "\n" only.
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font_, s.c_str(), {255, 255, 255, 255}, 0);
+    if (!drawn) {
+        Log::warning("TextLabel: cannot draw \"" + s + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return nullptr;
+    std::vector<unsigned char> px(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&px[std::size_t(y) * std::size_t(rgba->w) * 4],
+                    static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    auto t = std::make_shared<Texture>(rgba->w, rgba->h, std::move(px));
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+} // namespace pavo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// SDL_ttf's own name for its font, declared here so that this header needs no SDL header.
+struct _TTF_Font;
+
+namespace pavo {
+
+class Texture;
+
+/// One face of SDL_ttf open at one point size; SDL_ttf stays started while any is open.
+class TtfFont {
+public:
+    /// Opens `file` at `points`; null with a log line when SDL_ttf does not start or the
+    /// file does not open.
+    static std::unique_ptr<TtfFont> open(const std::string& file, int points);
+    ~TtfFont();
+    TtfFont(const TtfFont&) = delete;
+    TtfFont& operator=(const TtfFont&) = delete;
+
+    /// The point size the face is open at.
+    int points() const { return points_; }
+    /// Pixels from one line to the next at the current size.
+    int lineSkip() const { return lineSkip_; }
+    /// Changes the point size; false (and nothing changed) when SDL_ttf refuses it.
+    bool setPoints(int points);
+    /// `text` drawn white, lines broken at "\n" only and placed by `alignment` ("left",
+    /// "right", else centred); null with a log line when it cannot be drawn.
+    std::shared_ptr<Texture> draw(const std::string& text, const std::string& alignment);
+
+private:
+    TtfFont(_TTF_Font* font, int points);
+    _TTF_Font* font_;
+    int points_;
+    int lineSkip_;
+};
+
+} // namespace pavo

@@ -1,0 +1,101 @@
+#include "platform/parse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace pavo {
+namespace {
+
+// The three readings differ on purpose (data written for each relies on it): one table
+// shows what each makes of the same text.
+struct Case {
+    const char* text;
+    bool setting;   // parseNumber accepts it
+    bool transform; // parseLooseNumbers accepts it as one number
+    bool argument;  // parseLeadingNumber finds a number
+    float value;    // what the readings that accept it give
+};
+
+TEST(ParseTest, EachReadingKeepsItsSyntax) {
+    const Case cases[] = {
+        {"1.5", true, true, true, 1.5f},
+        {" \t2.25\n", true, false, true, 2.25f}, // a trailing new line is not a space
+        {"-3", true, true, true, -3},
+        {"+4", false, true, true, 4},
+        {"0x10", false, true, true, 16},
+        {"5 ", true, true, true, 5},
+        {"6abc", false, false, true, 6},
+        {"1e400", false, true, false, INFINITY},
+        {"", false, false, false, 0},
+        {"abc", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float setting = 0, transform = 0;
+        EXPECT_EQ(parseNumber(c.text, setting), c.setting);
+        EXPECT_EQ(parseLooseNumbers(c.text, &transform, 1), c.transform);
+        std::optional<double> argument = parseLeadingNumber(c.text);
+        EXPECT_EQ(argument.has_value(), c.argument);
+        if (c.setting) {
+            EXPECT_EQ(setting, c.value);
+        }
+        if (c.transform) {
+            EXPECT_EQ(transform, c.value);
+        }
+        if (c.argument) {
+            EXPECT_EQ(float(*argument), c.value);
+        }
+    }
+}
+
+// A dispatched argument has always been read by std::stod, which throws where we give none.
+TEST(ParseTest, ArgumentsReadAsStodDoes) {
+    for (const char* text : {"7", " 8.5x", "0x1p3", "1e-400", "1e400", "-", "", " nan"}) {
+        SCOPED_TRACE(text);
+        std::optional<double> stod;
+        try {
+            stod = std::stod(text);
+        } catch (...) {
+        }
+        std::optional<double> ours = parseLeadingNumber(text);
+        ASSERT_EQ(ours.has_value(), stod.has_value());
+        if (ours && !std::isnan(*ours)) {
+            EXPECT_EQ(*ours, *stod);
+        }
+    }
+}
+
+TEST(ParseTest, NoReadingRefusesInfinityOrNan) {
+    float v = 0;
+    EXPECT_TRUE(parseNumber("inf", v));
+    EXPECT_TRUE(std::isinf(v));
+    EXPECT_TRUE(parseLooseNumbers("nan", &v, 1));
+    EXPECT_TRUE(std::isnan(v));
+    EXPECT_TRUE(std::isinf(parseLeadingNumber("-inf").value_or(0)));
+}
+
+TEST(ParseTest, VectorsNeedExactlyTheirCount) {
+    float v[3] = {};
+    EXPECT_TRUE(parseNumbers(" 1  2 3 ", v, 3));
+    EXPECT_EQ(v[2], 3);
+    EXPECT_FALSE(parseNumbers("1 2", v, 3));
+    EXPECT_FALSE(parseNumbers("1 2 3 4", v, 3));
+    EXPECT_TRUE(parseLooseNumbers("1\t2 3  ", v, 3));
+    EXPECT_FALSE(parseLooseNumbers("1 2", v, 3));
+    EXPECT_FALSE(parseLooseNumbers("1 2 3 4", v, 3));
+    EXPECT_FALSE(parseLooseNumbers("1,2,3", v, 3));
+}
+
+TEST(ParseTest, WholeNumbersAreWholeTexts) {
+    int n = 0;
+    EXPECT_TRUE(parseNumber(" 42 ", n));
+    EXPECT_EQ(n, 42);
+    EXPECT_FALSE(parseNumber("4.2", n));
+    EXPECT_FALSE(parseNumber("", n));
+}
+
+} // namespace
+} // namespace pavo
