@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -40,7 +41,7 @@ void _boutonLangue::changeLangue() {
     if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(currentLanguage);
     if (Component* menu = object().getComponent("_menuPrincipal")) menu->call("changeTexte");
     // Switching the about window off and on makes its translated labels fetch anew.
-    if (SceneObject* apropos = scene().find("FenetreApropos")) {
+    if (SceneObject* apropos = scene().find(objets::kFenetreApropos)) {
         apropos->setActive(false);
         apropos->setActive(true);
     }

@@ -1,6 +1,7 @@
 #include "shell/bouton_principal.h"
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_menu_scrolleur.h"
@@ -20,15 +21,6 @@
 namespace pavo {
 
 PAVO_REGISTER(_boutonPrincipal);
-
-namespace {
-
-template <class T> T* surObjet(Scene& scene, const char* nom) {
-    SceneObject* o = scene.find(nom);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-} // namespace
 
 const OpTable& _boutonPrincipal::operations() const {
     static const OpTable t = Ops<_boutonPrincipal>()
@@ -59,12 +51,12 @@ void _boutonPrincipal::start() {
         fermer = {"Menu_png/bouton_retour", t};
     if (auto* sprite = object().getComponent<Sprite>())
         chapeau = {sprite->texture.path, sprite->currentTexture()};
-    ligne = scene().find("Ligne_chapeau");
-    menu_forme = surObjet<_formeMenu>(scene(), "Menu_forme");
-    menu_principal = surObjet<_menuPrincipal>(scene(), "Menu_principal");
-    tuto_manager = surObjet<_tutoManager>(scene(), "Tuto");
-    formeMenuScrolleur = surObjet<_formeMenuScrolleur>(scene(), "Menu_forme");
-    parentalGate = scene().find("ParentalGate");
+    ligne = scene().find(objets::kLigneChapeau);
+    menu_forme = scene().componentOn<_formeMenu>(objets::kMenuForme);
+    menu_principal = scene().componentOn<_menuPrincipal>(objets::kMenuPrincipal);
+    tuto_manager = scene().componentOn<_tutoManager>(objets::kTuto);
+    formeMenuScrolleur = scene().componentOn<_formeMenuScrolleur>(objets::kMenuForme);
+    parentalGate = scene().find(objets::kParentalGate);
 }
 
 void _boutonPrincipal::update() {

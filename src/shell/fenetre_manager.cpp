@@ -1,5 +1,6 @@
 #include "shell/fenetre_manager.h"
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/camera.h"
@@ -48,7 +49,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
 }
 
 void _fenetreManager::enregistrer() {
-    SceneObject* feuille = scene().find("Feuille");
+    SceneObject* feuille = scene().find(objets::kFeuille);
     SceneObject* formes = feuille ? feuille->findChild("Formes") : nullptr;
     if (!formes || formes->children().empty()) {
         refuse("photo_not_enough");
@@ -60,8 +61,7 @@ void _fenetreManager::enregistrer() {
 }
 
 void _fenetreManager::envoyer() {
-    SceneObject* menu = scene().find("Menu_forme");
-    _formeMenu* palette = menu ? menu->getComponent<_formeMenu>() : nullptr;
+    _formeMenu* palette = scene().componentOn<_formeMenu>(objets::kMenuForme);
     bool placee = false;
     if (palette)
         for (const ObjectRef& f : palette->formes)
@@ -94,8 +94,8 @@ void _fenetreManager::aide() {
 }
 
 void _fenetreManager::clicBoutonPrincipal() {
-    SceneObject* o = scene().find("Bouton_principal");
-    if (auto* bouton = o ? o->getComponent<_boutonPrincipal>() : nullptr) bouton->clic();
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
 }
 
 void _fenetreManager::refuse(const char* cle) {
