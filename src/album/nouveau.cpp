@@ -7,21 +7,12 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/aide.h"
+#include "shell/bouton_principal.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_nouveau);
-
-namespace {
-
-/// The main button's component, reached by its operation names.
-Component* boutonPrincipal(Scene& scene) {
-    SceneObject* o = scene.find(objets::kBoutonPrincipal);
-    return o ? o->getComponent("_boutonPrincipal") : nullptr;
-}
-
-} // namespace
 
 const OpTable& _nouveau::operations() const {
     static const OpTable t = Ops<_nouveau>()
@@ -36,16 +27,18 @@ void _nouveau::nouveau() {
     SceneObject* fenetres = scene().find(objets::kFenetres);
     Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "nouveau_dessin"), fenetres,
                   "creer_nouveau", "null");
-    if (Component* bouton = boutonPrincipal(scene())) bouton->call("cacheTout", Value(fenetres));
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->cacheTout(fenetres);
 }
 
 void _nouveau::creer_nouveau() {
     if (auto* menu = scene().componentOn<_formeMenu>(objets::kMenuForme))
         menu->detruitToutesLesFormes();
-    if (Component* bouton = boutonPrincipal(scene())) bouton->call("clic");
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
     if (auto* tuto = scene().componentOn<_tutoManager>(objets::kTuto)) {
         tuto->step = _tutoManager::kEteint;
-        tuto->call("cache");
+        tuto->cache();
     }
 }
 

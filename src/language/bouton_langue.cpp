@@ -12,6 +12,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
+#include "shell/menu_principal.h"
 
 namespace pavo {
 
@@ -39,7 +40,7 @@ void _boutonLangue::changeLangue() {
     currentLanguageName = index < languesName.size() ? languesName[index] : currentLanguage;
     if (Prefs* prefs = scene().platform().prefs) prefs->setString("language", currentLanguage);
     if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(currentLanguage);
-    if (Component* menu = object().getComponent("_menuPrincipal")) menu->call("changeTexte");
+    if (auto* menu = object().getComponent<_menuPrincipal>()) menu->changeTexte();
     // Switching the about window off and on makes its translated labels fetch anew.
     if (SceneObject* apropos = scene().find(objets::kFenetreApropos)) {
         apropos->setActive(false);

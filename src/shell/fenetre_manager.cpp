@@ -7,8 +7,10 @@
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "sharing/fenetre_apropos.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -83,14 +85,12 @@ void _fenetreManager::joueur() {
 void _fenetreManager::apropos(int page) {
     if (!fenetreApropos) return;
     fenetreApropos->setActive(true);
-    if (Component* f = fenetreApropos->getComponent("_fenetreApropos")) f->call("ouvre", page);
+    if (auto* f = componentOf<_fenetreApropos>(fenetreApropos.get())) f->ouvre(page);
 }
 
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
-    if (tutoManager)
-        if (Component* tuto = tutoManager->getComponent("_tutoManager"))
-            tuto->call("recommenceDuDebut");
+    if (auto* tuto = componentOf<_tutoManager>(tutoManager.get())) tuto->recommenceDuDebut();
 }
 
 void _fenetreManager::clicBoutonPrincipal() {
