@@ -1,26 +1,18 @@
 #include "album/nouveau.h"
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/aide.h"
+#include "shell/bouton_principal.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
 PAVO_REGISTER(_nouveau);
-
-namespace {
-
-/// The main button's component, reached by its operation names.
-Component* boutonPrincipal(Scene& scene) {
-    SceneObject* o = scene.find("Bouton_principal");
-    return o ? o->getComponent("_boutonPrincipal") : nullptr;
-}
-
-} // namespace
 
 const OpTable& _nouveau::operations() const {
     static const OpTable t = Ops<_nouveau>()
@@ -32,21 +24,21 @@ const OpTable& _nouveau::operations() const {
 }
 
 void _nouveau::nouveau() {
-    SceneObject* fenetres = scene().find("Fenetres");
+    SceneObject* fenetres = scene().find(objets::kFenetres);
     Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "nouveau_dessin"), fenetres,
                   "creer_nouveau", "null");
-    if (Component* bouton = boutonPrincipal(scene())) bouton->call("cacheTout", Value(fenetres));
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->cacheTout(fenetres);
 }
 
 void _nouveau::creer_nouveau() {
-    if (SceneObject* m = scene().find("Menu_forme"))
-        if (_formeMenu* menu = m->getComponent<_formeMenu>()) menu->detruitToutesLesFormes();
-    if (Component* bouton = boutonPrincipal(scene())) bouton->call("clic");
-    if (SceneObject* t = scene().find("Tuto")) {
-        if (_tutoManager* tuto = t->getComponent<_tutoManager>()) {
-            tuto->step = _tutoManager::kEteint;
-            tuto->call("cache");
-        }
+    if (auto* menu = scene().componentOn<_formeMenu>(objets::kMenuForme))
+        menu->detruitToutesLesFormes();
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
+    if (auto* tuto = scene().componentOn<_tutoManager>(objets::kTuto)) {
+        tuto->step = _tutoManager::kEteint;
+        tuto->cache();
     }
 }
 

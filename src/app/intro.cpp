@@ -1,5 +1,6 @@
 #include "app/intro.h"
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -29,10 +30,6 @@ constexpr float kMonteeFeuille = 2;       // seconds of the sheet's rise
 constexpr float kDepartFeuille = -1;      // world y the sheet rises from
 constexpr int kTapsPourPasser = 3;
 
-template <class T> T* composant(const char* nom, Scene& scene) {
-    SceneObject* o = scene.find(nom);
-    return o ? o->getComponent<T>() : nullptr;
-}
 } // namespace
 
 const OpTable& _intro::operations() const {
@@ -56,11 +53,11 @@ void _intro::fields(FieldVisitor& f) {
 }
 
 void _intro::start() {
-    menu = scene().find("Menu");
-    tuto = scene().find("Tuto");
-    feuille = scene().find("Feuille");
+    menu = scene().find(objets::kMenu);
+    tuto = scene().find(objets::kTuto);
+    feuille = scene().find(objets::kFeuille);
     object().setPosition(kDevantTout);
-    fenetres = scene().find("Fenetres");
+    fenetres = scene().find(objets::kFenetres);
     PlayVideo(kVideo);
 }
 
@@ -149,20 +146,21 @@ void _intro::afficher_popup() {
 void _intro::start_sans_popup() {
     if (SceneObject* m = menu.get()) m->setActive(true);
     Tweens& tw = scene().tweens();
-    if (SceneObject* bouton = scene().find("Bouton_principal"))
+    if (SceneObject* bouton = scene().find(objets::kBoutonPrincipal))
         tw.scaleFrom(*bouton, Axes::xy(0, 0), {.duration = kApparitionBouton});
     if (SceneObject* f = feuille.get())
         tw.moveFrom(*f, {.y = kDepartFeuille}, {.duration = kMonteeFeuille});
-    if (auto* palette = composant<_formeMenu>("Menu_forme", scene())) palette->creerBarreDeForme();
-    if (auto* bouton = composant<_boutonPrincipal>("Bouton_principal", scene()))
+    if (auto* palette = scene().componentOn<_formeMenu>(objets::kMenuForme))
+        palette->creerBarreDeForme();
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->start_sans_popup();
-    if (auto* t = composant<_tutoManager>("Tuto", scene())) t->demarreDecompteBouton();
+    if (auto* t = scene().componentOn<_tutoManager>(objets::kTuto)) t->demarreDecompteBouton();
     object().destroy();
 }
 
 void _intro::popup_noter() {
-    if (auto* fm = composant<_fenetreManager>("Fenetres", scene())) fm->apropos(kPageNoter);
-    if (auto* bouton = composant<_boutonPrincipal>("Bouton_principal", scene()))
+    if (auto* fm = scene().componentOn<_fenetreManager>(objets::kFenetres)) fm->apropos(kPageNoter);
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->autorise_clic = true;
     object().destroy();
 }

@@ -1,5 +1,6 @@
 #include "app/noter.h"
 
+#include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "language/trad_manager.h"
 #include "platform/log.h"
@@ -15,11 +16,6 @@ namespace pavo {
 PAVO_REGISTER(_noter);
 
 namespace {
-_boutonPrincipal* boutonPrincipal(Scene& scene) {
-    SceneObject* o = scene.find("Bouton_principal");
-    return o ? o->getComponent<_boutonPrincipal>() : nullptr;
-}
-
 bool estHttps(const std::string& adresse) {
     return adresse.rfind("https://", 0) == 0 && adresse.size() > 8;
 }
@@ -41,8 +37,7 @@ void _noter::fields(FieldVisitor& f) {
 }
 
 void _noter::start() {
-    SceneObject* gate = scene().find("ParentalGate");
-    parentalGate = gate ? gate->getComponent<_parentalGate>() : nullptr;
+    parentalGate = scene().componentOn<_parentalGate>(objets::kParentalGate);
 }
 
 void _noter::afficher() {
@@ -53,7 +48,8 @@ void _noter::afficher_suite() {
     // "null" as the cancel answer: one button, and the background only closes the dialog.
     Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "rate_text"), &object(), "aller_au_store",
                   "null");
-    if (_boutonPrincipal* bouton = boutonPrincipal(scene())) {
+    if (_boutonPrincipal* bouton =
+            scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal)) {
         bouton->clic();
         bouton->cacheTout(&object());
     }
@@ -75,7 +71,8 @@ void _noter::aller_au_store() {
         Log::warning("_noter: store address is not https: '" + adresseDuStore + "'");
     else if (ouvreur)
         ouvreur->open(adresseDuStore);
-    if (_boutonPrincipal* bouton = boutonPrincipal(scene())) bouton->clic();
+    if (_boutonPrincipal* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
 }
 
 } // namespace pavo

@@ -1,5 +1,6 @@
 #include "app/quitter.h"
 
+#include "app/noms_de_la_scene.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -36,8 +37,8 @@ void _quitter::quitterLeJeuPourDeBon() {
 }
 
 void _quitter::cancel() {
-    SceneObject* o = scene().find("Bouton_principal");
-    if (auto* bouton = o ? o->getComponent<_boutonPrincipal>() : nullptr) bouton->clic();
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
 }
 
 } // namespace pavo

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_types.h"
@@ -112,7 +113,7 @@ void _forme::fields(FieldVisitor& f) {
 }
 
 void _forme::awake() {
-    if (SceneObject* m = scene().find("Menu_forme")) menuForme = m->getComponent<_formeMenu>();
+    menuForme = scene().componentOn<_formeMenu>(objets::kMenuForme);
     dessinManager = object().getComponent<_formeDessinManager>();
     choisirUneCouleur(-1);
     ++numero;
@@ -241,7 +242,7 @@ void _forme::retireDuMenu() {
     object().setLocalScale({0, 0, 0});
     object().setLayer(kCoucheDeLaFeuille);
     dansLeMenu = false;
-    if (SceneObject* feuille = scene().find("Feuille"))
+    if (SceneObject* feuille = scene().find(objets::kFeuille))
         if (SceneObject* formes = feuille->findChild("Formes")) object().setParent(formes, true);
     if (_formeMenu* menu = menuForme.get()) menu->retireFormeDuMenu(&object());
     object().setLocalScale({baseTaille, baseTaille, 1});

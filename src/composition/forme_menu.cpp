@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_menu_scrolleur.h"
 #include "composition/forme_mouse_manager.h"
@@ -170,7 +171,7 @@ void _formeMenu::detruitForme(SceneObject* f) {
 void _formeMenu::detruitToutesLesFormes() {
     // Taken from the sheet: other objects are named "Formes" too (a page of the about
     // window), and a scene-wide search could find one of them first.
-    SceneObject* feuille = scene().find("Feuille");
+    SceneObject* feuille = scene().find(objets::kFeuille);
     if (SceneObject* conteneur = feuille ? feuille->findChild("Formes") : nullptr)
         for (auto& enfant : conteneur->children())
             enfant->destroy();

@@ -1,5 +1,6 @@
 #include "composition/forme_mouse_manager.h"
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
@@ -28,11 +29,6 @@ bool memePosition(Vec3 a, Vec3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < kImmobile * kImmobile;
 }
 
-template <class T> T* surObjet(Scene& scene, const char* nom) {
-    SceneObject* o = scene.find(nom);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 } // namespace
 
 void _formeMouseManager::fields(FieldVisitor& f) {
@@ -56,9 +52,9 @@ void _formeMouseManager::fields(FieldVisitor& f) {
 void _formeMouseManager::start() {
     forme = object().getComponent<_forme>();
     dessinManager = object().getComponent<_formeDessinManager>();
-    menuForme = surObjet<_formeMenu>(scene(), "Menu_forme");
-    menu = surObjet<_menu>(scene(), "Menu");
-    tutoManager = surObjet<_tutoManager>(scene(), "Tuto");
+    menuForme = scene().componentOn<_formeMenu>(objets::kMenuForme);
+    menu = scene().componentOn<_menu>(objets::kMenu);
+    tutoManager = scene().componentOn<_tutoManager>(objets::kTuto);
 }
 
 void _formeMouseManager::onPointerDown() {

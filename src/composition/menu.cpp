@@ -1,5 +1,6 @@
 #include "composition/menu.h"
 
+#include "app/noms_de_la_scene.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/registry.h"
@@ -36,7 +37,7 @@ void _menu::fields(FieldVisitor& f) {
 }
 
 void _menu::start() {
-    poubelle = scene().find("Poubelle");
+    poubelle = scene().find(objets::kPoubelle);
     if (SceneObject* p = poubelle.get()) p->setActive(false);
     if (Camera* cam = scene().mainCamera())
         object().setPosition(cam->viewportToWorld({0, 0, kProfondeurMenu}) + kCoinDuMenu);

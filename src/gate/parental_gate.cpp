@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "app/noms_de_la_scene.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr Vec3 kPositionVisible{0, 0, 1};
 constexpr Vec3 kPositionCachee{5555, 5555, 1};
-constexpr const char* kFenetrePartager = "FenetrePartager";
 
 } // namespace
 
@@ -68,7 +68,7 @@ void _parentalGate::fields(FieldVisitor& f) {
 }
 
 void _parentalGate::start() {
-    feuille = scene().find("Feuille");
+    feuille = scene().find(objets::kFeuille);
     // A fixed bound would shut out every parent born after it as the years go by: a year
     // opens the gate when its person is at least 18 this year.
     if (Calendar* calendrier = scene().services().calendar)
@@ -224,7 +224,7 @@ void _parentalGate::envoieOperationRetenue() {
 }
 
 bool _parentalGate::parentEstFenetrePartager() const {
-    return fenetreParent && fenetreParent->name() == kFenetrePartager;
+    return fenetreParent && fenetreParent->name() == objets::kFenetrePartager;
 }
 
 void _parentalGate::appelleFenetrePartager(const char* op) {

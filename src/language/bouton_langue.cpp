@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -11,6 +12,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
+#include "shell/menu_principal.h"
 
 namespace pavo {
 
@@ -38,9 +40,9 @@ void _boutonLangue::changeLangue() {
     currentLanguageName = index < languesName.size() ? languesName[index] : currentLanguage;
     if (Prefs* prefs = scene().platform().prefs) prefs->setString("language", currentLanguage);
     if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(currentLanguage);
-    if (Component* menu = object().getComponent("_menuPrincipal")) menu->call("changeTexte");
+    if (auto* menu = object().getComponent<_menuPrincipal>()) menu->changeTexte();
     // Switching the about window off and on makes its translated labels fetch anew.
-    if (SceneObject* apropos = scene().find("FenetreApropos")) {
+    if (SceneObject* apropos = scene().find(objets::kFenetreApropos)) {
         apropos->setActive(false);
         apropos->setActive(true);
     }

@@ -1,6 +1,7 @@
 #include "language/trad_manager.h"
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -48,11 +49,11 @@ void TradManager::fields(FieldVisitor& f) {
 TradManager* TradManager::GetInstance(Scene& scene) {
     TradManager* live = Instance.get();
     if (!live) {
-        SceneObject* o = scene.find("TradManager");
+        SceneObject* o = scene.find(objets::kTradManager);
         if (!o) {
             o = instantiate(scene, "Traductions/TradManager");
             if (!o) return nullptr;
-            o->setName("TradManager");
+            o->setName(std::string(objets::kTradManager));
         }
         Instance = o->getComponent<TradManager>();
         live = Instance.get();

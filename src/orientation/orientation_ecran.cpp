@@ -40,10 +40,6 @@ bool estUneOrientation(int o) {
 
 } // namespace
 
-template <class T> T* _orientationEcran::lien(const ObjectRef& o) const {
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 std::string _orientationEcran::nomOrientation(int o) {
     return estUneOrientation(o) ? std::string(LesOrientations[std::size_t(o)].nom) : "";
 }
@@ -130,16 +126,16 @@ void _orientationEcran::tourneSimulation() {
 
 bool _orientationEcran::clicAutoriser() const {
     // Without a sheet nothing can refuse the turn.
-    auto* f = lien<_feuille>(feuille);
+    auto* f = componentOf<_feuille>(feuille.get());
     return !f || f->clicAutoriser;
 }
 
 void _orientationEcran::previentLesAutres() {
-    if (auto* t = lien<_tutoManager>(tuto)) t->changeOrientation();
+    if (auto* t = componentOf<_tutoManager>(tuto.get())) t->changeOrientation();
     // The keys are built now, with the new orientation and the horizon point of the
     // previous change: that point depends only on the camera, which does not move.
-    if (auto* m = lien<_formeMenu>(menuForme)) m->afficheLesDessins();
-    if (auto* p = lien<_fenetrePartager>(fenetrePartager)) p->changeOrientation();
+    if (auto* m = componentOf<_formeMenu>(menuForme.get())) m->afficheLesDessins();
+    if (auto* p = componentOf<_fenetrePartager>(fenetrePartager.get())) p->changeOrientation();
 }
 
 void _orientationEcran::calculePositionHorizon() {
@@ -151,9 +147,11 @@ void _orientationEcran::calculePositionHorizon() {
 }
 
 void _orientationEcran::tourneLInterface(int angle) {
-    if (auto* b = lien<_boutonPrincipal>(boutonPrincipal)) b->effectueRotation(angle, tweenSpeed);
-    if (auto* m = lien<_menuPrincipal>(menuPrincipal)) m->effectueRotation(angle, tweenSpeed);
-    if (auto* m = lien<_menu>(menu)) m->effectueRotation(angle, tweenSpeed);
+    if (auto* b = componentOf<_boutonPrincipal>(boutonPrincipal.get()))
+        b->effectueRotation(angle, tweenSpeed);
+    if (auto* m = componentOf<_menuPrincipal>(menuPrincipal.get()))
+        m->effectueRotation(angle, tweenSpeed);
+    if (auto* m = componentOf<_menu>(menu.get())) m->effectueRotation(angle, tweenSpeed);
     const TweenParams p{.duration = tweenSpeed};
     if (ligneHorizon) scene().tweens().rotateTo(*ligneHorizon.get(), float(angle), p);
     if (fenetres) scene().tweens().rotateTo(*fenetres.get(), float(angle), p);

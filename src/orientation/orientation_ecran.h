@@ -79,8 +79,6 @@ private:
     void deplaceFenetres();
     void deplaceLigneHorizon();
     bool clicAutoriser() const;
-    /// The component T of a linked object, or null when the link is empty.
-    template <class T> T* lien(const ObjectRef& o) const;
 
     // Links set in the scene; an empty one means that part of the interface is not built,
     // and the call to it is skipped.

@@ -10,13 +10,12 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/scene_object.h"
 #include "platform/scheduler.h"
 #include "platform/value.h"
 
 namespace pavo {
 
-class SceneObject;
-class Component;
 class Tweens;
 class Physics;
 class Camera;
@@ -39,6 +38,11 @@ public:
     /// The active object of that name anywhere in the scene, or a "A/B" path from the root;
     /// null when there is none, as for an inactive one.
     SceneObject* find(std::string_view name) const;
+    /// The first component of type T on the active object `name` (as `find`), or null when
+    /// there is no such object or it has none.
+    template <class T> T* componentOn(std::string_view name) const {
+        return componentOf<T>(find(name));
+    }
     /// Calls `f` on every object, depth first, parents before children, inactive ones too.
     void forEach(const std::function<void(SceneObject&)>& f) const;
 

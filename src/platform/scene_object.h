@@ -116,4 +116,9 @@ private:
     mutable bool dirty_ = true;
 };
 
+/// The first component of type T on `o`, or null when `o` is null or has none.
+template <class T> T* componentOf(const SceneObject* o) {
+    return o ? o->getComponent<T>() : nullptr;
+}
+
 } // namespace pavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -41,8 +42,7 @@ void Bouton_url::fields(FieldVisitor& f) {
 }
 
 void Bouton_url::start() {
-    SceneObject* gate = scene().find("ParentalGate");
-    parentalGate = gate ? gate->getComponent<_parentalGate>() : nullptr;
+    parentalGate = scene().componentOn<_parentalGate>(objets::kParentalGate);
 }
 
 void Bouton_url::onPointerUp() {
@@ -71,7 +71,7 @@ void Bouton_url::action() {
         return;
     }
     if (!parentalGate->parentGateOpen) {
-        parentalGate->affiche(scene().find("FenetreApropos"), &object(), "action");
+        parentalGate->affiche(scene().find(objets::kFenetreApropos), &object(), "action");
         return;
     }
     if (in_app_button)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/noms_de_la_scene.h"
 #include "composition/feuille.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/camera.h"
@@ -54,10 +55,9 @@ void _fenetreApropos::fields(FieldVisitor& f) {
 }
 
 void _fenetreApropos::start() {
-    parentalGate = scene().find("ParentalGate");
+    parentalGate = scene().find(objets::kParentalGate);
     pages = object().findChild("Pages");
-    SceneObject* f = scene().find("Feuille");
-    feuille = f ? f->getComponent<_feuille>() : nullptr;
+    feuille = scene().componentOn<_feuille>(objets::kFeuille);
     cache();
 }
 
@@ -98,8 +98,7 @@ void _fenetreApropos::affiche() {
     if (feuille) feuille->interditLeClic(true);
     ouverte = true;
     deplaceFenetre(0);
-    SceneObject* o = scene().find("Bouton_principal");
-    boutonPrincipal = o ? o->getComponent<_boutonPrincipal>() : nullptr;
+    boutonPrincipal = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     if (boutonPrincipal) boutonPrincipal->cacheTout(&object());
 }
 
@@ -122,8 +121,7 @@ void _fenetreApropos::cache() {
 
 void _fenetreApropos::retour() {
     cache();
-    SceneObject* o = scene().find("Bouton_principal");
-    boutonPrincipal = o ? o->getComponent<_boutonPrincipal>() : nullptr;
+    boutonPrincipal = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     if (boutonPrincipal) boutonPrincipal->clic();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -155,8 +156,7 @@ void _aide::cacheAttente() {
 }
 
 _aide* Aide::instance(Scene& scene) {
-    SceneObject* o = scene.find("Aide");
-    return o ? o->getComponent<_aide>() : nullptr;
+    return scene.componentOn<_aide>(objets::kAide);
 }
 
 void Aide::Affiche(Scene& scene, const std::string& message) {

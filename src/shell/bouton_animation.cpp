@@ -1,5 +1,6 @@
 #include "shell/bouton_animation.h"
 
+#include "app/noms_de_la_scene.h"
 #include "platform/collider.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -40,7 +41,7 @@ void _boutonAnimation::fields(FieldVisitor& f) {
 }
 
 void _boutonAnimation::start() {
-    bouton_principal = scene().find("Bouton_principal");
+    bouton_principal = scene().find(objets::kBoutonPrincipal);
     if (object().name() != "apropos") return;
     etoile = object().findChild("Image");
     etoileGA = etoile;

@@ -1,10 +1,11 @@
 #include "shell/bouton_principal.h"
 
 #include "app/db.h"
+#include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_menu_scrolleur.h"
-#include "platform/field_io.h"
+#include "gate/parental_gate.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
@@ -20,15 +21,6 @@
 namespace pavo {
 
 PAVO_REGISTER(_boutonPrincipal);
-
-namespace {
-
-template <class T> T* surObjet(Scene& scene, const char* nom) {
-    SceneObject* o = scene.find(nom);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-} // namespace
 
 const OpTable& _boutonPrincipal::operations() const {
     static const OpTable t = Ops<_boutonPrincipal>()
@@ -59,12 +51,12 @@ void _boutonPrincipal::start() {
         fermer = {"Menu_png/bouton_retour", t};
     if (auto* sprite = object().getComponent<Sprite>())
         chapeau = {sprite->texture.path, sprite->currentTexture()};
-    ligne = scene().find("Ligne_chapeau");
-    menu_forme = surObjet<_formeMenu>(scene(), "Menu_forme");
-    menu_principal = surObjet<_menuPrincipal>(scene(), "Menu_principal");
-    tuto_manager = surObjet<_tutoManager>(scene(), "Tuto");
-    formeMenuScrolleur = surObjet<_formeMenuScrolleur>(scene(), "Menu_forme");
-    parentalGate = scene().find("ParentalGate");
+    ligne = scene().find(objets::kLigneChapeau);
+    menu_forme = scene().componentOn<_formeMenu>(objets::kMenuForme);
+    menu_principal = scene().componentOn<_menuPrincipal>(objets::kMenuPrincipal);
+    tuto_manager = scene().componentOn<_tutoManager>(objets::kTuto);
+    formeMenuScrolleur = scene().componentOn<_formeMenuScrolleur>(objets::kMenuForme);
+    parentalGate = scene().find(objets::kParentalGate);
 }
 
 void _boutonPrincipal::update() {
@@ -80,10 +72,10 @@ void _boutonPrincipal::clic() {
     if (!tout_est_cacher) {
         Log::info("clic : normal");
         clicNormal();
-    } else if (Component* gate = gateAffichee()) {
+    } else if (_parentalGate* gate = gateAffichee()) {
         Log::info("clic : tout est cacher");
         Log::info("clic : parentalGate cache");
-        gate->call("cache"); // only the gate closes: its window stays open, the rest hidden
+        gate->cache(); // only the gate closes: its window stays open, the rest hidden
     } else {
         Log::info("clic : tout est cacher");
         tout_est_cacher = false;
@@ -109,12 +101,12 @@ void _boutonPrincipal::clic() {
 void _boutonPrincipal::clicNormal() {
     if (menu_principal_ouvert) {
         if (menu_forme) menu_forme->ouvre();
-        if (tuto_manager) tuto_manager->call("affiche");
+        if (tuto_manager) tuto_manager->affiche();
         if (menu_principal) menu_principal->cache();
         tourneVers(float(baseRotation));
     } else {
         if (menu_forme) menu_forme->cache();
-        if (tuto_manager) tuto_manager->call("cache");
+        if (tuto_manager) tuto_manager->cache();
         if (menu_principal) menu_principal->ouvre();
         tourneVers(float(baseRotation + 180));
     }
@@ -132,7 +124,7 @@ void _boutonPrincipal::cacheTout(SceneObject* fenetre) {
     fenetre_en_cours = fenetre;
     if (menu_forme) menu_forme->cache();
     if (menu_principal) menu_principal->cache();
-    if (tuto_manager) tuto_manager->call("cache");
+    if (tuto_manager) tuto_manager->cache();
     tout_est_cacher = true;
     if (menu_forme) menu_forme->interditLeClic();
     if (ligne) ligne->setActive(false);
@@ -163,12 +155,9 @@ void _boutonPrincipal::tourneVers(float z) {
     scene().tweens().rotateTo(object(), Axes{.z = z}, {.duration = kTempsDeRotation});
 }
 
-Component* _boutonPrincipal::gateAffichee() const {
-    if (!parentalGate) return nullptr;
-    Component* gate = parentalGate->getComponent("_parentalGate");
-    if (!gate) return nullptr;
-    auto affiche = fieldText(*gate, "estAfficher");
-    return affiche && *affiche == "true" ? gate : nullptr;
+_parentalGate* _boutonPrincipal::gateAffichee() const {
+    auto* gate = componentOf<_parentalGate>(parentalGate.get());
+    return gate && gate->estAfficher ? gate : nullptr;
 }
 
 } // namespace pavo

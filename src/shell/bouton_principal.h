@@ -8,6 +8,7 @@ namespace pavo {
 class _formeMenu;
 class _formeMenuScrolleur;
 class _menuPrincipal;
+class _parentalGate;
 class _tutoManager;
 
 /// The main button "Bouton_principal": the hat that switches between drawing (palette and
@@ -70,8 +71,8 @@ private:
     void afficheTexture(const TextureRef& t);
     void glisseVers(float x);
     void tourneVers(float z);
-    /// The gate is on screen: its component says so in its `estAfficher`.
-    Component* gateAffichee() const;
+    /// The gate's component while the gate is on screen, else null.
+    _parentalGate* gateAffichee() const;
 };
 
 } // namespace pavo

@@ -1,13 +1,16 @@
 #include "shell/fenetre_manager.h"
 
+#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "sharing/fenetre_apropos.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -48,7 +51,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
 }
 
 void _fenetreManager::enregistrer() {
-    SceneObject* feuille = scene().find("Feuille");
+    SceneObject* feuille = scene().find(objets::kFeuille);
     SceneObject* formes = feuille ? feuille->findChild("Formes") : nullptr;
     if (!formes || formes->children().empty()) {
         refuse("photo_not_enough");
@@ -60,8 +63,7 @@ void _fenetreManager::enregistrer() {
 }
 
 void _fenetreManager::envoyer() {
-    SceneObject* menu = scene().find("Menu_forme");
-    _formeMenu* palette = menu ? menu->getComponent<_formeMenu>() : nullptr;
+    _formeMenu* palette = scene().componentOn<_formeMenu>(objets::kMenuForme);
     bool placee = false;
     if (palette)
         for (const ObjectRef& f : palette->formes)
@@ -83,19 +85,17 @@ void _fenetreManager::joueur() {
 void _fenetreManager::apropos(int page) {
     if (!fenetreApropos) return;
     fenetreApropos->setActive(true);
-    if (Component* f = fenetreApropos->getComponent("_fenetreApropos")) f->call("ouvre", page);
+    if (auto* f = componentOf<_fenetreApropos>(fenetreApropos.get())) f->ouvre(page);
 }
 
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
-    if (tutoManager)
-        if (Component* tuto = tutoManager->getComponent("_tutoManager"))
-            tuto->call("recommenceDuDebut");
+    if (auto* tuto = componentOf<_tutoManager>(tutoManager.get())) tuto->recommenceDuDebut();
 }
 
 void _fenetreManager::clicBoutonPrincipal() {
-    SceneObject* o = scene().find("Bouton_principal");
-    if (auto* bouton = o ? o->getComponent<_boutonPrincipal>() : nullptr) bouton->clic();
+    if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
+        bouton->clic();
 }
 
 void _fenetreManager::refuse(const char* cle) {

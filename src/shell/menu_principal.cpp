@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db.h"
+#include "app/quitter.h"
 #include "language/bouton_langue.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -42,7 +43,7 @@ void _menuPrincipal::start() {
 void _menuPrincipal::update() {
     if (!scene().input().keyPressed("Back")) return;
     // The quit component is the application frame's; without it the key does nothing.
-    if (Component* quitter = object().getComponent("_quitter")) quitter->call("quitterLeJeu");
+    if (auto* quitter = object().getComponent<_quitter>()) quitter->quitterLeJeu();
 }
 
 void _menuPrincipal::creerLesBoutons() {

@@ -9,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "shell/aide.h"
+#include "shell/bouton.h"
 
 namespace pavo {
 
@@ -113,9 +114,8 @@ void _tutoManager::effacerBoutonCommencer() {
     boutonCommencerActif = false;
     SceneObject* b = boutonCommencer.get();
     if (!b) return;
-    // Looked up by name: the flying button must stop answering presses whatever button
-    // component the scene gave it.
-    if (Component* bouton = b->getComponent("_bouton")) b->removeComponent(bouton);
+    // The flying button must stop answering presses.
+    if (auto* bouton = b->getComponent<_bouton>()) b->removeComponent(bouton);
     if (SceneObject* texte = b->findChild("Texte")) texte->setActive(false);
     Tweens& tw = scene().tweens();
     tw.moveTo(*b, {.x = -10.f},

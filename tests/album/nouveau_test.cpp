@@ -12,34 +12,12 @@
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
 #include "shell/aide.h"
+#include "shell/bouton_principal.h"
 #include "support/temp_dir.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
 namespace {
-
-using Journal = std::vector<std::string>;
-
-/// Stands in for the main button: answers its two operations by writing them down.
-class BoutonPrincipalTemoin : public Component {
-public:
-    explicit BoutonPrincipalTemoin(Journal* journal) : journal_(journal) {}
-    const char* typeName() const override { return "_boutonPrincipal"; }
-    const OpTable& operations() const override {
-        static const OpTable t = Ops<BoutonPrincipalTemoin>()
-                                     .op("cacheTout", &BoutonPrincipalTemoin::cacheTout)
-                                     .op("clic", &BoutonPrincipalTemoin::clic)
-                                     .table();
-        return t;
-    }
-    void cacheTout(SceneObject* fenetre) {
-        journal_->push_back("cacheTout:" + (fenetre ? fenetre->name() : std::string("none")));
-    }
-    void clic() { journal_->push_back("clic"); }
-
-private:
-    Journal* journal_;
-};
 
 const char* const kDialogue = R"(<Template><Object name="FenetreValidation">
   <Object name="Fond" position="0 0 1"><BoxCollider size="10 10"/></Object>
@@ -71,7 +49,8 @@ struct NouveauTest : ::testing::Test {
         menu = scene.create("Menu_forme").addComponent<_formeMenu>();
         for (SceneObject* f : menu_formes)
             menu->formes.push_back(f);
-        scene.create("Bouton_principal").addComponent<BoutonPrincipalTemoin>(&journal);
+        bouton = scene.create("Bouton_principal").addComponent<_boutonPrincipal>();
+        bouton->creer_barre_de_forme = false; // the palette keeps what the test put in it
         tuto = scene.create("Tuto").addComponent<_tutoManager>();
         tuto->step = 3;
         fenetres = &scene.create("Fenetres");
@@ -101,10 +80,10 @@ struct NouveauTest : ::testing::Test {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->findChild("Texte")->getComponent<TextLabel>()->text, "On recommence ?");
         EXPECT_FALSE(d->findChild("BoutonAnnule")->activeSelf()) << "one button: yes";
-        EXPECT_EQ(journal, Journal{"cacheTout:Fenetres"});
+        EXPECT_TRUE(bouton->tout_est_cacher);
+        EXPECT_EQ(bouton->fenetre_en_cours.get(), fenetres) << "its back button closes it";
     }
 
-    Journal journal; // outlives the scene
     test::TempDir dir;
     Resources resources{dir.str(), nullptr};
     Platform platform;
@@ -112,6 +91,7 @@ struct NouveauTest : ::testing::Test {
     SceneObject* formes = nullptr;
     std::vector<SceneObject*> menu_formes;
     _formeMenu* menu = nullptr;
+    _boutonPrincipal* bouton = nullptr;
     _tutoManager* tuto = nullptr;
     SceneObject* fenetres = nullptr;
 };
@@ -121,7 +101,7 @@ TEST_F(NouveauTest, YesClearsTheSheetReturnsToTheDrawingAndEndsTheTutorial) {
     answer(0, -2); // the single button is centred
     EXPECT_TRUE(formes->children().empty());
     EXPECT_TRUE(menu->formes.empty());
-    EXPECT_EQ(journal, (Journal{"cacheTout:Fenetres", "clic"}));
+    EXPECT_FALSE(bouton->tout_est_cacher) << "the main button was clicked back";
     EXPECT_EQ(tuto->step, _tutoManager::kEteint);
     EXPECT_EQ(scene.find("FenetreValidation"), nullptr);
 }
@@ -133,7 +113,7 @@ TEST_F(NouveauTest, YesOnAnEmptySheetStillClosesAndReturns) {
     run(0.1f);
     ask();
     answer(0, -2);
-    EXPECT_EQ(journal, (Journal{"cacheTout:Fenetres", "clic"}));
+    EXPECT_FALSE(bouton->tout_est_cacher) << "the main button was clicked back";
     EXPECT_EQ(scene.find("FenetreValidation"), nullptr);
 }
 
@@ -142,7 +122,7 @@ TEST_F(NouveauTest, NoLeavesTheSheetAlone) {
     answer(-4, 4); // the background of a one-button dialog answers nothing
     EXPECT_EQ(formes->children().size(), 2u);
     EXPECT_EQ(menu->formes.size(), 2u);
-    EXPECT_EQ(journal, Journal{"cacheTout:Fenetres"});
+    EXPECT_TRUE(bouton->tout_est_cacher) << "no click: still hidden for the window";
     EXPECT_EQ(tuto->step, 3);
     EXPECT_EQ(scene.find("FenetreValidation"), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/services.h"
+#include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
 #include "tutorial/tuto_manager.h"
@@ -17,17 +18,8 @@
 namespace pavo::test {
 namespace {
 
-/// Stands for the about window: notes the pages it is opened on.
-class AproposTemoin : public Component {
-    PAVO_COMPONENT(_fenetreApropos)
-public:
-    std::vector<int> pages;
-    const OpTable& operations() const override {
-        static const OpTable t = Ops<AproposTemoin>().op("ouvre", &AproposTemoin::ouvre).table();
-        return t;
-    }
-    void ouvre(int page) { pages.push_back(page); }
-};
+// A page that no opening shows: the about window still on it was never opened.
+constexpr int kJamaisOuverte = -1;
 
 const char* kObjetsIntro = R"(
   <Object name="FenetreApropos"/>
@@ -45,8 +37,10 @@ public:
         if (sansVideo) o.emplace_back("DEBUG_skip_intro", "true");
         s.charge(kObjetsIntro, o);
         SceneObject* apropos = s.objet("FenetreApropos");
-        temoin = apropos->addComponent<AproposTemoin>();
         apropos->setActive(false);
+        // Added asleep: the window wakes only if the rating popup opens it.
+        fenetreApropos = apropos->addComponent<_fenetreApropos>();
+        fenetreApropos->pageEnCours = kJamaisOuverte;
         // The start button waits hidden for the end of the intro.
         boutonCommencer()->setActive(false);
     }
@@ -65,7 +59,7 @@ public:
     }
 
     SceneShell s;
-    AproposTemoin* temoin = nullptr;
+    _fenetreApropos* fenetreApropos = nullptr;
 };
 
 class IntroTest : public ::testing::Test, public Lancement {};
@@ -93,7 +87,7 @@ TEST_F(IntroTest, FirstLaunchPlaysTheVideoThenShowsTheDrawingScreen) {
     s.attend(1.7f);
     EXPECT_FLOAT_EQ(s.objet("Feuille")->position().y, 0.5f);
     EXPECT_EQ(formesDuMenu(), 20u);
-    EXPECT_TRUE(temoin->pages.empty()) << "no rating popup on a first launch";
+    EXPECT_EQ(fenetreApropos->pageEnCours, kJamaisOuverte) << "no rating popup on a first launch";
 }
 
 TEST_F(IntroTest, EveryFourthLaunchOpensTheRatingPageInsteadOfFillingThePalette) {
@@ -109,18 +103,18 @@ TEST_F(IntroTest, EveryFourthLaunchOpensTheRatingPageInsteadOfFillingThePalette)
         t.demarre(c.avant);
         t.s.attend(0.9f);
         EXPECT_EQ(t.compteur(), c.apres);
-        EXPECT_TRUE(t.temoin->pages.empty()) << "the popup waits 1 s";
+        EXPECT_EQ(t.fenetreApropos->pageEnCours, kJamaisOuverte) << "the popup waits 1 s";
         t.s.attend(0.2f);
         EXPECT_FALSE(t.introPresente());
         EXPECT_TRUE(t.bouton().autorise_clic);
         if (c.popup) {
-            EXPECT_EQ(t.temoin->pages, std::vector<int>{4});
+            EXPECT_EQ(t.fenetreApropos->pageEnCours, 4);
             EXPECT_TRUE(t.s.objet("FenetreApropos") != nullptr) << "the about window is shown";
             EXPECT_TRUE(t.bouton().menu_principal_ouvert) << "the first click fills the palette";
             t.s.attend(2.5f);
             EXPECT_EQ(t.formesDuMenu(), 0u);
         } else {
-            EXPECT_TRUE(t.temoin->pages.empty());
+            EXPECT_EQ(t.fenetreApropos->pageEnCours, kJamaisOuverte);
             t.s.attend(2.5f);
             EXPECT_EQ(t.formesDuMenu(), 20u);
         }
@@ -150,7 +144,7 @@ TEST_F(IntroTest, ThirdTapStartsAtOnceAndTheLaunchCountsOnce) {
 
     s.attend(1.5f); // the skip mode's own end falls in this time
     EXPECT_EQ(compteur(), 4);
-    EXPECT_EQ(temoin->pages, std::vector<int>{4});
+    EXPECT_EQ(fenetreApropos->pageEnCours, 4);
     EXPECT_FALSE(introPresente());
 }
 

@@ -80,6 +80,19 @@ TEST_F(SceneTest, FindSeesActiveObjectsByNameOrPath) {
     EXPECT_EQ(scene.find("Formes"), nullptr) << "a child of an inactive parent is not found";
 }
 
+TEST_F(SceneTest, ComponentOnReadsTheNamedActiveObject) {
+    auto& avec = scene.create("avec");
+    Probe* probe = avec.addComponent<Probe>();
+    scene.create("sans");
+    EXPECT_EQ(scene.componentOn<Probe>("avec"), probe);
+    EXPECT_EQ(scene.componentOn<Probe>("sans"), nullptr) << "an object without one";
+    EXPECT_EQ(scene.componentOn<Probe>("absent"), nullptr) << "no object of that name";
+    avec.setActive(false);
+    EXPECT_EQ(scene.componentOn<Probe>("avec"), nullptr) << "found as find finds";
+    EXPECT_EQ(componentOf<Probe>(&avec), probe) << "an object in hand, inactive or not";
+    EXPECT_EQ(componentOf<Probe>(nullptr), nullptr);
+}
+
 TEST_F(SceneTest, DispatchReachesEveryComponentWithTheOperation) {
     auto& o = scene.create("o");
     auto* p1 = o.addComponent<Probe>(&journal, "one");

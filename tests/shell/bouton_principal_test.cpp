@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gate/parental_gate.h"
+#include "platform/log.h"
 #include "shell/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 
@@ -7,7 +9,6 @@ namespace pavo {
 namespace {
 
 using test::coquille::FenetreTemoin;
-using test::coquille::Remplacant;
 using test::coquille::SceneShell;
 
 constexpr float kEps = 1e-3f;
@@ -154,7 +155,7 @@ TEST(BoutonPrincipal, PopupRouteFillsThePaletteOnTheFirstClose) {
 TEST(BoutonPrincipal, AClickWhileTheGateIsUpClosesOnlyTheGate) {
     SceneShell s;
     SceneObject& g = s.scene->create("ParentalGate");
-    auto* gate = g.addComponent<Remplacant>("_parentalGate", std::vector<std::string>{"cache"});
+    auto* gate = g.addComponent<_parentalGate>();
     s.bouton->start(); // takes its links again, the gate among them
     s.bouton->start_sans_popup();
     SceneObject& w = s.scene->create("Fenetre");
@@ -162,13 +163,20 @@ TEST(BoutonPrincipal, AClickWhileTheGateIsUpClosesOnlyTheGate) {
     s.bouton->cacheTout(&w);
     gate->estAfficher = true;
 
+    auto gateCachee = [] {
+        int n = 0;
+        for (const LogLine& l : Log::lines())
+            n += l.text == "parental gate : cache";
+        return n;
+    };
     s.clicBouton();
-    EXPECT_EQ(gate->entendu, std::vector<std::string>{"cache"});
+    EXPECT_FALSE(gate->estAfficher);
+    EXPECT_EQ(gateCachee(), 1);
     EXPECT_EQ(fenetre->caches, 0);
     EXPECT_TRUE(s.bouton->tout_est_cacher);
 
     s.clicBouton();
-    EXPECT_EQ(gate->entendu.size(), 1u);
+    EXPECT_EQ(gateCachee(), 1) << "a gate already away is left alone";
     EXPECT_EQ(fenetre->caches, 1);
     EXPECT_FALSE(s.bouton->tout_est_cacher);
 }

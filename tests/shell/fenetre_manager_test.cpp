@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sharing/fenetre_apropos.h"
 #include "shell/send_message_on_click.h"
 #include "shell/shell_scene.h"
 #include "support/probe.h"
@@ -58,14 +59,14 @@ TEST_F(FenetreManagerTest, SendNeedsAPlacedShape) {
 
 TEST_F(FenetreManagerTest, AproposOpensTheAboutWindowOnItsPage) {
     SceneObject& w = s.scene->create("FenetreApropos");
-    auto* apropos = w.addComponent<Remplacant>("_fenetreApropos", Ops{"ouvre"});
+    auto* apropos = w.addComponent<_fenetreApropos>();
     w.setActive(false);
     s.fenetres->fenetreApropos = &w;
     s.scene->dispatch(s.objet("Fenetres"), "apropos"); // the menu's entry: page 0
     EXPECT_TRUE(w.activeSelf());
-    EXPECT_EQ(apropos->dernierNombre, 0);
+    EXPECT_EQ(apropos->pageEnCours, 0);
     s.fenetres->apropos(4); // start-up's rating page
-    EXPECT_EQ(apropos->dernierNombre, 4);
+    EXPECT_EQ(apropos->pageEnCours, 4);
 }
 
 TEST_F(FenetreManagerTest, JoueurOpensTheProfileWindow) {
@@ -78,22 +79,14 @@ TEST_F(FenetreManagerTest, JoueurOpensTheProfileWindow) {
     EXPECT_EQ(joueur->entendu, Ops{"ouvre"});
 }
 
-TEST_F(FenetreManagerTest, HelpClosesTheMenuAndRestartsTheTutorial) {
-    SceneObject& tuto = s.scene->create("Tuto");
-    auto* t = tuto.addComponent<Remplacant>("_tutoManager", Ops{"recommenceDuDebut"});
-    s.fenetres->tutoManager = &tuto;
-    s.fenetres->aide();
-    EXPECT_FALSE(s.bouton->menu_principal_ouvert);
-    EXPECT_EQ(t->entendu, Ops{"recommenceDuDebut"});
-}
-
-TEST_F(FenetreManagerTest, HelpRestartsTheRealTutorialFromItsFirstStep) {
+TEST_F(FenetreManagerTest, HelpClosesTheMenuAndRestartsTheTutorialFromItsFirstStep) {
     SceneObject& tuto = s.scene->create("Tuto");
     auto* t = tuto.addComponent<_tutoManager>();
     t->step = 12;
     t->formeTourne = 3;
     s.fenetres->tutoManager = &tuto;
     s.fenetres->aide();
+    EXPECT_FALSE(s.bouton->menu_principal_ouvert);
     EXPECT_EQ(t->step, 0);
     EXPECT_EQ(t->formeTourne, 0);
     EXPECT_TRUE(t->actif);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/quitter.h"
 #include "language/trad_manager.h"
 #include "platform/physics.h"
+#include "platform/recording_services.h"
 #include "shell/shell_scene.h"
 #include "support/probe.h"
 
 namespace pavo {
 namespace {
 
-using test::coquille::Remplacant;
 using test::coquille::SceneShell;
 
 constexpr float kEps = 1e-3f;
@@ -125,14 +126,15 @@ TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
 // The back key reaches the quit component of the menu's object in every state.
 TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
     SceneShell s;
-    auto* quitter =
-        s.objet("Menu_principal")
-            .addComponent<Remplacant>("_quitter", std::vector<std::string>{"quitterLeJeu"});
+    ServiceLog appels;
+    RecordingQuitter sortie{appels};
+    s.platform.services.quit = &sortie;
+    s.objet("Menu_principal").addComponent<_quitter>();
     s.bouton->cacheTout(nullptr); // even with everything hidden
     s.touche("Back");
-    EXPECT_EQ(quitter->entendu, std::vector<std::string>{"quitterLeJeu"});
-    s.frame();
-    EXPECT_EQ(quitter->entendu.size(), 1u) << "once per press";
+    EXPECT_EQ(s.texteAide->text, "\xc3\xa0 bientot !");
+    s.attend(1);
+    EXPECT_EQ(appels.callsTo("Quitter.quit").size(), 1u) << "once per press";
 }
 
 TEST(MenuPrincipal, ChangeTexteShowsTheCurrentTexts) {

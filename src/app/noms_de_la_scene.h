@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+namespace pavo::objets {
+
+// The names of the scene's objects that the code looks up, in one place: the scene files
+// under resources/ give these names, and a renamed object is then one line to change here.
+
+/// The hat that switches between drawing and the main menu (`_boutonPrincipal`).
+inline constexpr std::string_view kBoutonPrincipal = "Bouton_principal";
+/// The line under the hat, hidden while everything is hidden.
+inline constexpr std::string_view kLigneChapeau = "Ligne_chapeau";
+/// The main menu (`_menuPrincipal`).
+inline constexpr std::string_view kMenuPrincipal = "Menu_principal";
+/// The shape palette (`_formeMenu`, `_formeMenuScrolleur`).
+inline constexpr std::string_view kMenuForme = "Menu_forme";
+/// The drawing's menu (`_menu`), with the trash.
+inline constexpr std::string_view kMenu = "Menu";
+/// The trash that takes shapes dropped on it.
+inline constexpr std::string_view kPoubelle = "Poubelle";
+/// The sheet the shapes are placed on (`_feuille`).
+inline constexpr std::string_view kFeuille = "Feuille";
+/// The tutorial (`_tutoManager`).
+inline constexpr std::string_view kTuto = "Tuto";
+/// The windows' manager (`_fenetreManager`), parent of the windows made at run time.
+inline constexpr std::string_view kFenetres = "Fenetres";
+/// The parents' gate (`_parentalGate`).
+inline constexpr std::string_view kParentalGate = "ParentalGate";
+/// The about window (`_fenetreApropos`).
+inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
+/// The share window (`_fenetrePartager`).
+inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The help line and waiting windows (`_aide`).
+inline constexpr std::string_view kAide = "Aide";
+/// The translations (`TradManager`).
+inline constexpr std::string_view kTradManager = "TradManager";
+
+} // namespace pavo::objets
