@@ -21,6 +21,8 @@ inline constexpr std::string_view kMenu = "Menu";
 inline constexpr std::string_view kPoubelle = "Poubelle";
 /// The sheet the shapes are placed on (`_feuille`).
 inline constexpr std::string_view kFeuille = "Feuille";
+/// The child of the sheet that holds every shape placed on it.
+inline constexpr std::string_view kFormes = "Formes";
 /// The tutorial (`_tutoManager`).
 inline constexpr std::string_view kTuto = "Tuto";
 /// The windows' manager (`_fenetreManager`), parent of the windows made at run time.

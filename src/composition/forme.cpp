@@ -243,7 +243,8 @@ void _forme::retireDuMenu() {
     object().setLayer(kCoucheDeLaFeuille);
     dansLeMenu = false;
     if (SceneObject* feuille = scene().find(objets::kFeuille))
-        if (SceneObject* formes = feuille->findChild("Formes")) object().setParent(formes, true);
+        if (SceneObject* formes = feuille->findChild(objets::kFormes))
+            object().setParent(formes, true);
     if (_formeMenu* menu = menuForme.get()) menu->retireFormeDuMenu(&object());
     object().setLocalScale({baseTaille, baseTaille, 1});
     joueUnDe(sound_sortDuMenu);

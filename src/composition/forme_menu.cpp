@@ -172,7 +172,7 @@ void _formeMenu::detruitToutesLesFormes() {
     // Taken from the sheet: other objects are named "Formes" too (a page of the about
     // window), and a scene-wide search could find one of them first.
     SceneObject* feuille = scene().find(objets::kFeuille);
-    if (SceneObject* conteneur = feuille ? feuille->findChild("Formes") : nullptr)
+    if (SceneObject* conteneur = feuille ? feuille->findChild(objets::kFormes) : nullptr)
         for (auto& enfant : conteneur->children())
             enfant->destroy();
     formes.clear();

@@ -52,7 +52,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
 
 void _fenetreManager::enregistrer() {
     SceneObject* feuille = scene().find(objets::kFeuille);
-    SceneObject* formes = feuille ? feuille->findChild("Formes") : nullptr;
+    SceneObject* formes = feuille ? feuille->findChild(objets::kFormes) : nullptr;
     if (!formes || formes->children().empty()) {
         refuse("photo_not_enough");
         return;

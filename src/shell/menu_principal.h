@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/noms_de_la_scene.h"
 #include "platform/component.h"
 
 namespace pavo {
@@ -23,8 +24,10 @@ public:
     std::vector<std::string> images{"nouveau", "enregistrer", "aide",
                                     "apropos", "langue",      "quitter"};
     std::vector<std::string> textes{"new", "photo", "help", "about", "langue", "quit"};
-    std::vector<std::string> cibles{"Fenetres", "Fenetres",       "Fenetres",
-                                    "Fenetres", "Menu_principal", "Menu_principal"};
+    std::vector<std::string> cibles{
+        std::string(objets::kFenetres),      std::string(objets::kFenetres),
+        std::string(objets::kFenetres),      std::string(objets::kFenetres),
+        std::string(objets::kMenuPrincipal), std::string(objets::kMenuPrincipal)};
     std::vector<std::string> fonctions{"nouveau", "enregistrer",  "aide",
                                        "apropos", "changeLangue", "quitter"};
     SoundRef sound_clic; ///< given to every button made; set by the scene
