@@ -32,8 +32,6 @@ public:
     static constexpr float kFrame = 1 / 60.f;
 
     SceneShell() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
-        Log::setEcho(false);
-        Log::clear();
         ecritModeles();
         res = std::make_unique<Resources>(dir.str(), &audio);
         prefs = std::make_unique<Prefs>(dir.str() + "/data");
@@ -43,10 +41,7 @@ public:
         platform.services = services.services();
         Sound::bind(&audio);
     }
-    ~SceneShell() {
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
+    ~SceneShell() { Sound::bind(nullptr); }
     SceneShell(const SceneShell&) = delete;
     SceneShell& operator=(const SceneShell&) = delete;
 

@@ -43,7 +43,6 @@ TEST(Sound, PlaysOnlyAnExistingClipWhenOnAndBound) {
 }
 
 TEST(DB, WritesAtItsSeverityOnlyInDebugMode) {
-    Log::setEcho(false);
     const bool was = DB::isDebugMode;
     const std::pair<void (*)(std::string_view), LogLevel> cases[] = {
         {&DB::Log, LogLevel::Info},
@@ -61,7 +60,6 @@ TEST(DB, WritesAtItsSeverityOnlyInDebugMode) {
         EXPECT_EQ(Log::lines()[0].level, level);
     }
     DB::Init(was);
-    Log::setEcho(true);
 }
 
 } // namespace

@@ -36,8 +36,6 @@ inline float demiCote(int k) {
 /// "Formes", and the palette "Menu_forme" under "Menu" with the trash "Poubelle".
 struct FormeScene {
     explicit FormeScene(bool avecPalette = true) {
-        Log::setEcho(false);
-        Log::clear();
         for (int k = 0; k < kNombreDeFormes; ++k) {
             float d = demiCote(k);
             std::string s = std::to_string(d), m = std::to_string(-d);
@@ -67,7 +65,6 @@ struct FormeScene {
     ~FormeScene() {
         scene.reset();
         Sound::bind(nullptr);
-        Log::setEcho(true);
     }
     FormeScene(const FormeScene&) = delete;
     FormeScene& operator=(const FormeScene&) = delete;

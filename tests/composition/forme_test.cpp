@@ -374,7 +374,6 @@ TEST(Forme, TrembleComboShakesTheTurnAndEndsWhereItBegan) {
 
 // The outlines shipped in resources/ must each make a collider shape.
 TEST(Forme, EveryShippedOutlineMakesAShape) {
-    Log::setEcho(false);
     Resources res(std::string(PAVO_SOURCE_DIR) + "/resources", nullptr);
     Platform p;
     p.resources = &res;
@@ -386,7 +385,6 @@ TEST(Forme, EveryShippedOutlineMakesAShape) {
         ASSERT_TRUE(f->poly_collider);
         EXPECT_FALSE(f->poly_collider->pieces().empty());
     }
-    Log::setEcho(true);
 }
 
 TEST(Forme, OperationsAreReachableByName) {

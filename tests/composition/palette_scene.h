@@ -59,8 +59,6 @@ public:
     /// `menuForme` is the palette's local position under "Menu"; `extra` goes inside the
     /// palette object (a collider, say).
     explicit ScenePalette(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
-        Log::setEcho(false);
-        Log::clear();
         ecritModeles();
         res = std::make_unique<Resources>(dir.str(), &audio);
         platform.resources = res.get();
@@ -83,10 +81,7 @@ public:
         loadScene(*scene, xml, "test");
         frame();
     }
-    ~ScenePalette() {
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
+    ~ScenePalette() { Sound::bind(nullptr); }
     ScenePalette(const ScenePalette&) = delete;
     ScenePalette& operator=(const ScenePalette&) = delete;
 

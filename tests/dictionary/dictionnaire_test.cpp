@@ -39,8 +39,6 @@ std::string doc(const std::string& formes, const std::string& associations = "")
 class DictionnaireTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
         Dictionnaire::reset();
         dir_ = fs::temp_directory_path() /
                ("pavo_dictionnaire_" + std::to_string(std::random_device{}()));
@@ -54,7 +52,6 @@ protected:
         scene_.reset();
         Dictionnaire::reset();
         fs::remove_all(dir_);
-        Log::setEcho(true);
     }
 
     void write(const std::string& path, const std::string& bytes) {
@@ -156,7 +153,6 @@ TEST(RootXML, AcceptsEmptyListsAndEscapes) {
 }
 
 TEST(RootXML, RefusesWhatDoesNotReadAsTheLayout) {
-    Log::setEcho(false);
     const std::pair<const char*, std::string> cases[] = {
         {"empty text", ""},
         {"broken XML", "<Root><Formes></Root>"},
@@ -184,7 +180,6 @@ TEST(RootXML, RefusesWhatDoesNotReadAsTheLayout) {
         ASSERT_EQ(Log::lines().size(), 1u) << what;
         EXPECT_EQ(Log::lines()[0].level, LogLevel::Warning) << what;
     }
-    Log::setEcho(true);
 }
 
 TEST_F(DictionnaireTest, AFailedDocumentBehavesAsAnEmptyDictionary) {

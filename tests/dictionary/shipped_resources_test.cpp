@@ -74,8 +74,6 @@ std::string warningsAndErrors(std::vector<std::string> about = {}) {
 class ShippedResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
         Dictionnaire::reset();
         platform_.resources = &res_;
         platform_.audio = &audio_;
@@ -84,7 +82,6 @@ protected:
     void TearDown() override {
         scene_.reset();
         Dictionnaire::reset();
-        Log::setEcho(true);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)

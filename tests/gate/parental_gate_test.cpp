@@ -59,8 +59,6 @@ class SceneGate {
 public:
     explicit SceneGate(std::uint32_t seed, const char* fenetre = "FenetreApropos", int annee = 2020)
         : calendrier(annee) {
-        Log::setEcho(false);
-        Log::clear();
         platform.resources = &res;
         platform.audio = &audio;
         platform.screenWidth = 1280;
@@ -89,7 +87,6 @@ public:
     ~SceneGate() {
         scene.reset();
         Sound::bind(nullptr);
-        Log::setEcho(true);
     }
 
     void frame() { scene->frame(kFrame, input); }

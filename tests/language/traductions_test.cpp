@@ -77,7 +77,6 @@ TEST(Traductions, BothFilesHoldEveryKeyOnceAndTheSameKeys) {
 }
 
 TEST(Traductions, TheShippedTemplateLoadsEnglishByDefault) {
-    Log::setEcho(false);
     test::TempDir data;
     Resources res(kResources, nullptr);
     Prefs prefs(data.str());
@@ -92,7 +91,6 @@ TEST(Traductions, TheShippedTemplateLoadsEnglishByDefault) {
         << "the caption's date follows the space";
     TradManager::GetInstance(scene)->LoadLanguage("FRENCH");
     EXPECT_EQ(TradManager::GetTrad(scene, "about"), "À propos");
-    Log::setEcho(true);
 }
 
 } // namespace

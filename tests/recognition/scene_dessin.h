@@ -44,7 +44,7 @@ public:
     /// `formes` is the inside of the dictionary's "Formes" element. The camera stands at
     /// `camera`, so the horizon point is its x and y.
     explicit SceneDessin(const std::string& formes, Vec2 camera = {0, 0}) {
-        Log::setEcho(false);
+        // A test may build one scene per case: each case counts only its own displays.
         Log::clear();
         Dictionnaire::reset();
         dir.write("dictionnaire.xml",
@@ -67,7 +67,6 @@ public:
         scene.reset();
         Sound::bind(nullptr);
         Dictionnaire::reset();
-        Log::setEcho(true);
     }
     SceneDessin(const SceneDessin&) = delete;
     SceneDessin& operator=(const SceneDessin&) = delete;

@@ -115,7 +115,6 @@ std::string lignes(const std::vector<std::string>& v) {
 
 struct SceneWiring : ::testing::Test {
     SceneWiring() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
-        Log::setEcho(false);
         prefs = std::make_unique<Prefs>(dir.str() + "/data");
         platform.resources = &res;
         platform.audio = &audio;
@@ -132,7 +131,6 @@ struct SceneWiring : ::testing::Test {
         scene.reset();
         Sound::bind(nullptr);
         Dictionnaire::reset();
-        Log::setEcho(true);
     }
 
     test::TempDir dir;

@@ -43,13 +43,10 @@ std::set<std::string> cles(Resources& res, const char* langue) {
 
 struct FenetreAproposModele : ::testing::Test {
     FenetreAproposModele() {
-        Log::setEcho(false);
-        Log::clear();
         platform.resources = &res;
         platform.audio = &audio;
         fenetre = instantiate(scene, "FenetreApropos");
     }
-    ~FenetreAproposModele() override { Log::setEcho(true); }
 
     test::AudioTemoin audio;
     Resources res{kResources, &audio};

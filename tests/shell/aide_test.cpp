@@ -30,7 +30,6 @@ const char* const kDialogue = R"(<Template><Object name="FenetreValidation" posi
 // whose "ping" stands for yes and "withString" for no.
 struct AideTest : ::testing::Test {
     AideTest() {
-        Log::setEcho(false);
         dir.write("FenetreValidation.xml", kDialogue);
         dir.write("FenetreAttente.xml", "<Template><Object name=\"FenetreAttente\"/></Template>");
         platform.resources = &resources;
@@ -45,7 +44,6 @@ struct AideTest : ::testing::Test {
         cible->addComponent<Probe>(&journal, "cible");
         run(1 / 60.f);
     }
-    ~AideTest() override { Log::setEcho(true); }
     void frame(bool down, float x, float y) {
         Input in;
         in.pointerDown = down;
