@@ -3,10 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "app/sound.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/options.h"
-#include "platform/scene.h"
 #include "platform/sdl/window_backend.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +19,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     const pavo::Options& options = std::get<pavo::Options>(parsed);
-    // The system's process-wide sound player plays through the scene's audio.
-    auto hook = [](pavo::Scene& scene) { pavo::Sound::bind(scene.platform().audio); };
-    int status =
-        options.headless ? pavo::runHeadless(options, hook) : pavo::runWindow(options, hook);
-    pavo::Sound::bind(nullptr);
-    return status;
+    return options.headless ? pavo::runHeadless(options, {}) : pavo::runWindow(options, {});
 }

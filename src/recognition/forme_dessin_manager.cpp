@@ -142,7 +142,7 @@ void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero,
     demarreLAnimation(apercu);
     if (apercu) return;
     Log::info("n : " + png + " / s : " + table->son.value_or(""));
-    Sound::play(Dictionnaire::trouveLeFichierSON(table), 1, object().position());
+    Sound::play(scene(), Dictionnaire::trouveLeFichierSON(table), 1, object().position());
 }
 
 void _formeDessinManager::orienteLeDessin() {

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/sound.h"
 #include "composition/forme_types.h"
 #include "composition/palette_scene.h"
 #include "platform/camera.h"
@@ -39,9 +38,7 @@ public:
         platform.audio = &audio;
         platform.prefs = prefs.get();
         platform.services = services.services();
-        Sound::bind(&audio);
     }
-    ~SceneShell() { Sound::bind(nullptr); }
     SceneShell(const SceneShell&) = delete;
     SceneShell& operator=(const SceneShell&) = delete;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_types.h"
@@ -53,7 +52,6 @@ struct FormeScene {
         platform.audio = &audio;
         platform.screenWidth = 200;
         platform.screenHeight = 100;
-        Sound::bind(&audio);
         scene = std::make_unique<Scene>(platform);
         auto& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
@@ -62,10 +60,7 @@ struct FormeScene {
         formes = &scene->create("Formes", feuille);
         if (avecPalette) creePalette();
     }
-    ~FormeScene() {
-        scene.reset();
-        Sound::bind(nullptr);
-    }
+    ~FormeScene() { scene.reset(); }
     FormeScene(const FormeScene&) = delete;
     FormeScene& operator=(const FormeScene&) = delete;
 

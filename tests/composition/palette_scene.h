@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "composition/feuille.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
@@ -64,7 +63,6 @@ public:
         platform.resources = res.get();
         platform.audio = &audio;
         scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
         std::string xml = R"(<Scene>
           <Object name="Main Camera" position="0 0 -10"><Camera orthographicSize="5"/></Object>
           <Object name="Menu">
@@ -81,7 +79,6 @@ public:
         loadScene(*scene, xml, "test");
         frame();
     }
-    ~ScenePalette() { Sound::bind(nullptr); }
     ScenePalette(const ScenePalette&) = delete;
     ScenePalette& operator=(const ScenePalette&) = delete;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "gate/parental_gate.h"
 #include "platform/camera.h"
 #include "platform/field_io.h"
@@ -66,7 +65,6 @@ public:
         platform.seed = seed;
         platform.services.calendar = &calendrier;
         scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
         SceneObject& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
         cam.addComponent<Camera>()->orthographicSize = 5;
@@ -84,10 +82,7 @@ public:
         gate->messageErreur = erreur;
         frame();
     }
-    ~SceneGate() {
-        scene.reset();
-        Sound::bind(nullptr);
-    }
+    ~SceneGate() { scene.reset(); }
 
     void frame() { scene->frame(kFrame, input); }
     void attend(float secondes) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/audio.h"
@@ -55,7 +54,6 @@ public:
         platform.resources = res.get();
         platform.audio = &audio;
         scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
         SceneObject& cam = scene->create("Main Camera");
         cam.setPosition({camera.x, camera.y, -10});
         cam.addComponent<Camera>();
@@ -65,7 +63,6 @@ public:
     }
     ~SceneDessin() {
         scene.reset();
-        Sound::bind(nullptr);
         Dictionnaire::reset();
     }
     SceneDessin(const SceneDessin&) = delete;

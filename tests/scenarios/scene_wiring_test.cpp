@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -120,7 +119,6 @@ struct SceneWiring : ::testing::Test {
         platform.audio = &audio;
         platform.prefs = prefs.get();
         platform.services = services.services();
-        Sound::bind(&audio);
         scene = std::make_unique<Scene>(platform);
         Options o;
         o.resourcesDir = kResources;
@@ -129,7 +127,6 @@ struct SceneWiring : ::testing::Test {
     }
     ~SceneWiring() override {
         scene.reset();
-        Sound::bind(nullptr);
         Dictionnaire::reset();
     }
 
