@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "platform/camera.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -21,7 +21,7 @@ protected:
         s.scene->dispatch(*s.objet("Debug"), "viderPlayerPrefs");
         s.frame();
     }
-    SceneShell s;
+    AppScene s;
     std::vector<Prefs::Entry> avant;
 };
 

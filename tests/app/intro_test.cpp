@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/scene_shell.h"
 #include "composition/forme_menu.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
+#include "support/app_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo::test {
@@ -64,7 +64,7 @@ public:
         return n;
     }
 
-    SceneShell s;
+    AppScene s;
     AproposTemoin* temoin = nullptr;
 };
 

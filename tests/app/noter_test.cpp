@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "gate/parental_gate.h"
 #include "platform/log.h"
 #include "shell/bouton_principal.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -30,7 +30,7 @@ protected:
     }
     SceneObject* dialogue() const { return s.objet("FenetreValidation"); }
     std::size_t ouvertures() { return s.services.log().callsTo("UrlOpener.open").size(); }
-    SceneShell s;
+    AppScene s;
 };
 
 TEST_F(NoterTest, PromptIsAOneButtonDialogThatHidesTheShell) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -15,7 +15,7 @@ protected:
         s.charge(R"(<Object name="Menu_principal"><_menuPrincipal/><_quitter/></Object>)");
     }
     bool quitte() { return s.services.quitter().quitRequested(); }
-    SceneShell s;
+    AppScene s;
 };
 
 TEST_F(QuitterTest, BackKeySaysGoodbyeAndQuitsHalfASecondLaterWhateverIsOpen) {

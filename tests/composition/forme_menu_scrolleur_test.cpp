@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "palette_scene.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 // The screen's left edge is at world x -8.89: the band ends at -6.89. No palette shape
 // reaches further right than -7.35, so presses at x -7 start only a scroll.
@@ -22,7 +22,7 @@ struct Scrolleur : ::testing::Test {
         s.attend(2.5f);
     }
     float colonneY() { return s.objet("Menu_forme").position().y; }
-    ScenePalette s;
+    PaletteScene s;
 };
 
 TEST_F(Scrolleur, BandIsTwoUnitsFromTheLeftEdge) {

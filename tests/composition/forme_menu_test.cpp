@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "composition/forme_mouse_manager.h"
-#include "palette_scene.h"
 #include "platform/field_io.h"
 #include "recognition/forme_dessin_manager.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 float slot(const _forme& f) {
     return f.tailleDansLeMenu / 10 + 0.05f;
@@ -30,7 +30,7 @@ std::vector<int> kindsFromTheBottom(std::vector<_forme*> formes) {
 }
 
 TEST(FormeMenu, FirstColumnHoldsTwentyShapesOfKindsOneToZeroTwiceFromTheBottom) {
-    ScenePalette s;
+    PaletteScene s;
     s.palette().creerBarreDeForme();
     std::vector<_forme*> formes = s.formesDuMenu();
     ASSERT_EQ(formes.size(), 20u);
@@ -48,7 +48,7 @@ TEST(FormeMenu, FirstColumnHoldsTwentyShapesOfKindsOneToZeroTwiceFromTheBottom) 
 }
 
 TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
-    ScenePalette s;
+    PaletteScene s;
     s.palette().creerBarreDeForme();
     std::vector<_forme*> formes = s.formesDuMenu();
     auto scaleOf = [&](int k) { return formes[std::size_t(k)]->object().localScale().x; };
@@ -69,7 +69,7 @@ TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
 }
 
 TEST(FormeMenu, TakingTheThirdShapeClosesTheGapAndAddsOneOfItsKindAtTheTop) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     menu.rearrange(); // the first layout wraps against a height of 0; this one is settled
@@ -115,7 +115,7 @@ TEST(FormeMenu, TakingAShapeBringsTheScrollBackIntoOneLoop) {
         float worldY;      // expected world y after the take; NAN: H away from the start
     };
     for (const Case& c : {Case{"0 5 0", 0.55f}, Case{"0 -10 0", NAN}, Case{"0 40 0", NAN}}) {
-        ScenePalette s(c.place);
+        PaletteScene s(c.place);
         _formeMenu& menu = s.palette();
         menu.creerBarreDeForme();
         const float h = menu.hauteurDuMenu;
@@ -133,7 +133,7 @@ TEST(FormeMenu, TakingAShapeBringsTheScrollBackIntoOneLoop) {
 }
 
 TEST(FormeMenu, WithNoHeightTheScrollIsLeftAloneAndEveryTakeMakesOneShape) {
-    ScenePalette s("0 -10 0");
+    PaletteScene s("0 -10 0");
     _formeMenu& menu = s.palette();
     SceneObject& loose = s.scene->create("loose");
     const Vec3 before = s.objet("Menu_forme").position();
@@ -153,7 +153,7 @@ TEST(FormeMenu, WithNoHeightTheScrollIsLeftAloneAndEveryTakeMakesOneShape) {
 TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheKinds) {
     // A patch of the palette right of its shapes (all narrower than 0.8), still inside the
     // band, where a press reaches the palette object itself.
-    ScenePalette s("0 5 0", R"(<BoxCollider size="0.2 0.2" offset="1 0.3"/>)");
+    PaletteScene s("0 5 0", R"(<BoxCollider size="0.2 0.2" offset="1 0.3"/>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     s.attend(2.5f);
@@ -178,7 +178,7 @@ TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheK
 }
 
 TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     s.attend(2.5f);
@@ -207,7 +207,7 @@ TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
 }
 
 TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     s.attend(2.5f);
@@ -258,7 +258,7 @@ TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
 // Other objects may be named "Formes" too (a page of the about window has one): clearing
 // the sheet empties the sheet's own container and nothing else.
 TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
-    ScenePalette s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
+    PaletteScene s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     s.attend(2.5f);
@@ -275,7 +275,7 @@ TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
 }
 
 TEST(FormeMenu, SlidesAwayAndBackWithTheScrollerFollowing) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     SceneObject& o = s.objet("Menu_forme");
     menu.cache();

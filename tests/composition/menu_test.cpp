@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "palette_scene.h"
 #include "platform/tween.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 struct Menu : ::testing::Test {
     float cadreX() { return s.objet("Menu").position().x; }
     float poubelleY() { return poubelle().localPosition().y; }
     SceneObject& poubelle() { return *s.cadre().poubelle.get(); }
-    ScenePalette s;
+    PaletteScene s;
 };
 
 TEST_F(Menu, RestsAtTheBottomLeftCornerWithTheTrashPutAway) {
@@ -100,7 +100,7 @@ TEST_F(Menu, ToggleAndTurnTheTrash) {
 }
 
 TEST(MenuSansPoubelle, SlidesAndTurnsWithoutATrash) {
-    ScenePalette s;
+    PaletteScene s;
     s.objet("Menu").getComponent<_menu>()->poubelle = ObjectRef{};
     _menu& m = s.cadre();
     m.cacheMenu(0);

@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/texture.h"
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 const std::string kRond = R"(<Forme nom="Rond-Jaune-Haut-Grand-0" png="soleil">
       <DessinsBonus><DessinBonus png="herbe" x="50" y="100"/></DessinsBonus></Forme>
     <Forme nom="Rond-Jaune-Bas-Grand-0" png="ballon" son="boing"/>)";
 
 // The scene with the circle's two entries, their images and sounds.
-struct SceneRond : SceneDessin {
-    SceneRond() : SceneDessin(kRond) {
+struct SceneRond : DrawingScene {
+    SceneRond() : DrawingScene(kRond) {
         dir.write("Dessin_png/soleil.png", test::petitPng());
         dir.write("Dessin_png/ballon.png", test::petitPng());
         dir.write("Sons/soleil.wav", "RIFF....");
@@ -37,9 +37,9 @@ TEST(FormeDessinManager, AfficheLeDessinDeLEntreeApresLAttente) {
     EXPECT_EQ(m.object().position().z, 4.f);
     EXPECT_EQ(test::dessinDe(m).name(), "d_vide");
     s.frames(23);
-    EXPECT_EQ(SceneDessin::affichages(), 0);
+    EXPECT_EQ(DrawingScene::affichages(), 0);
     s.frames(2);
-    ASSERT_EQ(SceneDessin::affichages(), 1);
+    ASSERT_EQ(DrawingScene::affichages(), 1);
     ASSERT_NE(m.table, nullptr);
     SceneObject& d = test::dessinDe(m);
     EXPECT_EQ(d.name(), "d_soleil");
@@ -78,9 +78,9 @@ TEST(FormeDessinManager, AfficheAuPremierFrameApresLEcheance) {
         auto& m = s.forme({0, -3});
         m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, c.delay);
         s.frames(c.frames - 1);
-        EXPECT_EQ(SceneDessin::affichages(), 0);
+        EXPECT_EQ(DrawingScene::affichages(), 0);
         s.frames(1);
-        ASSERT_EQ(SceneDessin::affichages(), 1);
+        ASSERT_EQ(DrawingScene::affichages(), 1);
         EXPECT_EQ(m.table->nom, "Rond-Jaune-Bas-Grand-0");
         EXPECT_EQ(m.timeClique, -1);
     }
@@ -94,11 +94,11 @@ TEST(FormeDessinManager, DeuxDeposesPendantLAttenteNAffichentQuUneFois) {
     s.frames(15);
     const double second = s.scene->clock().time;
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
-    while (SceneDessin::affichages() == 0)
+    while (DrawingScene::affichages() == 0)
         s.frames(1);
     EXPECT_GT(s.scene->clock().time, second + 0.4);
     s.frames(90);
-    EXPECT_EQ(SceneDessin::affichages(), 1);
+    EXPECT_EQ(DrawingScene::affichages(), 1);
     EXPECT_EQ(s.audio.played().size(), 1u);
 }
 
@@ -109,7 +109,7 @@ TEST(FormeDessinManager, UnAppuiPendantLAttenteEffaceSansAnnuler) {
     auto& m = s.forme({0, 3});
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
     s.frames(30);
-    ASSERT_EQ(SceneDessin::affichages(), 1);
+    ASSERT_EQ(DrawingScene::affichages(), 1);
     const int imageAvant = m.spriteSheet->currentImg;
     ASSERT_TRUE(m.spriteSheet->playing);
     m.effaceDessin(true);                             // the press on a shown drawing
@@ -127,7 +127,7 @@ TEST(FormeDessinManager, UnAppuiPendantLAttenteEffaceSansAnnuler) {
     m.object().setPosition({0, -3, 0});
     EXPECT_GT(m.timeClique, 0);
     s.frames(20);
-    EXPECT_EQ(SceneDessin::affichages(), 2);
+    EXPECT_EQ(DrawingScene::affichages(), 2);
     EXPECT_EQ(m.table->nom, "Rond-Jaune-Haut-Grand-0");
     EXPECT_EQ(test::dessinDe(m).name(), "d_soleil");
 }
@@ -146,7 +146,7 @@ TEST(FormeDessinManager, UneCleSansEntreeLaisseLaFormeNue) {
     EXPECT_EQ(test::conteneurDe(m), nullptr);
     EXPECT_EQ(m.object().localScale().x, 2.5f);
     EXPECT_TRUE(s.audio.played().empty());
-    EXPECT_EQ(SceneDessin::affichages(), 0);
+    EXPECT_EQ(DrawingScene::affichages(), 0);
 
     m.object().setPosition({0, -3, 0});
     m.chercheEtAfficheDessin("Rond", "Bleu", 2, false, false, 0);

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 // Cells count row by row from the top left of a 4 × 4 grid; a mirrored cell starts at its
 // right edge with a negative width. Index -1 stays on the top row, one cell to the left.
@@ -24,7 +24,7 @@ TEST(SpriteSheet, DecalageEtEchelleDeChaqueCellule) {
         {-1, 1, {-0.25f, 0.75f}, {0.25f, 0.25f}}, {15, -1, {1, 0}, {-0.25f, 0.25f}},
         {5, -1, {0.5f, 0.5f}, {-0.25f, 0.25f}},   {-1, -1, {0, 0.75f}, {-0.25f, 0.25f}},
     };
-    SceneDessin s("");
+    DrawingScene s("");
     auto& m = s.forme({});
     for (const Cas& c : cas) {
         SCOPED_TRACE("cellule " + std::to_string(c.index) + " scaleX " + std::to_string(c.scaleX));
@@ -44,10 +44,10 @@ TEST(SpriteSheet, DecalageEtEchelleDeChaqueCellule) {
 TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
     for (bool miroir : {false, true}) {
         SCOPED_TRACE(miroir ? "en miroir" : "droit");
-        SceneDessin s(R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="lune"/>)");
+        DrawingScene s(R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="lune"/>)");
         auto& m = s.forme({0, -3});
         m.chercheEtAfficheDessin("Demirond", "Bleu", miroir ? 3 : 1, false, false, 0);
-        while (SceneDessin::affichages() == 0)
+        while (DrawingScene::affichages() == 0)
             s.frames(1);
         const Sprite& sp = test::spriteDe(m);
         EXPECT_FALSE(sp.rendererEnabled);
@@ -76,7 +76,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
 
 // At 60 frames a second a step of more than 0.04 s takes three frames.
 TEST(SpriteSheet, UnPasDureTroisFramesASoixanteParSeconde) {
-    SceneDessin s("");
+    DrawingScene s("");
     auto& m = s.forme({});
     m.spriteSheet->Play(5, false);
     EXPECT_EQ(m.spriteSheet->currentImg, 2);
@@ -94,7 +94,7 @@ TEST(SpriteSheet, UnPasDureTroisFramesASoixanteParSeconde) {
 
 // A drawing object made with startImg -1 shows a random cell of the grid, not always the same.
 TEST(SpriteSheet, ImageDeDepartAuHasard) {
-    SceneDessin s("");
+    DrawingScene s("");
     std::set<int> vues;
     for (int i = 0; i < 40; ++i) {
         s.scene->holdWake();

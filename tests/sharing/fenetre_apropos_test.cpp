@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_shell.h"
 #include "composition/feuille.h"
 #include "composition/forme_menu.h"
 #include "gate/parental_gate.h"
@@ -15,6 +14,7 @@
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
+#include "support/app_scene.h"
 #include "support/probe.h"
 
 namespace pavo {
@@ -91,7 +91,7 @@ struct FenetreAproposTest : ::testing::Test {
         s.attend(_parentalGate::kDelaiValidation + 0.1f);
     }
 
-    test::SceneShell s;
+    test::AppScene s;
     _fenetreApropos* fenetre = nullptr;
     _boutonPrincipal* bouton = nullptr;
     _parentalGate* gate = nullptr;

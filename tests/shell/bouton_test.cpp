@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 
 namespace pavo {
 namespace {
 
 using test::Probe;
-using test::coquille::SceneShell;
+using test::coquille::ShellScene;
 
 constexpr Vec2 kIci{3, -1};
 
@@ -36,7 +36,7 @@ struct Banc {
     }
 
     std::vector<std::string> journal; // outlives the scene
-    SceneShell s;
+    ShellScene s;
     SceneObject* cible = nullptr;
     SceneObject* groupe = nullptr;
     SceneObject* o = nullptr;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/send_message_on_click.h"
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
@@ -10,7 +10,7 @@ namespace {
 
 using test::Probe;
 using test::coquille::Remplacant;
-using test::coquille::SceneShell;
+using test::coquille::ShellScene;
 
 using Ops = std::vector<std::string>;
 
@@ -21,7 +21,7 @@ struct FenetreManagerTest : ::testing::Test {
         s.clicBouton();
         camera = &s.camera().object();
     }
-    SceneShell s;
+    ShellScene s;
     SceneObject* camera = nullptr;
 };
 
@@ -114,7 +114,7 @@ TEST_F(FenetreManagerTest, AMenuButtonReachesTheManager) {
 
 TEST(SendMessageOnClick, SendsOnPressWithItsParameterOrSaysWhy) {
     std::vector<std::string> journal; // outlives the scene
-    SceneShell s;
+    ShellScene s;
     SceneObject& cible = s.scene->create("Cible");
     auto* probe = cible.addComponent<Probe>(&journal, "cible");
     SceneObject& param = s.scene->create("Param");

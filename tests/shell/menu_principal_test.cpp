@@ -2,14 +2,14 @@
 
 #include "language/trad_manager.h"
 #include "platform/physics.h"
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 
 namespace pavo {
 namespace {
 
 using test::coquille::Remplacant;
-using test::coquille::SceneShell;
+using test::coquille::ShellScene;
 
 constexpr float kEps = 1e-3f;
 
@@ -21,7 +21,7 @@ struct Ligne {
 };
 
 TEST(MenuPrincipal, MakesFiveButtonsOffScreenFromItsTable) {
-    SceneShell s;
+    ShellScene s;
     const Ligne lignes[] = {{"nouveau", "NEW PICTURE", "Fenetres", "nouveau"},
                             {"enregistrer", "PHOTO", "Fenetres", "enregistrer"},
                             {"aide", "HELP", "Fenetres", "aide"},
@@ -50,13 +50,13 @@ TEST(MenuPrincipal, MakesFiveButtonsOffScreenFromItsTable) {
 // The column: button i slides in from (2 + i) units left, 1.7 × (i + 1) above the main
 // button, and slides 2 units left again when the menu closes.
 TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
-    SceneShell s;
+    ShellScene s;
     s.menu->ouvre();
     s.frame();
     const auto& enfants = s.objet("Menu_principal").children();
     for (std::size_t i = 0; i < enfants.size(); ++i) {
         SCOPED_TRACE(enfants[i]->name());
-        EXPECT_NEAR(enfants[i]->position().x, SceneShell::kX - 2 - float(i), kEps)
+        EXPECT_NEAR(enfants[i]->position().x, ShellScene::kX - 2 - float(i), kEps)
             << "waits on the left for half the slide time";
     }
     s.attend(0.6f);
@@ -64,22 +64,22 @@ TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
         SceneObject& o = *enfants[i];
         SCOPED_TRACE(o.name());
         EXPECT_TRUE(o.activeSelf());
-        EXPECT_NEAR(o.position().x, SceneShell::kX, kEps);
-        EXPECT_NEAR(o.position().y, SceneShell::kY + 1.7f * float(i + 1), kEps);
+        EXPECT_NEAR(o.position().x, ShellScene::kX, kEps);
+        EXPECT_NEAR(o.position().y, ShellScene::kY + 1.7f * float(i + 1), kEps);
     }
     s.menu->cache();
     s.attend(0.5f);
     for (const auto& o : enfants) {
         SCOPED_TRACE(o->name());
         EXPECT_FALSE(o->activeSelf());
-        EXPECT_NEAR(o->position().x, SceneShell::kX - 2, 1e-2f);
+        EXPECT_NEAR(o->position().x, ShellScene::kX - 2, 1e-2f);
     }
 }
 
 // A press on an entry just before the hat closes the menu acts no more once it is closed,
 // and an entry on its way out lets presses through to what lies under it.
 TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     s.clicBouton();
     ASSERT_TRUE(s.bouton->menu_principal_ouvert);
@@ -107,7 +107,7 @@ TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
 
 // The about button's star pops and turns every 2 s, from 2 s after the start.
 TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
-    SceneShell s;
+    ShellScene s;
     SceneObject& etoile = *s.boutonMenu("apropos").findChild("Image");
     SceneObject& autre = *s.boutonMenu("aide").findChild("Image");
     s.attend(1.9f);
@@ -124,7 +124,7 @@ TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
 
 // The back key reaches the quit component of the menu's object in every state.
 TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
-    SceneShell s;
+    ShellScene s;
     auto* quitter =
         s.objet("Menu_principal")
             .addComponent<Remplacant>("_quitter", std::vector<std::string>{"quitterLeJeu"});
@@ -136,7 +136,7 @@ TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
 }
 
 TEST(MenuPrincipal, ChangeTexteShowsTheCurrentTexts) {
-    SceneShell s;
+    ShellScene s;
     TextLabel* label = s.boutonMenu("aide").findChild("Texte")->getComponent<TextLabel>();
     label->text = "?";
     TradManager::GetInstance(*s.scene)->hashTrad["help"] = "Aide";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
+#include "support/app_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo::test {
@@ -8,7 +8,7 @@ namespace {
 
 // The start button shown after the intro stays 15 s, then stops answering and flies off.
 TEST(BoutonCommencer, StaysFifteenSecondsThenFliesAwayAndHides) {
-    SceneShell s;
+    AppScene s;
     s.charge(R"(<Object name="Depart" position="2 0 0">
         <BoxCollider size="1 1"/><_bouton fonction="recommenceDuDebut"/>
         <Object name="Texte"/>
@@ -34,7 +34,7 @@ TEST(BoutonCommencer, StaysFifteenSecondsThenFliesAwayAndHides) {
 }
 
 TEST(BoutonCommencer, CountdownEndOnAButtonAlreadyGoneIsHarmless) {
-    SceneShell s;
+    AppScene s;
     s.charge("");
     auto& tuto = s.composant<_tutoManager>("Tuto");
     tuto.demarreDecompteBouton();

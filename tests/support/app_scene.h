@@ -5,7 +5,6 @@
 #include <string>
 
 #include "composition/forme_types.h"
-#include "composition/palette_scene.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -16,6 +15,7 @@
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
+#include "support/palette_scene.h"
 #include "support/temp_dir.h"
 
 namespace pavo::test {
@@ -26,11 +26,11 @@ namespace pavo::test {
 /// object "Aide" and the tutorial, plus whatever objects the test adds in `extra`. The
 /// dialog template "FenetreValidation" has its two buttons at x ±2 and a background
 /// filling the view behind them.
-class SceneShell {
+class AppScene {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    SceneShell() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
+    AppScene() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
         ecritModeles();
         res = std::make_unique<Resources>(dir.str(), &audio);
         prefs = std::make_unique<Prefs>(dir.str() + "/data");
@@ -39,8 +39,8 @@ public:
         platform.prefs = prefs.get();
         platform.services = services.services();
     }
-    SceneShell(const SceneShell&) = delete;
-    SceneShell& operator=(const SceneShell&) = delete;
+    AppScene(const AppScene&) = delete;
+    AppScene& operator=(const AppScene&) = delete;
 
     /// Makes the scene with the shell objects and `extra`, then runs its first frame.
     void charge(const std::string& extra, const FieldOverrides& overrides = {}) {

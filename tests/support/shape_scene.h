@@ -33,8 +33,8 @@ inline float demiCote(int k) {
 /// that overlapping palette shapes do not push one another around in these tests, `_forme`,
 /// the drawing manager and the gestures), the sheet "Feuille" with
 /// "Formes", and the palette "Menu_forme" under "Menu" with the trash "Poubelle".
-struct FormeScene {
-    explicit FormeScene(bool avecPalette = true) {
+struct ShapeScene {
+    explicit ShapeScene(bool avecPalette = true) {
         for (int k = 0; k < kNombreDeFormes; ++k) {
             float d = demiCote(k);
             std::string s = std::to_string(d), m = std::to_string(-d);
@@ -60,9 +60,9 @@ struct FormeScene {
         formes = &scene->create("Formes", feuille);
         if (avecPalette) creePalette();
     }
-    ~FormeScene() { scene.reset(); }
-    FormeScene(const FormeScene&) = delete;
-    FormeScene& operator=(const FormeScene&) = delete;
+    ~ShapeScene() { scene.reset(); }
+    ShapeScene(const ShapeScene&) = delete;
+    ShapeScene& operator=(const ShapeScene&) = delete;
 
     void creePalette() {
         scene->holdWake();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/db.h"
-#include "composition/palette_scene.h"
 #include "platform/collider.h"
 #include "platform/image_io.h"
 #include "platform/prefs.h"
@@ -18,6 +17,7 @@
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
 #include "shell/menu_principal.h"
+#include "support/palette_scene.h"
 
 namespace pavo::test::coquille {
 
@@ -66,11 +66,11 @@ private:
 /// The shell around the palette scene: "Bouton_principal" (hat texture, a collider) at
 /// local x 0 under "Coin" at (6, −3), "Ligne_chapeau", "Menu_principal" with its five buttons from
 /// the template "Bouton", "Fenetres" with the window manager, "Aide" and the English texts.
-class SceneShell : public test::ScenePalette {
+class ShellScene : public test::PaletteScene {
 public:
     static constexpr float kX = 6, kY = -3;
 
-    SceneShell() {
+    ShellScene() {
         platform.prefs = &prefs;
         platform.services.language = &langue;
         DB::Init(true);

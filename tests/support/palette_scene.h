@@ -51,13 +51,13 @@ inline void ecritGabaritsDeFormes(const TempDir& dir) {
 /// and "Feuille" holding "Formes". The shape template "Forme" carries the shape, its
 /// drawing manager and its gestures; each kind's outline is a box of its picture's
 /// extents, so palette slots just hold their shapes.
-class ScenePalette {
+class PaletteScene {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
     /// `menuForme` is the palette's local position under "Menu"; `extra` goes inside the
     /// palette object (a collider, say).
-    explicit ScenePalette(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
+    explicit PaletteScene(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
         ecritModeles();
         res = std::make_unique<Resources>(dir.str(), &audio);
         platform.resources = res.get();
@@ -79,8 +79,8 @@ public:
         loadScene(*scene, xml, "test");
         frame();
     }
-    ScenePalette(const ScenePalette&) = delete;
-    ScenePalette& operator=(const ScenePalette&) = delete;
+    PaletteScene(const PaletteScene&) = delete;
+    PaletteScene& operator=(const PaletteScene&) = delete;
 
     SceneObject& objet(const char* nom) { return *scene->find(nom); }
     _formeMenu& palette() { return *objet("Menu_forme").getComponent<_formeMenu>(); }

@@ -38,11 +38,11 @@ inline std::string petitPng() {
 /// A scene on a temporary resource folder with a main camera carrying the orientation
 /// manager, the dictionary, and shapes made of a bare object with the drawing manager and
 /// its drawing child (what the shape template gives them).
-class SceneDessin {
+class DrawingScene {
 public:
     /// `formes` is the inside of the dictionary's "Formes" element. The camera stands at
     /// `camera`, so the horizon point is its x and y.
-    explicit SceneDessin(const std::string& formes, Vec2 camera = {0, 0}) {
+    explicit DrawingScene(const std::string& formes, Vec2 camera = {0, 0}) {
         // A test may build one scene per case: each case counts only its own displays.
         Log::clear();
         Dictionnaire::reset();
@@ -61,12 +61,12 @@ public:
         scene->create("Dictionnaire").addComponent<Dictionnaire>();
         frames(2); // the manager takes orientation 0, the dictionary reads its entries
     }
-    ~SceneDessin() {
+    ~DrawingScene() {
         scene.reset();
         Dictionnaire::reset();
     }
-    SceneDessin(const SceneDessin&) = delete;
-    SceneDessin& operator=(const SceneDessin&) = delete;
+    DrawingScene(const DrawingScene&) = delete;
+    DrawingScene& operator=(const DrawingScene&) = delete;
 
     /// A shape at world point `p`: the drawing manager on it, the drawing object below it.
     _formeDessinManager& forme(Vec2 p, const std::string& nom = "forme") {
