@@ -57,11 +57,11 @@ TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
     EXPECT_GT(scaleOf(0), 0);
     EXPECT_LT(scaleOf(0), full);
     EXPECT_EQ(scaleOf(1), 0) << "the second waits 0.1 s";
-    s.attend(1.8f); // 1.85 s
+    s.wait(1.8f); // 1.85 s
     EXPECT_FLOAT_EQ(scaleOf(0), full);
     EXPECT_GT(scaleOf(18), 0);
     EXPECT_EQ(scaleOf(19), 0) << "the last starts 1.9 s after the first";
-    s.attend(0.5f); // 2.35 s: the last has grown for 0.4 s
+    s.wait(0.5f); // 2.35 s: the last has grown for 0.4 s
     for (int k = 0; k < 20; ++k) {
         _forme& f = *formes[std::size_t(k)];
         EXPECT_FLOAT_EQ(scaleOf(k), f.baseTaille * f.baseTailleDansMenu) << k;
@@ -73,7 +73,7 @@ TEST(FormeMenu, TakingTheThirdShapeClosesTheGapAndAddsOneOfItsKindAtTheTop) {
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     menu.rearrange(); // the first layout wraps against a height of 0; this one is settled
-    s.attend(2.5f);
+    s.wait(2.5f);
     std::vector<_forme*> avant = s.formesDuMenu();
     _forme& prise = *avant[2];
     const float gap = slot(prise);
@@ -156,13 +156,13 @@ TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheK
     PaletteScene s("0 5 0", R"(<BoxCollider size="0.2 0.2" offset="1 0.3"/>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     menu.retireDerniereForme(); // formeCreerTotal 21
     std::vector<ObjectRef> old = menu.formesDuMenu;
     Vec2 strip = s.objet("Menu_forme").transformPoint({1, 0.3f});
-    s.pointeur(strip, true);
+    s.pointer(strip, true);
     s.frame();
-    s.pointeur(strip, false);
+    s.pointer(strip, false);
     s.frame();
     for (const ObjectRef& o : old)
         EXPECT_FALSE(o) << "the old column is gone";
@@ -181,7 +181,7 @@ TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
     PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     _forme& surLaFeuille = *s.formesDuMenu()[4];
     surLaFeuille.retireDuMenu();
     surLaFeuille.object().setPosition({2, 0, 0});
@@ -192,17 +192,17 @@ TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
     EXPECT_FALSE(surLaFeuille.object().getComponent<_formeMouseManager>()->enabled());
     EXPECT_TRUE(dansLeMenu.object().getComponent<_formeMouseManager>()->enabled());
     // A press on the sheet shape no longer lifts it in front of the others.
-    s.pointeur({2, 0}, true);
+    s.pointer({2, 0}, true);
     s.frame();
     EXPECT_EQ(surLaFeuille.object().position().z, 0);
-    s.pointeur({2, 0}, false);
+    s.pointer({2, 0}, false);
     s.frame();
 
     menu.autoriseLeClic();
-    s.pointeur({2, 0}, true);
+    s.pointer({2, 0}, true);
     s.frame();
     EXPECT_EQ(surLaFeuille.object().position().z, -5) << "held shapes come to the front";
-    s.pointeur({2, 0}, false);
+    s.pointer({2, 0}, false);
     s.frame();
 }
 
@@ -210,7 +210,7 @@ TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
     PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     std::vector<_forme*> sortis;
     for (int k = 0; k < 5; ++k) {
         _forme& f = *s.formesDuMenu()[std::size_t(k)];
@@ -261,7 +261,7 @@ TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
     PaletteScene s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     _forme& f = *s.formesDuMenu()[0];
     f.retireDuMenu();
     ObjectRef pose = &f.object();
@@ -280,15 +280,15 @@ TEST(FormeMenu, SlidesAwayAndBackWithTheScrollerFollowing) {
     SceneObject& o = s.objet("Menu_forme");
     menu.cache();
     EXPECT_FALSE(s.scrolleur().enabled()) << "off at once";
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(o.localPosition().x, -3, 1e-4f);
     EXPECT_NEAR(o.localPosition().y, 5, 1e-4f) << "only x slides";
 
     menu.ouvre();
     EXPECT_TRUE(s.scrolleur().enabled()) << "on at once";
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_NEAR(o.localPosition().x, -3, 1e-4f) << "waits half the slide";
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(o.localPosition().x, 0, 1e-4f);
 
     o.setLocalPosition({1, 2, 3});

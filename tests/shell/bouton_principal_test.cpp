@@ -49,7 +49,7 @@ TEST(BoutonPrincipal, CacheToutWithAWindowShowsTheBackTextureInPlace) {
     auto* fenetre = w.addComponent<FenetreTemoin>();
 
     s.bouton->cacheTout(&w);
-    s.attend(0.5f);
+    s.wait(0.5f);
     SceneObject& bp = s.objet("Bouton_principal");
     EXPECT_TRUE(s.bouton->tout_est_cacher);
     EXPECT_EQ(s.texture(), s.bouton->fermer.texture);
@@ -73,17 +73,17 @@ TEST(BoutonPrincipal, CacheToutWithoutAWindowSlidesAsideAndBack) {
     SceneObject& bp = s.objet("Bouton_principal");
 
     s.bouton->cacheTout(nullptr);
-    s.attend(0.5f);
+    s.wait(0.5f);
     EXPECT_NEAR(bp.localPosition().x, -3, 1e-2f);
     EXPECT_EQ(s.texture(), hat) << "no window: the hat stays";
     EXPECT_FALSE(s.ligne->activeSelf());
 
     // The button now sits 3 units left of its place: press it there.
-    s.pointeur({ShellScene::kX - 3, ShellScene::kY}, true);
+    s.pointer({ShellScene::kX - 3, ShellScene::kY}, true);
     s.frame();
-    s.pointeur({ShellScene::kX - 3, ShellScene::kY}, false);
+    s.pointer({ShellScene::kX - 3, ShellScene::kY}, false);
     s.frame();
-    s.attend(0.6f);
+    s.wait(0.6f);
     EXPECT_NEAR(bp.localPosition().x, 0, 1e-2f);
     EXPECT_FALSE(s.bouton->tout_est_cacher);
     EXPECT_TRUE(s.bouton->menu_principal_ouvert);
@@ -124,7 +124,7 @@ TEST(BoutonPrincipal, MenuKeyAndPressNeedAutoriseClic) {
 
     s.bouton->autorise_clic = true;
     s.touche("Menu");
-    s.attend(0.6f);
+    s.wait(0.6f);
     EXPECT_TRUE(s.bouton->menu_principal_ouvert);
     EXPECT_NEAR(tourne(s.objet("Bouton_principal")), 180, kEps);
     s.touche("Menu");
@@ -179,7 +179,7 @@ TEST(BoutonPrincipal, OrientationWhileTheMenuIsOpen) {
     s.bouton->start_sans_popup();
     s.clicBouton();
     s.bouton->effectueRotation(-90, 0.4f);
-    s.attend(0.6f);
+    s.wait(0.6f);
     EXPECT_NEAR(s.objet("Bouton_principal").rotation(), -90, 0.1f);
     s.clicBouton();
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);

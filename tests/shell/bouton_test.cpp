@@ -26,9 +26,9 @@ struct Banc {
         b->sound_clic = {"clic", std::make_shared<AudioClip>("clic", nullptr, nullptr, 0.1f)};
     }
     void presse() {
-        s.pointeur(kIci, true);
+        s.pointer(kIci, true);
         s.frame();
-        s.pointeur(kIci, false);
+        s.pointer(kIci, false);
         s.frame();
     }
     std::size_t pings() const {
@@ -53,7 +53,7 @@ TEST_F(BoutonTest, APressPopsPlaysItsClickAndSendsTheOperationWhenThePopEnds) {
     EXPECT_EQ(s.audio.played().size(), 1u);
     EXPECT_NEAR(s.audio.played().back().position.x, kIci.x, 1e-3f);
     EXPECT_EQ(pings(), 0u) << "the operation waits for the pop's end";
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_EQ(pings(), 1u);
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f);
     EXPECT_TRUE(s.logged("fonction ping"));
@@ -68,7 +68,7 @@ TEST_F(BoutonTest, EveryPressIsOneActionAlsoDuringThePop) {
     presse();
     presse();
     presse();
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_EQ(pings(), 3u);
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f) << "the pop comes back to the rest size";
 }
@@ -86,7 +86,7 @@ TEST_F(BoutonTest, EmptyAndNullOperations) {
         t.b->detruitParent = true;
         t.s.frame();
         t.presse();
-        t.s.attend(0.3f);
+        t.s.wait(0.3f);
         EXPECT_EQ(t.s.audio.played().size(), c.sons);
         EXPECT_EQ(t.pings(), 0u);
         EXPECT_EQ(t.s.scene->find("Groupe") == nullptr, c.parentDetruit);
@@ -98,7 +98,7 @@ TEST_F(BoutonTest, WithoutATargetNothingHappens) {
     b->cible = nullptr;
     s.frame();
     presse();
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_TRUE(s.audio.played().empty());
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f);
 }

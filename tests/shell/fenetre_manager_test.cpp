@@ -101,13 +101,13 @@ TEST_F(FenetreManagerTest, HelpRestartsTheRealTutorialFromItsFirstStep) {
 
 TEST_F(FenetreManagerTest, AMenuButtonReachesTheManager) {
     camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
-    s.attend(0.6f);
+    s.wait(0.6f);
     Vec3 p = s.boutonMenu("enregistrer").position();
-    s.pointeur({p.x, p.y}, true);
+    s.pointer({p.x, p.y}, true);
     s.frame();
-    s.pointeur({p.x, p.y}, false);
+    s.pointer({p.x, p.y}, false);
     s.frame();
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_EQ(s.texteAide->text, "Put a shape on the sheet first");
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);
 }
@@ -137,9 +137,9 @@ TEST(SendMessageOnClick, SendsOnPressWithItsParameterOrSaysWhy) {
         m->objectToCall = c.objet;
         m->functionToCall = c.fonction;
         m->parameterToSend = c.parametre;
-        s.pointeur({x, -1}, true);
+        s.pointer({x, -1}, true);
         s.frame();
-        s.pointeur({x, -1}, false);
+        s.pointer({x, -1}, false);
         s.frame();
         x += 1;
     }

@@ -59,7 +59,7 @@ TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
         EXPECT_NEAR(enfants[i]->position().x, ShellScene::kX - 2 - float(i), kEps)
             << "waits on the left for half the slide time";
     }
-    s.attend(0.6f);
+    s.wait(0.6f);
     for (std::size_t i = 0; i < enfants.size(); ++i) {
         SceneObject& o = *enfants[i];
         SCOPED_TRACE(o.name());
@@ -68,7 +68,7 @@ TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
         EXPECT_NEAR(o.position().y, ShellScene::kY + 1.7f * float(i + 1), kEps);
     }
     s.menu->cache();
-    s.attend(0.5f);
+    s.wait(0.5f);
     for (const auto& o : enfants) {
         SCOPED_TRACE(o->name());
         EXPECT_FALSE(o->activeSelf());
@@ -88,20 +88,20 @@ TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
     aide.getComponent<_bouton>()->cible = &cible->object();
     aide.getComponent<_bouton>()->fonction = "ping";
     const Vec2 ici = aide.position().xy();
-    s.pointeur(ici, true);
+    s.pointer(ici, true);
     s.frame();
-    s.pointeur(ici, false);
+    s.pointer(ici, false);
     s.frame();
     s.clicBouton(0);
     const auto& sous = s.scene->physics().objectsAt(ici);
     EXPECT_TRUE(std::find(sous.begin(), sous.end(), &aide) == sous.end());
-    s.attend(0.5f);
+    s.wait(0.5f);
     EXPECT_EQ(cible->count, 0);
     s.clicBouton();
-    s.pointeur(aide.position().xy(), true);
+    s.pointer(aide.position().xy(), true);
     s.frame();
-    s.pointeur(aide.position().xy(), false);
-    s.attend(0.3f);
+    s.pointer(aide.position().xy(), false);
+    s.wait(0.3f);
     EXPECT_EQ(cible->count, 1) << "open again, it takes presses and acts";
 }
 
@@ -110,14 +110,14 @@ TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
     ShellScene s;
     SceneObject& etoile = *s.boutonMenu("apropos").findChild("Image");
     SceneObject& autre = *s.boutonMenu("aide").findChild("Image");
-    s.attend(1.9f);
+    s.wait(1.9f);
     EXPECT_NEAR(etoile.localEulerAngles().z, 0, kEps) << "still before 2 s";
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_GT(etoile.localScale().x, 1.05f) << "the pop";
-    s.attend(0.85f);
+    s.wait(0.85f);
     EXPECT_NEAR(etoile.localEulerAngles().z, 144, 0.5f);
     EXPECT_NEAR(etoile.localScale().x, 1, kEps);
-    s.attend(1.05f + 0.05f); // just after 4 s: turned back to nothing and going again
+    s.wait(1.05f + 0.05f); // just after 4 s: turned back to nothing and going again
     EXPECT_LT(etoile.localEulerAngles().z, 144 * 0.9f);
     EXPECT_NEAR(autre.localEulerAngles().z, 0, kEps) << "only the about button turns";
 }

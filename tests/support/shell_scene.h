@@ -71,8 +71,6 @@ public:
     static constexpr float kX = 6, kY = -3;
 
     ShellScene() {
-        platform.prefs = &prefs;
-        platform.services.language = &langue;
         DB::Init(true);
         ecritRessources();
         // The button rests at local x 0 under its corner: its slides move the local x.
@@ -96,11 +94,11 @@ public:
 
     /// Presses and releases the main button, then lets its tweens run out.
     void clicBouton(float apres = 0.6f) {
-        pointeur({kX, kY}, true);
+        pointer({kX, kY}, true);
         frame();
-        pointeur({kX, kY}, false);
+        pointer({kX, kY}, false);
         frame();
-        attend(apres);
+        wait(apres);
     }
     /// One frame with `key` pressed.
     void touche(const char* key) {
@@ -118,9 +116,6 @@ public:
         return false;
     }
 
-    test::TempDir data;
-    Prefs prefs{data.str()};
-    FixedSystemLanguage langue{"ENGLISH"};
     _boutonPrincipal* bouton = nullptr;
     _menuPrincipal* menu = nullptr;
     _fenetreManager* fenetres = nullptr;

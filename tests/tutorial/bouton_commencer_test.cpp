@@ -21,14 +21,14 @@ TEST(BoutonCommencer, StaysFifteenSecondsThenFliesAwayAndHides) {
     tuto.demarreDecompteBouton();
     EXPECT_TRUE(tuto.boutonCommencerActif);
     EXPECT_TRUE(bouton.activeSelf());
-    s.attend(14.9f);
+    s.wait(14.9f);
     EXPECT_NE(bouton.getComponent("_bouton"), nullptr) << "still a button before 15 s";
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_FALSE(tuto.boutonCommencerActif);
     EXPECT_EQ(bouton.getComponent("_bouton"), nullptr);
     EXPECT_FALSE(bouton.findChild("Texte")->activeSelf());
     EXPECT_TRUE(bouton.activeSelf()) << "it is flying away";
-    s.attend(1.9f);
+    s.wait(1.9f);
     EXPECT_NEAR(bouton.position().x, -10, 1e-3);
     EXPECT_FALSE(bouton.activeSelf());
 }
@@ -40,7 +40,7 @@ TEST(BoutonCommencer, CountdownEndOnAButtonAlreadyGoneIsHarmless) {
     tuto.demarreDecompteBouton();
     tuto.effacerBoutonCommencer_direct();
     EXPECT_FALSE(tuto.boutonCommencer->activeSelf());
-    s.attend(15.1f);
+    s.wait(15.1f);
     EXPECT_FALSE(tuto.boutonCommencerActif);
     EXPECT_FALSE(tuto.boutonCommencer->activeSelf());
 }
