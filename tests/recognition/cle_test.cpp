@@ -90,7 +90,7 @@ TEST(CleDessin, TableDesClesParFormeTourPlaceEtOrientation) {
             c.m->object().setPosition({p.x, p.y, 0});
             c.m->chercheEtAfficheDessin(c.k->forme, "Rouge", c.tour, false, false, 0);
         }
-        s.frames(30);
+        s.frame(30);
         for (const Cas& c : cas) {
             const std::string pos = c.haut ? "Haut" : "Bas";
             const Attendu a = attendu(*c.k, c.haut, (c.tour + o) % 4);

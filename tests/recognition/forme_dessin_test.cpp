@@ -25,7 +25,7 @@ TEST(FormeDessin, DessinsBonusPlacesSelonLeursAttributs) {
     s.dir.write("Dessin_png/herbe.png", test::petitPng());
     auto& m = s.forme({0, -3});
     m.chercheEtAfficheDessin("Demirond", "Bleu", 1, false, false, 0);
-    s.frames(30);
+    s.frame(30);
     SceneObject* c = test::conteneurDe(m);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->localPosition(), (Vec3{0, 0, 0}));
@@ -72,7 +72,7 @@ TEST(FormeDessin, LeConteneurSuitLeMiroirEtLEcran) {
         s.tourne(k.orientation);
         auto& m = s.forme({5, -5});
         m.chercheEtAfficheDessin("Demirond", "Bleu", k.tour, false, false, 0);
-        s.frames(60); // past the pop, the shape at its own scale
+        s.frame(60); // past the pop, the shape at its own scale
         ASSERT_EQ(m.symetrieHorizontal, k.miroir);
         SceneObject* herbe = s.scene->find("bonus_herbe_0");
         ASSERT_NE(herbe, nullptr);

@@ -48,7 +48,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
         auto& m = s.forme({0, -3});
         m.chercheEtAfficheDessin("Demirond", "Bleu", miroir ? 3 : 1, false, false, 0);
         while (DrawingScene::affichages() == 0)
-            s.frames(1);
+            s.frame(1);
         const Sprite& sp = test::spriteDe(m);
         EXPECT_FALSE(sp.rendererEnabled);
         // A cell counts as shown when the picked part of the image changes.
@@ -56,7 +56,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
         auto partie = [&] { return std::pair{sp.textureOffset, sp.textureScale}; };
         auto avant = partie();
         for (int i = 0; i < 120 && m.spriteSheet->playing; ++i) {
-            s.frames(1);
+            s.frame(1);
             if (sp.rendererEnabled && partie() != avant) vues.push_back(m.spriteSheet->currentImg);
             avant = partie();
         }
@@ -65,7 +65,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
             attendues.push_back(n);
         EXPECT_EQ(vues, attendues);
         EXPECT_EQ(m.spriteSheet->currentImg, 16);
-        s.frames(20);
+        s.frame(20);
         EXPECT_EQ(m.spriteSheet->currentImg, 16);
         EXPECT_FALSE(m.spriteSheet->playing);
         EXPECT_FLOAT_EQ(sp.textureOffset.x, miroir ? 1.f : 0.75f);
@@ -80,12 +80,12 @@ TEST(SpriteSheet, UnPasDureTroisFramesASoixanteParSeconde) {
     auto& m = s.forme({});
     m.spriteSheet->Play(5, false);
     EXPECT_EQ(m.spriteSheet->currentImg, 2);
-    s.frames(2);
+    s.frame(2);
     EXPECT_EQ(m.spriteSheet->currentImg, 2);
-    s.frames(1);
+    s.frame(1);
     EXPECT_EQ(m.spriteSheet->currentImg, 3);
     m.spriteSheet->Pause();
-    s.frames(6);
+    s.frame(6);
     EXPECT_EQ(m.spriteSheet->currentImg, 3);
     m.spriteSheet->ShowLastSprite(true);
     EXPECT_EQ(m.spriteSheet->currentImg, 15);
@@ -97,12 +97,14 @@ TEST(SpriteSheet, ImageDeDepartAuHasard) {
     DrawingScene s("");
     std::set<int> vues;
     for (int i = 0; i < 40; ++i) {
-        s.scene->holdWake();
-        SceneObject& o = s.scene->create("dessin");
-        o.addComponent<Sprite>();
-        o.addComponent<SpriteSheet>()->startImg = -1;
-        s.scene->releaseWake();
-        int n = o.getComponent<SpriteSheet>()->currentImg;
+        SceneObject* o = nullptr;
+        {
+            test::ScopedHold held = s.hold(); // the sheet wakes with its setting made
+            o = &s.scene->create("dessin");
+            o->addComponent<Sprite>();
+            o->addComponent<SpriteSheet>()->startImg = -1;
+        }
+        int n = o->getComponent<SpriteSheet>()->currentImg;
         EXPECT_GE(n, 0);
         EXPECT_LT(n, 16);
         vues.insert(n);

@@ -19,6 +19,7 @@
 #include "recognition/sprite_sheet.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
@@ -38,7 +39,7 @@ inline std::string petitPng() {
 /// A scene on a temporary resource folder with a main camera carrying the orientation
 /// manager, the dictionary, and shapes made of a bare object with the drawing manager and
 /// its drawing child (what the shape template gives them).
-class DrawingScene {
+class DrawingScene : public TestWorld {
 public:
     /// `formes` is the inside of the dictionary's "Formes" element. The camera stands at
     /// `camera`, so the horizon point is its x and y.
@@ -50,27 +51,22 @@ public:
                   "<Root><Formes>" + formes + "</Formes><Associations/></Root>");
         dir.write("Dessin.xml", "<Template><Object name=\"Dessin\"><Sprite/></Object></Template>");
         dir.write("Divers_png/vide.png", petitPng());
-        res = std::make_unique<Resources>(dir.str(), &audio);
-        platform.resources = res.get();
-        platform.audio = &audio;
-        scene = std::make_unique<Scene>(platform);
+        makeScene();
         SceneObject& cam = scene->create("Main Camera");
         cam.setPosition({camera.x, camera.y, -10});
         cam.addComponent<Camera>();
         orientation = cam.addComponent<_orientationEcran>();
         scene->create("Dictionnaire").addComponent<Dictionnaire>();
-        frames(2); // the manager takes orientation 0, the dictionary reads its entries
+        frame(2); // the manager takes orientation 0, the dictionary reads its entries
     }
     ~DrawingScene() {
         scene.reset();
         Dictionnaire::reset();
     }
-    DrawingScene(const DrawingScene&) = delete;
-    DrawingScene& operator=(const DrawingScene&) = delete;
 
     /// A shape at world point `p`: the drawing manager on it, the drawing object below it.
     _formeDessinManager& forme(Vec2 p, const std::string& nom = "forme") {
-        scene->holdWake();
+        ScopedHold held = hold();
         SceneObject& f = scene->create(nom);
         f.setPosition({p.x, p.y, 0});
         auto* manager = f.addComponent<_formeDessinManager>();
@@ -78,16 +74,11 @@ public:
         d.addComponent<Sprite>();
         d.addComponent<_formeDessin>();
         d.addComponent<SpriteSheet>();
-        scene->releaseWake();
         return *manager;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            scene->frame(1 / 60.f, entree);
     }
     /// Holds the device in orientation `o` from now on; the manager follows at once.
     void tourne(int o) {
-        entree.orientation = o;
+        input.orientation = o;
         orientation->changeOrientation(o);
     }
     /// How many drawings were shown: the manager writes one line per display.
@@ -98,13 +89,7 @@ public:
         return n;
     }
 
-    TempDir dir;
-    AudioFactice audio;
-    std::unique_ptr<Resources> res;
-    Platform platform;
-    std::unique_ptr<Scene> scene;
     _orientationEcran* orientation = nullptr;
-    Input entree; ///< the input of every frame: nothing pressed, the device as held
 };
 
 /// The drawing object of a shape, whatever its current name.

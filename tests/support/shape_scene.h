@@ -17,6 +17,7 @@
 #include "platform/scene_object.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
@@ -33,7 +34,7 @@ inline float demiCote(int k) {
 /// that overlapping palette shapes do not push one another around in these tests, `_forme`,
 /// the drawing manager and the gestures), the sheet "Feuille" with
 /// "Formes", and the palette "Menu_forme" under "Menu" with the trash "Poubelle".
-struct ShapeScene {
+struct ShapeScene : TestWorld {
     explicit ShapeScene(bool avecPalette = true) {
         for (int k = 0; k < kNombreDeFormes; ++k) {
             float d = demiCote(k);
@@ -48,11 +49,9 @@ struct ShapeScene {
             "<Template><Object name=\"Forme\"><Sprite/>"
             "<Rigidbody bodyType=\"kinematic\" gravityScale=\"0\"/><_forme/><_formeDessinManager/>"
             "<_formeMouseManager/></Object></Template>");
-        platform.resources = &resources;
-        platform.audio = &audio;
         platform.screenWidth = 200;
         platform.screenHeight = 100;
-        scene = std::make_unique<Scene>(platform);
+        makeScene();
         auto& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
         cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
@@ -60,18 +59,14 @@ struct ShapeScene {
         formes = &scene->create("Formes", feuille);
         if (avecPalette) creePalette();
     }
-    ~ShapeScene() { scene.reset(); }
-    ShapeScene(const ShapeScene&) = delete;
-    ShapeScene& operator=(const ShapeScene&) = delete;
 
     void creePalette() {
-        scene->holdWake();
+        ScopedHold held = hold(); // the palette and its frame wake together, once both are made
         auto& menu = scene->create("Menu");
         scene->create("Poubelle", &menu);
         menuForme = &scene->create("Menu_forme", &menu);
         palette = menuForme->addComponent<_formeMenu>();
         cadre = menu.addComponent<_menu>();
-        scene->releaseWake();
     }
     /// A new shape from the template under `parent` (the sheet's "Formes" by default).
     _forme& nouvelleForme(SceneObject* parent = nullptr) {
@@ -120,11 +115,6 @@ struct ShapeScene {
         return false;
     }
 
-    TempDir dir;
-    ListeDesSons audio;
-    Resources resources{dir.str(), &audio};
-    Platform platform;
-    std::unique_ptr<Scene> scene;
     SceneObject* feuille = nullptr;
     SceneObject* formes = nullptr;
     SceneObject* menuForme = nullptr;
