@@ -125,10 +125,7 @@ struct SceneWiring : ::testing::Test {
         loaded = loadMainScene(*scene, o);
         scene->frame(1 / 60.f, Input{}); // every component starts
     }
-    ~SceneWiring() override {
-        scene.reset();
-        Dictionnaire::reset();
-    }
+    ~SceneWiring() override { scene.reset(); }
 
     test::TempDir dir;
     SdlAudio audio;

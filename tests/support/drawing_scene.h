@@ -46,7 +46,6 @@ public:
     explicit DrawingScene(const std::string& formes, Vec2 camera = {0, 0}) {
         // A test may build one scene per case: each case counts only its own displays.
         Log::clear();
-        Dictionnaire::reset();
         dir.write("dictionnaire.xml",
                   "<Root><Formes>" + formes + "</Formes><Associations/></Root>");
         dir.write("Dessin.xml", "<Template><Object name=\"Dessin\"><Sprite/></Object></Template>");
@@ -59,11 +58,6 @@ public:
         scene->create("Dictionnaire").addComponent<Dictionnaire>();
         frame(2); // the manager takes orientation 0, the dictionary reads its entries
     }
-    ~DrawingScene() {
-        scene.reset();
-        Dictionnaire::reset();
-    }
-
     /// A shape at world point `p`: the drawing manager on it, the drawing object below it.
     _formeDessinManager& forme(Vec2 p, const std::string& nom = "forme") {
         ScopedHold held = hold();
