@@ -6,7 +6,6 @@
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"

@@ -6,7 +6,6 @@
 
 #include "composition/feuille_bords.h"
 #include "platform/collider.h"
-#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/platform.h"
 #include "platform/resources.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "language/trad_manager.h"
-#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/recording_services.h"
 #include "platform/resources.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace pavo {

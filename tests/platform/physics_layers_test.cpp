@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"

@@ -15,7 +15,6 @@
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"

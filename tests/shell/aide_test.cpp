@@ -4,7 +4,6 @@
 
 #include "platform/camera.h"
 #include "platform/collider.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"

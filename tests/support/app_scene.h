@@ -6,10 +6,7 @@
 
 #include "composition/forme_types.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"

@@ -13,7 +13,6 @@
 #include "composition/menu.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
