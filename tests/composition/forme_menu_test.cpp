@@ -160,10 +160,7 @@ TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheK
     menu.retireDerniereForme(); // formeCreerTotal 21
     std::vector<ObjectRef> old = menu.formesDuMenu;
     Vec2 strip = s.objet("Menu_forme").transformPoint({1, 0.3f});
-    s.pointer(strip, true);
-    s.frame();
-    s.pointer(strip, false);
-    s.frame();
+    s.tap(strip);
     for (const ObjectRef& o : old)
         EXPECT_FALSE(o) << "the old column is gone";
     ASSERT_EQ(menu.formesDuMenu.size(), 20u);

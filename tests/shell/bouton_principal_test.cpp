@@ -79,10 +79,7 @@ TEST(BoutonPrincipal, CacheToutWithoutAWindowSlidesAsideAndBack) {
     EXPECT_FALSE(s.ligne->activeSelf());
 
     // The button now sits 3 units left of its place: press it there.
-    s.pointer({ShellScene::kX - 3, ShellScene::kY}, true);
-    s.frame();
-    s.pointer({ShellScene::kX - 3, ShellScene::kY}, false);
-    s.frame();
+    s.tap({ShellScene::kX - 3, ShellScene::kY});
     s.wait(0.6f);
     EXPECT_NEAR(bp.localPosition().x, 0, 1e-2f);
     EXPECT_FALSE(s.bouton->tout_est_cacher);

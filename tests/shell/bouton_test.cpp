@@ -25,12 +25,7 @@ struct Banc {
         b->cible = cible;
         b->sound_clic = {"clic", std::make_shared<AudioClip>("clic", nullptr, nullptr, 0.1f)};
     }
-    void presse() {
-        s.pointer(kIci, true);
-        s.frame();
-        s.pointer(kIci, false);
-        s.frame();
-    }
+    void presse() { s.tap(kIci); }
     std::size_t pings() const {
         return std::size_t(std::count(journal.begin(), journal.end(), "cible:ping"));
     }

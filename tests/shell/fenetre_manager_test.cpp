@@ -103,10 +103,7 @@ TEST_F(FenetreManagerTest, AMenuButtonReachesTheManager) {
     camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
     s.wait(0.6f);
     Vec3 p = s.boutonMenu("enregistrer").position();
-    s.pointer({p.x, p.y}, true);
-    s.frame();
-    s.pointer({p.x, p.y}, false);
-    s.frame();
+    s.tap({p.x, p.y});
     s.wait(0.3f);
     EXPECT_EQ(s.texteAide->text, "Put a shape on the sheet first");
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);
@@ -137,10 +134,7 @@ TEST(SendMessageOnClick, SendsOnPressWithItsParameterOrSaysWhy) {
         m->objectToCall = c.objet;
         m->functionToCall = c.fonction;
         m->parameterToSend = c.parametre;
-        s.pointer({x, -1}, true);
-        s.frame();
-        s.pointer({x, -1}, false);
-        s.frame();
+        s.tap({x, -1});
         x += 1;
     }
     EXPECT_EQ(probe->lastObject, &param);

@@ -88,10 +88,7 @@ TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
     aide.getComponent<_bouton>()->cible = &cible->object();
     aide.getComponent<_bouton>()->fonction = "ping";
     const Vec2 ici = aide.position().xy();
-    s.pointer(ici, true);
-    s.frame();
-    s.pointer(ici, false);
-    s.frame();
+    s.tap(ici);
     s.clicBouton(0);
     const auto& sous = s.scene->physics().objectsAt(ici);
     EXPECT_TRUE(std::find(sous.begin(), sous.end(), &aide) == sous.end());

@@ -93,10 +93,7 @@ public:
 
     /// Presses and releases the main button, then lets its tweens run out.
     void clicBouton(float apres = 0.6f) {
-        pointer({kX, kY}, true);
-        frame();
-        pointer({kX, kY}, false);
-        frame();
+        tap({kX, kY});
         wait(apres);
     }
     /// One frame with `key` pressed.
