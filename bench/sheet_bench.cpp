@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/sound.h"
 #include "composition/forme.h"
 #include "platform/desktop_services.h"
 #include "platform/log.h"
@@ -61,7 +60,6 @@ struct SheetScene {
         platform.screenHeight = kHeight;
         platform.seed = 7;
         scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
         loadScene(*scene, resources.text("scene").value_or(""), "scene");
         frames(60); // the dictionary prepares its entries
         SceneObject* formes = scene->find("Formes");
@@ -78,7 +76,6 @@ struct SheetScene {
     }
     ~SheetScene() {
         scene.reset();
-        Sound::bind(nullptr);
         Log::setEcho(true);
     }
     void frames(int k) {

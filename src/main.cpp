@@ -3,11 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "app/sound.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/options.h"
 #include "platform/program.h"
-#include "platform/scene.h"
 #include "platform/sdl/window_backend.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +21,7 @@ int main(int argc, char** argv) {
     }
     const pavo::Options& options = std::get<pavo::Options>(parsed);
     pavo::SystemSetup setup;
-    // The system's process-wide sound player plays through the scene's audio.
-    setup.hook = [](pavo::Scene& scene) { pavo::Sound::bind(scene.platform().audio); };
     // The command line's settings for the scene's components.
     if (options.skipIntro) setup.overrides.emplace_back("DEBUG_skip_intro", "true");
-    int status =
-        options.headless ? pavo::runHeadless(options, setup) : pavo::runWindow(options, setup);
-    pavo::Sound::bind(nullptr);
-    return status;
+    return options.headless ? pavo::runHeadless(options, setup) : pavo::runWindow(options, setup);
 }

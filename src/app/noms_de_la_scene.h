@@ -35,6 +35,8 @@ inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
+/// The shape dictionary (`Dictionnaire`).
+inline constexpr std::string_view kDictionnaire = "Dictionnaire";
 /// The translations (`TradManager`).
 inline constexpr std::string_view kTradManager = "TradManager";
 

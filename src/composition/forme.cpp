@@ -305,7 +305,7 @@ void _forme::choisirUnZoom(int valeurDuZoom) {
 }
 
 void _forme::joue(const SoundRef& son, float volume) {
-    Sound::play(son.clip, volume, object().position());
+    Sound::play(scene(), son.clip, volume, object().position());
 }
 
 void _forme::joueUnDe(const std::vector<SoundRef>& sons) {

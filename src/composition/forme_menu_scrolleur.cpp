@@ -116,7 +116,7 @@ void _formeMenuScrolleur::suitLeDoigt() {
 }
 
 void _formeMenuScrolleur::tic() {
-    Sound::play(sound_tic_in_menu.clip, 1, {0, 0, 0});
+    Sound::play(scene(), sound_tic_in_menu.clip, 1, {0, 0, 0});
     sound_lastPosition = object().position().y;
     sound_time = 0;
 }

@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "app/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
 
 namespace pavo {
 
 PAVO_REGISTER(Dictionnaire);
+
+Dictionnaire* Dictionnaire::GetInstance(Scene& scene) {
+    return scene.componentOn<Dictionnaire>(objets::kDictionnaire);
+}
 
 void Dictionnaire::fields(FieldVisitor& f) {
     f("DEBUG_autorise_combo", DEBUG_autorise_combo);
@@ -38,11 +44,6 @@ void Dictionnaire::update() {
     ++numero;
 }
 
-void Dictionnaire::onDestroy() {
-    // The document outlives the scene; only the store it came with goes away.
-    if (resources_ == scene().platform().resources) resources_ = nullptr;
-}
-
 void Dictionnaire::prepare(FormeXML& forme, int i) {
     forme.index = i;
     // Only an absent sound takes the image's name; an empty one means "no sound".
@@ -62,44 +63,37 @@ void Dictionnaire::prepare(FormeXML& forme, int i) {
     }
 }
 
-const FormeXML* Dictionnaire::trouveDansLeDico(std::string_view nom) {
+const FormeXML* Dictionnaire::trouveDansLeDico(std::string_view nom) const {
     if (!dictionnaire) return nullptr;
     for (const FormeXML& f : dictionnaire->Formes)
         if (f.nom == nom) return &f;
     return nullptr;
 }
 
-std::shared_ptr<Texture> Dictionnaire::trouveLeFichierPNG(const FormeXML* forme, int /*combo*/) {
+std::shared_ptr<Texture> Dictionnaire::trouveLeFichierPNG(const FormeXML* forme,
+                                                          int /*combo*/) const {
     // An empty name would name the folder itself, never an image.
     if (!forme || !forme->png || forme->png->empty() || !resources_) return nullptr;
     return resources_->texture("Dessin_png/" + *forme->png);
 }
 
-std::shared_ptr<AudioClip> Dictionnaire::trouveLeFichierSON(const FormeXML* forme) {
+std::shared_ptr<AudioClip> Dictionnaire::trouveLeFichierSON(const FormeXML* forme) const {
     // "Sons/" alone names the folder, not a sound: an empty name finds nothing.
     if (!forme || !forme->son || forme->son->empty() || !resources_) return nullptr;
     return resources_->sound("Sons/" + *forme->son);
 }
 
-const AssociationXML* Dictionnaire::trouveAssociation(std::string_view id) {
+const AssociationXML* Dictionnaire::trouveAssociation(std::string_view id) const {
     if (!dictionnaire) return nullptr;
     for (const AssociationXML& a : dictionnaire->Associations)
         if (a.id == id) return &a;
     return nullptr;
 }
 
-const Combinaison* Dictionnaire::trouveLaCombi(std::string_view id) {
+const Combinaison* Dictionnaire::trouveLaCombi(std::string_view id) const {
     for (const Combinaison& c : Combinaisons)
         if (c.id == id) return &c;
     return nullptr;
-}
-
-void Dictionnaire::reset() {
-    dictionnaire.reset();
-    Combinaisons.clear();
-    numero = 0;
-    chargement_en_cours = false;
-    resources_ = nullptr;
 }
 
 } // namespace pavo

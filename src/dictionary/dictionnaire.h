@@ -12,55 +12,56 @@ namespace pavo {
 
 class AudioClip;
 class Resources;
+class Scene;
 class Texture;
 
 /// The shape dictionary: loads the document "dictionnaire" when the scene starts, prepares
-/// one entry per frame and answers the lookups. The lookups are static so that any
-/// component can use them once the scene has started.
+/// one entry per frame and answers the lookups. Each scene holds its own, on its object
+/// "Dictionnaire"; any component reaches it through `GetInstance(scene)`.
 class Dictionnaire : public Component {
     PAVO_COMPONENT(Dictionnaire)
 public:
-    /// The loaded document; none before the first start and when the text did not read.
-    static inline std::optional<RootXML> dictionnaire;
+    /// The loaded document; none before the start and when the text did not read.
+    std::optional<RootXML> dictionnaire;
     /// Resolved combinations of all entries, in preparation order.
-    static inline std::vector<Combinaison> Combinaisons;
+    std::vector<Combinaison> Combinaisons;
     /// Index of the next entry to prepare.
-    static inline int numero = 0;
+    int numero = 0;
     /// True while entries remain to be prepared.
-    static inline bool chargement_en_cours = false;
+    bool chargement_en_cours = false;
 
     /// Scene setting: whether the preparation resolves the entries' combinations.
     bool DEBUG_autorise_combo = false;
+
+    /// The dictionary of `scene`: the component on its active object "Dictionnaire", or null.
+    static Dictionnaire* GetInstance(Scene& scene);
 
     void fields(FieldVisitor& f) override;
     /// At scene start: reads the document and begins the preparation.
     void start() override;
     /// Each frame from the start frame on: prepares the next entry, if any remains.
     void update() override;
-    void onDestroy() override;
 
-    /// The first entry whose key equals `nom` exactly, or null. Valid while the document
-    /// is loaded (the whole run).
-    static const FormeXML* trouveDansLeDico(std::string_view nom);
+    /// The first entry whose key equals `nom` exactly, or null. Valid while this component
+    /// lives (the whole scene).
+    const FormeXML* trouveDansLeDico(std::string_view nom) const;
     /// The entry's drawing image, loaded anew from the resource store on each call; null
-    /// when `forme` is null, names no image or the image is missing. `combo` is unused.
-    static std::shared_ptr<Texture> trouveLeFichierPNG(const FormeXML* forme, int combo);
+    /// when `forme` is null, names no image, the image is missing or the scene has not
+    /// started. `combo` is unused.
+    std::shared_ptr<Texture> trouveLeFichierPNG(const FormeXML* forme, int combo) const;
     /// The entry's sound, loaded anew on each call; null when `forme` is null, has no
-    /// sound name (yet) or the sound is missing.
-    static std::shared_ptr<AudioClip> trouveLeFichierSON(const FormeXML* forme);
+    /// sound name (yet), the sound is missing or the scene has not started.
+    std::shared_ptr<AudioClip> trouveLeFichierSON(const FormeXML* forme) const;
     /// The first association whose id equals `id`, or null.
-    static const AssociationXML* trouveAssociation(std::string_view id);
+    const AssociationXML* trouveAssociation(std::string_view id) const;
     /// The first resolved combination whose id equals `id`, or null.
-    static const Combinaison* trouveLaCombi(std::string_view id);
-
-    /// Back to the state before any scene started, for a fresh run in the same process.
-    static void reset();
+    const Combinaison* trouveLaCombi(std::string_view id) const;
 
 private:
     void prepare(FormeXML& forme, int i);
 
-    /// The resource store of the running scene, for the image and sound lookups.
-    static inline Resources* resources_ = nullptr;
+    /// The resource store of the scene, from the start on, for the image and sound lookups.
+    Resources* resources_ = nullptr;
 };
 
 } // namespace pavo

@@ -125,7 +125,8 @@ void _formeDessinManager::situeParRapportALHorizon() {
 void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero, bool apercu) {
     timeClique = -1;
     effaceDessin(false);
-    table = Dictionnaire::trouveDansLeDico(cle);
+    const Dictionnaire* dico = Dictionnaire::GetInstance(scene());
+    table = dico ? dico->trouveDansLeDico(cle) : nullptr;
     if (!table) return;
     orienteLeDessin();
     Sprite* sprite = dessin ? dessin->getComponent<Sprite>() : nullptr;
@@ -137,12 +138,11 @@ void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero,
     }
     if (!table->DessinsBonus.empty()) creerLesDessinsBonus();
     if (sprite) sprite->rendererEnabled = false;
-    if (formeDessin)
-        formeDessin->affiche(png, Dictionnaire::trouveLeFichierPNG(table, comboNumero));
+    if (formeDessin) formeDessin->affiche(png, dico->trouveLeFichierPNG(table, comboNumero));
     demarreLAnimation(apercu);
     if (apercu) return;
     Log::info("n : " + png + " / s : " + table->son.value_or(""));
-    Sound::play(Dictionnaire::trouveLeFichierSON(table), 1, object().position());
+    Sound::play(scene(), dico->trouveLeFichierSON(table), 1, object().position());
 }
 
 void _formeDessinManager::orienteLeDessin() {

@@ -86,7 +86,7 @@ void _bouton::clic() {
     // completion: a second press restarts the pop and would swallow the first.
     invoke("action", tweenSpeed);
     if (switchApparence) apparenceActif();
-    if (sound_clic.clip) Sound::play(sound_clic.clip, 1, object().position());
+    if (sound_clic.clip) Sound::play(scene(), sound_clic.clip, 1, object().position());
 }
 
 void _bouton::action() {

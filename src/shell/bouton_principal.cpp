@@ -111,7 +111,7 @@ void _boutonPrincipal::clicNormal() {
         tourneVers(float(baseRotation + 180));
     }
     menu_principal_ouvert = !menu_principal_ouvert;
-    if (sound_clic.clip) Sound::play(sound_clic.clip, 1, {0, 0, 0});
+    if (sound_clic.clip) Sound::play(scene(), sound_clic.clip, 1, {0, 0, 0});
 }
 
 void _boutonPrincipal::cacheTout(SceneObject* fenetre) {

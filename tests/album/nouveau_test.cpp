@@ -6,7 +6,6 @@
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -30,7 +29,6 @@ const char* const kDialogue = R"(<Template><Object name="FenetreValidation">
 // "Formes" with two shapes, the palette, the tutorial in its step 3 and "Fenetres".
 struct NouveauTest : ::testing::Test {
     NouveauTest() {
-        Log::setEcho(false);
         dir.write("FenetreValidation.xml", kDialogue);
         dir.write("Traductions/FRENCH.txt", "nouveau_dessin = On recommence ?\n");
         platform.resources = &resources;
@@ -57,7 +55,6 @@ struct NouveauTest : ::testing::Test {
         fenetres->addComponent<_nouveau>();
         run(0.1f);
     }
-    ~NouveauTest() override { Log::setEcho(true); }
     void frame(bool down, float x, float y) {
         Input in;
         in.pointerDown = down;

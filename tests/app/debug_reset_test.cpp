@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "platform/camera.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -11,37 +11,37 @@ namespace {
 class DebugResetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.prefs->setInt("nombreDePartie", 5);
-        s.prefs->setInt("dessinEnregistrer", 1);
-        s.prefs->setString("dessin_0", "0;0;1;2;0;1");
-        s.prefs->setString("language", "FRENCH");
-        s.prefs->setString("p1_nom", "Lou");
+        s.prefs.setInt("nombreDePartie", 5);
+        s.prefs.setInt("dessinEnregistrer", 1);
+        s.prefs.setString("dessin_0", "0;0;1;2;0;1");
+        s.prefs.setString("language", "FRENCH");
+        s.prefs.setString("p1_nom", "Lou");
         s.charge(R"(<Object name="Debug"><BoxCollider size="1 1"/><_DEBUG/></Object>)");
-        avant = s.prefs->all();
+        avant = s.prefs.all();
         s.scene->dispatch(*s.objet("Debug"), "viderPlayerPrefs");
         s.frame();
     }
-    SceneShell s;
+    AppScene s;
     std::vector<Prefs::Entry> avant;
 };
 
 TEST_F(DebugResetTest, ConfirmationEmptiesTheWholeStore) {
     ASSERT_NE(s.objet("FenetreValidation"), nullptr);
-    EXPECT_EQ(s.prefs->all(), avant) << "nothing goes before the answer";
-    s.tape({2, -1});
-    s.attend(0.3f);
-    EXPECT_TRUE(s.prefs->all().empty());
-    EXPECT_FALSE(s.prefs->hasKey("nombreDePartie")) << "the next start is a first start";
+    EXPECT_EQ(s.prefs.all(), avant) << "nothing goes before the answer";
+    s.tap({2, -1});
+    s.wait(0.3f);
+    EXPECT_TRUE(s.prefs.all().empty());
+    EXPECT_FALSE(s.prefs.hasKey("nombreDePartie")) << "the next start is a first start";
     EXPECT_EQ(s.messageAide(), "Dessins enregistrés supprimés.");
 }
 
 TEST_F(DebugResetTest, CancelAndBackgroundKeepTheStore) {
     for (Vec2 ou : {Vec2{-2, -1}, Vec2{6, 3}}) {
         SCOPED_TRACE(ou.x);
-        s.tape(ou);
-        s.attend(0.3f);
+        s.tap(ou);
+        s.wait(0.3f);
         EXPECT_EQ(s.objet("FenetreValidation"), nullptr);
-        EXPECT_EQ(s.prefs->all(), avant);
+        EXPECT_EQ(s.prefs.all(), avant);
         s.scene->dispatch(*s.objet("Debug"), "viderPlayerPrefs");
         s.frame();
     }

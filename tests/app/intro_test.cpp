@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/scene_shell.h"
 #include "composition/forme_menu.h"
 #include "platform/log.h"
 #include "platform/registry.h"
@@ -13,6 +12,7 @@
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
+#include "support/app_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo::test {
@@ -31,7 +31,7 @@ class Lancement {
 public:
     /// Starts the scene with the launch counter at `avant` (none: absent).
     void demarre(std::optional<int> avant, bool sansVideo = false) {
-        if (avant) s.prefs->setInt("nombreDePartie", *avant);
+        if (avant) s.prefs.setInt("nombreDePartie", *avant);
         s.dir.write("intro-16-9-android.mp4", "not decoded by the recording player");
         FieldOverrides o;
         if (sansVideo) o.emplace_back("DEBUG_skip_intro", "true");
@@ -48,7 +48,7 @@ public:
         return s.composant<_tutoManager>("Tuto").boutonCommencer.get();
     }
     bool introPresente() const { return s.objet("Intro") != nullptr; }
-    int compteur() const { return s.prefs->getInt("nombreDePartie", -1); }
+    int compteur() const { return s.prefs.getInt("nombreDePartie", -1); }
     std::size_t formesDuMenu() { return s.composant<_formeMenu>("Menu_forme").formesDuMenu.size(); }
     _boutonPrincipal& bouton() { return s.composant<_boutonPrincipal>("Bouton_principal"); }
     int clics() {
@@ -58,7 +58,7 @@ public:
         return n;
     }
 
-    SceneShell s;
+    AppScene s;
     _fenetreApropos* fenetreApropos = nullptr;
 };
 
@@ -69,7 +69,7 @@ TEST_F(IntroTest, FirstLaunchPlaysTheVideoThenShowsTheDrawingScreen) {
     auto videos = s.services.log().callsTo("VideoPlayer.play");
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_NE(videos[0].arguments.at(0).find("intro-16-9-android.mp4"), std::string::npos);
-    EXPECT_FALSE(s.prefs->hasKey("nombreDePartie")) << "counted before the video's end";
+    EXPECT_FALSE(s.prefs.hasKey("nombreDePartie")) << "counted before the video's end";
 
     s.frame(); // the video ended in the first frame: its end is handled in the next one
     EXPECT_EQ(compteur(), 1);
@@ -81,10 +81,10 @@ TEST_F(IntroTest, FirstLaunchPlaysTheVideoThenShowsTheDrawingScreen) {
     EXPECT_TRUE(boutonCommencer()->activeSelf());
     EXPECT_FALSE(introPresente());
 
-    s.attend(0.45f);
+    s.wait(0.45f);
     EXPECT_FLOAT_EQ(s.objet("Bouton_principal")->localScale().x, 1.5f);
     EXPECT_LT(s.objet("Feuille")->position().y, 0.5f) << "the sheet still rises";
-    s.attend(1.7f);
+    s.wait(1.7f);
     EXPECT_FLOAT_EQ(s.objet("Feuille")->position().y, 0.5f);
     EXPECT_EQ(formesDuMenu(), 20u);
     EXPECT_EQ(fenetreApropos->pageEnCours, kJamaisOuverte) << "no rating popup on a first launch";
@@ -101,21 +101,21 @@ TEST_F(IntroTest, EveryFourthLaunchOpensTheRatingPageInsteadOfFillingThePalette)
         SCOPED_TRACE(c.apres);
         Lancement t;
         t.demarre(c.avant);
-        t.s.attend(0.9f);
+        t.s.wait(0.9f);
         EXPECT_EQ(t.compteur(), c.apres);
         EXPECT_EQ(t.fenetreApropos->pageEnCours, kJamaisOuverte) << "the popup waits 1 s";
-        t.s.attend(0.2f);
+        t.s.wait(0.2f);
         EXPECT_FALSE(t.introPresente());
         EXPECT_TRUE(t.bouton().autorise_clic);
         if (c.popup) {
             EXPECT_EQ(t.fenetreApropos->pageEnCours, 4);
             EXPECT_TRUE(t.s.objet("FenetreApropos") != nullptr) << "the about window is shown";
             EXPECT_TRUE(t.bouton().menu_principal_ouvert) << "the first click fills the palette";
-            t.s.attend(2.5f);
+            t.s.wait(2.5f);
             EXPECT_EQ(t.formesDuMenu(), 0u);
         } else {
             EXPECT_EQ(t.fenetreApropos->pageEnCours, kJamaisOuverte);
-            t.s.attend(2.5f);
+            t.s.wait(2.5f);
             EXPECT_EQ(t.formesDuMenu(), 20u);
         }
     }
@@ -124,25 +124,25 @@ TEST_F(IntroTest, EveryFourthLaunchOpensTheRatingPageInsteadOfFillingThePalette)
 TEST_F(IntroTest, SkipModeStartsOneSecondAfterTheSceneWithoutVideo) {
     demarre(std::nullopt, true);
     EXPECT_TRUE(s.services.log().callsTo("VideoPlayer.play").empty());
-    s.attend(0.9f);
-    EXPECT_FALSE(s.prefs->hasKey("nombreDePartie"));
+    s.wait(0.9f);
+    EXPECT_FALSE(s.prefs.hasKey("nombreDePartie"));
     EXPECT_TRUE(introPresente());
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_EQ(compteur(), 1);
     EXPECT_FALSE(introPresente());
 }
 
 TEST_F(IntroTest, ThirdTapStartsAtOnceAndTheLaunchCountsOnce) {
     demarre(3, true); // a fourth launch keeps the intro alive for the popup's second
-    s.tape({0, 0});
-    s.tape({0, 0});
+    s.tap({0, 0});
+    s.tap({0, 0});
     EXPECT_EQ(s.composant<_intro>("Intro").clic, 2);
     EXPECT_EQ(compteur(), 3) << "two taps do nothing but count";
-    s.tape({0, 0});
+    s.tap({0, 0});
     EXPECT_EQ(clics(), 3);
     EXPECT_EQ(compteur(), 4) << "the third tap starts at once";
 
-    s.attend(1.5f); // the skip mode's own end falls in this time
+    s.wait(1.5f); // the skip mode's own end falls in this time
     EXPECT_EQ(compteur(), 4);
     EXPECT_EQ(fenetreApropos->pageEnCours, 4);
     EXPECT_FALSE(introPresente());
@@ -151,7 +151,7 @@ TEST_F(IntroTest, ThirdTapStartsAtOnceAndTheLaunchCountsOnce) {
 TEST_F(IntroTest, ThirdTapOnAFirstLaunchShowsTheDrawingScreen) {
     demarre(std::nullopt, true);
     for (int i = 0; i < 3; ++i)
-        s.tape({2, 1});
+        s.tap({2, 1});
     EXPECT_EQ(compteur(), 1);
     EXPECT_TRUE(bouton().autorise_clic);
     s.frame();
@@ -181,12 +181,12 @@ TEST_F(IntroTest, WhileTheVideoPlaysTheSceneRunsAndTheThirdTapStopsIt) {
         t.s.platform.services.video = &video;
         t.demarre(std::nullopt);
         ASSERT_TRUE(video.enCours);
-        t.s.attend(2);
+        t.s.wait(2);
         EXPECT_TRUE(t.introPresente()) << "the cover stays while the video plays";
-        EXPECT_FALSE(t.s.prefs->hasKey("nombreDePartie"));
+        EXPECT_FALSE(t.s.prefs.hasKey("nombreDePartie"));
         if (taps) {
             for (int i = 0; i < 3; ++i)
-                t.s.tape({0, 0});
+                t.s.tap({0, 0});
             EXPECT_EQ(t.compteur(), 1) << "the third tap starts at once";
             EXPECT_FALSE(video.enCours);
             EXPECT_EQ(video.arrets, 1);
@@ -196,7 +196,7 @@ TEST_F(IntroTest, WhileTheVideoPlaysTheSceneRunsAndTheThirdTapStopsIt) {
             EXPECT_EQ(t.compteur(), 1) << "the video's end starts";
             EXPECT_EQ(video.arrets, 0);
         }
-        t.s.attend(1);
+        t.s.wait(1);
         EXPECT_EQ(t.compteur(), 1) << "the launch counts once";
         EXPECT_FALSE(t.introPresente());
         EXPECT_TRUE(t.bouton().autorise_clic);

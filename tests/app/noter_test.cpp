@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "gate/parental_gate.h"
 #include "platform/log.h"
 #include "shell/bouton_principal.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -26,11 +26,11 @@ protected:
     void passeLaPorte() {
         for (const char* op : {"bouton_clic_1", "bouton_clic_9", "bouton_clic_8", "bouton_clic_5"})
             s.scene->dispatch(gate().object(), op);
-        s.attend(0.6f);
+        s.wait(0.6f);
     }
     SceneObject* dialogue() const { return s.objet("FenetreValidation"); }
     std::size_t ouvertures() { return s.services.log().callsTo("UrlOpener.open").size(); }
-    SceneShell s;
+    AppScene s;
 };
 
 TEST_F(NoterTest, PromptIsAOneButtonDialogThatHidesTheShell) {
@@ -43,8 +43,8 @@ TEST_F(NoterTest, PromptIsAOneButtonDialogThatHidesTheShell) {
 
 // The store is outside the app: its button asks an adult first, as every outward link does.
 TEST_F(NoterTest, ItsButtonAsksTheGateThenOpensTheStorePageAndBringsTheShellBack) {
-    s.tape({0, -1});
-    s.attend(0.3f);
+    s.tap({0, -1});
+    s.wait(0.3f);
     EXPECT_EQ(dialogue(), nullptr);
     EXPECT_EQ(ouvertures(), 0u) << "not before the gate";
     EXPECT_TRUE(gate().estAfficher);
@@ -58,14 +58,14 @@ TEST_F(NoterTest, ItsButtonAsksTheGateThenOpensTheStorePageAndBringsTheShellBack
 }
 
 TEST_F(NoterTest, TheMainButtonOverTheGateCancelsAndTheNextBringsTheShellBack) {
-    s.tape({0, -1});
-    s.attend(0.3f);
+    s.tap({0, -1});
+    s.wait(0.3f);
     bouton().clic();
     EXPECT_FALSE(gate().estAfficher);
     EXPECT_TRUE(bouton().tout_est_cacher) << "the first press closes the gate only";
     bouton().clic();
     EXPECT_FALSE(bouton().tout_est_cacher);
-    s.attend(1);
+    s.wait(1);
     EXPECT_EQ(ouvertures(), 0u);
 }
 
@@ -80,8 +80,8 @@ TEST_F(NoterTest, WithoutAGateNothingOpensButTheShellComesBack) {
 }
 
 TEST_F(NoterTest, ItsBackgroundOnlyClosesTheDialog) {
-    s.tape({6, 3});
-    s.attend(0.3f);
+    s.tap({6, 3});
+    s.wait(0.3f);
     EXPECT_EQ(dialogue(), nullptr);
     EXPECT_EQ(ouvertures(), 0u);
     EXPECT_TRUE(bouton().tout_est_cacher) << "the main button still shows the way back";

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "support/app_scene.h"
 
 namespace pavo::test {
 namespace {
@@ -15,7 +15,7 @@ protected:
         s.charge(R"(<Object name="Menu_principal"><_menuPrincipal/><_quitter/></Object>)");
     }
     bool quitte() { return s.services.quitter().quitRequested(); }
-    SceneShell s;
+    AppScene s;
 };
 
 TEST_F(QuitterTest, BackKeySaysGoodbyeAndQuitsHalfASecondLaterWhateverIsOpen) {
@@ -24,9 +24,9 @@ TEST_F(QuitterTest, BackKeySaysGoodbyeAndQuitsHalfASecondLaterWhateverIsOpen) {
     s.input.keysPressed.insert("Back");
     s.frame();
     EXPECT_EQ(s.messageAide(), "à bientot !");
-    s.attend(0.45f);
+    s.wait(0.45f);
     EXPECT_FALSE(quitte()) << "the goodbye shows first";
-    s.attend(0.1f);
+    s.wait(0.1f);
     EXPECT_TRUE(quitte());
     EXPECT_EQ(s.services.log().callsTo("Quitter.quit").size(), 1u);
 }
@@ -34,7 +34,7 @@ TEST_F(QuitterTest, BackKeySaysGoodbyeAndQuitsHalfASecondLaterWhateverIsOpen) {
 TEST_F(QuitterTest, MenuEntryQuitsLikeTheBackKey) {
     s.scene->dispatch(*s.objet("Menu_principal"), "quitter");
     EXPECT_EQ(s.messageAide(), "à bientot !");
-    s.attend(0.55f);
+    s.wait(0.55f);
     EXPECT_TRUE(quitte());
 }
 
@@ -43,7 +43,7 @@ TEST_F(QuitterTest, CancelClicksTheMainButton) {
     bool avant = bouton.menu_principal_ouvert;
     s.scene->dispatch(*s.objet("Menu_principal"), "cancel");
     EXPECT_NE(bouton.menu_principal_ouvert, avant);
-    s.attend(1);
+    s.wait(1);
     EXPECT_FALSE(quitte());
 }
 

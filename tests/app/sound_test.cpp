@@ -6,6 +6,8 @@
 #include "app/db.h"
 #include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
 
 namespace pavo {
 namespace {
@@ -16,22 +18,23 @@ std::shared_ptr<AudioClip> clip(const char* name) {
     return std::make_shared<AudioClip>(name, nullptr, nullptr, 0.5f);
 }
 
-TEST(Sound, PlaysOnlyAnExistingClipWhenOnAndBound) {
+TEST(Sound, PlaysOnlyAnExistingClipWhenOnAndTheSceneHasAudio) {
     RecordingAudio audio;
+    Platform quiet, loud;
+    loud.audio = &audio;
+    Scene silent(quiet), scene(loud);
     ASSERT_TRUE(Sound::on) << "on from the first use";
-    Sound::play(clip("Sons/sans_sortie")); // no audio bound yet: nothing, no crash
-    Sound::bind(&audio);
-    Sound::play(nullptr);
-    Sound::play(nullptr, 0.5f, {1, 2, 3});
+    Sound::play(silent, clip("Sons/sans_sortie")); // no audio on the platform: nothing, no crash
+    Sound::play(scene, nullptr);
+    Sound::play(scene, nullptr, 0.5f, {1, 2, 3});
     EXPECT_TRUE(audio.played().empty()) << "a missing clip plays nothing";
 
-    Sound::play(clip("Sons/pop"));
-    Sound::play(clip("Sons/clic"), 0.25f, {4, -2, 7});
+    Sound::play(scene, clip("Sons/pop"));
+    Sound::play(scene, clip("Sons/clic"), 0.25f, {4, -2, 7});
     Sound::on = false;
-    Sound::play(clip("Sons/muet"));
+    Sound::play(scene, clip("Sons/muet"));
     Sound::on = true;
-    Sound::bind(nullptr);
-    Sound::play(clip("Sons/apres"));
+    Sound::play(silent, clip("Sons/apres"));
 
     ASSERT_EQ(audio.played().size(), 2u);
     EXPECT_EQ(audio.played()[0].clip, "Sons/pop");
@@ -43,7 +46,6 @@ TEST(Sound, PlaysOnlyAnExistingClipWhenOnAndBound) {
 }
 
 TEST(DB, WritesAtItsSeverityOnlyInDebugMode) {
-    Log::setEcho(false);
     const bool was = DB::isDebugMode;
     const std::pair<void (*)(std::string_view), LogLevel> cases[] = {
         {&DB::Log, LogLevel::Info},
@@ -61,7 +63,6 @@ TEST(DB, WritesAtItsSeverityOnlyInDebugMode) {
         EXPECT_EQ(Log::lines()[0].level, level);
     }
     DB::Init(was);
-    Log::setEcho(true);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "composition/feuille_bords.h"
 #include "platform/collider.h"
-#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
@@ -22,12 +21,7 @@ namespace {
 constexpr float kFrame = 1 / 60.f;
 
 struct Feuille : ::testing::Test {
-    Feuille() {
-        platform.resources = &res;
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~Feuille() override { Log::setEcho(true); }
+    Feuille() { platform.resources = &res; }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.frame(kFrame, Input{});

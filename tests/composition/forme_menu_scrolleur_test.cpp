@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "palette_scene.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 // The screen's left edge is at world x -8.89: the band ends at -6.89. No palette shape
 // reaches further right than -7.35, so presses at x -7 start only a scroll.
@@ -19,10 +19,10 @@ constexpr float kHorsDeLaBande = -6.5f;
 struct Scrolleur : ::testing::Test {
     Scrolleur() {
         s.palette().creerBarreDeForme();
-        s.attend(2.5f);
+        s.wait(2.5f);
     }
     float colonneY() { return s.objet("Menu_forme").position().y; }
-    ScenePalette s;
+    PaletteScene s;
 };
 
 TEST_F(Scrolleur, BandIsTwoUnitsFromTheLeftEdge) {
@@ -32,19 +32,19 @@ TEST_F(Scrolleur, BandIsTwoUnitsFromTheLeftEdge) {
 
 TEST_F(Scrolleur, PressThatDoesNotMoveScrollsNothingAndPressOutsideTheBandIsIgnored) {
     const float y0 = colonneY();
-    s.pointeur({kDansLaBande, 0}, true);
+    s.pointer({kDansLaBande, 0}, true);
     s.frame(10);
     EXPECT_TRUE(s.scrolleur().mouseDown);
     EXPECT_FALSE(s.scrolleur().dragEnCours);
     EXPECT_EQ(colonneY(), y0);
-    s.pointeur({kDansLaBande, 0}, false);
+    s.pointer({kDansLaBande, 0}, false);
     s.frame();
     EXPECT_FALSE(s.scrolleur().mouseDown);
 
-    s.pointeur({kHorsDeLaBande, 0}, true);
+    s.pointer({kHorsDeLaBande, 0}, true);
     s.frame();
     EXPECT_FALSE(s.scrolleur().mouseDown);
-    s.pointeur({kHorsDeLaBande, -2}, true);
+    s.pointer({kHorsDeLaBande, -2}, true);
     s.frame(5);
     EXPECT_FALSE(s.scrolleur().dragEnCours);
     EXPECT_EQ(colonneY(), y0);
@@ -54,14 +54,14 @@ TEST_F(Scrolleur, DraggingDownFollowsTheFingerTicksSparinglyAndWrapsTheColumn) {
     auto tic = std::make_shared<AudioClip>("Sons/tic", nullptr, nullptr, 0.1f);
     s.scrolleur().sound_tic_in_menu.clip = tic;
     const float y0 = colonneY();
-    s.pointeur({kDansLaBande, 2}, true);
+    s.pointer({kDansLaBande, 2}, true);
     s.frame();
     // 3 units down over one second; the first moved frame starts the drag.
     std::vector<float> y;
     std::vector<bool> ticked;
     for (int k = 1; k <= 60; ++k) {
         std::size_t sounds = s.audio.played().size();
-        s.pointeur({kDansLaBande, 2 - 3.f * float(k) / 60}, true);
+        s.pointer({kDansLaBande, 2 - 3.f * float(k) / 60}, true);
         s.frame();
         y.push_back(colonneY());
         ticked.push_back(s.audio.played().size() > sounds);
@@ -92,7 +92,7 @@ TEST_F(Scrolleur, DraggingDownFollowsTheFingerTicksSparinglyAndWrapsTheColumn) {
     }
 
     const float held = colonneY();
-    s.pointeur({kDansLaBande, 2 - 3.f}, false);
+    s.pointer({kDansLaBande, 2 - 3.f}, false);
     s.frame();
     EXPECT_FALSE(s.scrolleur().dragEnCours);
     EXPECT_FALSE(s.scrolleur().mouseDown);
@@ -101,9 +101,9 @@ TEST_F(Scrolleur, DraggingDownFollowsTheFingerTicksSparinglyAndWrapsTheColumn) {
 }
 
 TEST_F(Scrolleur, StopEndsADragAndWrapsWithoutNewColours) {
-    s.pointeur({kDansLaBande, 0}, true);
+    s.pointer({kDansLaBande, 0}, true);
     s.frame();
-    s.pointeur({kDansLaBande, -0.5f}, true);
+    s.pointer({kDansLaBande, -0.5f}, true);
     s.frame(2);
     ASSERT_TRUE(s.scrolleur().dragEnCours);
     // One shape pushed past the top threshold, as a scroll would leave it.
@@ -125,15 +125,15 @@ TEST_F(Scrolleur, StopEndsADragAndWrapsWithoutNewColours) {
 
 TEST_F(Scrolleur, SwitchedOffWithThePaletteItHasNoFrameStep) {
     s.palette().cache();
-    s.attend(0.4f);
+    s.wait(0.4f);
     const float y0 = colonneY();
-    s.pointeur({kDansLaBande, 0}, true);
+    s.pointer({kDansLaBande, 0}, true);
     s.frame();
-    s.pointeur({kDansLaBande, -2}, true);
+    s.pointer({kDansLaBande, -2}, true);
     s.frame(5);
     EXPECT_FALSE(s.scrolleur().mouseDown);
     EXPECT_EQ(colonneY(), y0);
-    s.pointeur({kDansLaBande, -2}, false);
+    s.pointer({kDansLaBande, -2}, false);
     s.frame();
 
     s.scrolleur().replaceApresOuverture();

@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "composition/forme_mouse_manager.h"
-#include "palette_scene.h"
 #include "platform/field_io.h"
 #include "recognition/forme_dessin_manager.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 float slot(const _forme& f) {
     return f.tailleDansLeMenu / 10 + 0.05f;
@@ -30,7 +30,7 @@ std::vector<int> kindsFromTheBottom(std::vector<_forme*> formes) {
 }
 
 TEST(FormeMenu, FirstColumnHoldsTwentyShapesOfKindsOneToZeroTwiceFromTheBottom) {
-    ScenePalette s;
+    PaletteScene s;
     s.palette().creerBarreDeForme();
     std::vector<_forme*> formes = s.formesDuMenu();
     ASSERT_EQ(formes.size(), 20u);
@@ -48,7 +48,7 @@ TEST(FormeMenu, FirstColumnHoldsTwentyShapesOfKindsOneToZeroTwiceFromTheBottom) 
 }
 
 TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
-    ScenePalette s;
+    PaletteScene s;
     s.palette().creerBarreDeForme();
     std::vector<_forme*> formes = s.formesDuMenu();
     auto scaleOf = [&](int k) { return formes[std::size_t(k)]->object().localScale().x; };
@@ -57,11 +57,11 @@ TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
     EXPECT_GT(scaleOf(0), 0);
     EXPECT_LT(scaleOf(0), full);
     EXPECT_EQ(scaleOf(1), 0) << "the second waits 0.1 s";
-    s.attend(1.8f); // 1.85 s
+    s.wait(1.8f); // 1.85 s
     EXPECT_FLOAT_EQ(scaleOf(0), full);
     EXPECT_GT(scaleOf(18), 0);
     EXPECT_EQ(scaleOf(19), 0) << "the last starts 1.9 s after the first";
-    s.attend(0.5f); // 2.35 s: the last has grown for 0.4 s
+    s.wait(0.5f); // 2.35 s: the last has grown for 0.4 s
     for (int k = 0; k < 20; ++k) {
         _forme& f = *formes[std::size_t(k)];
         EXPECT_FLOAT_EQ(scaleOf(k), f.baseTaille * f.baseTailleDansMenu) << k;
@@ -69,11 +69,11 @@ TEST(FormeMenu, ShapesOfANewColumnPopInOneAfterTheOther) {
 }
 
 TEST(FormeMenu, TakingTheThirdShapeClosesTheGapAndAddsOneOfItsKindAtTheTop) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
     menu.rearrange(); // the first layout wraps against a height of 0; this one is settled
-    s.attend(2.5f);
+    s.wait(2.5f);
     std::vector<_forme*> avant = s.formesDuMenu();
     _forme& prise = *avant[2];
     const float gap = slot(prise);
@@ -115,7 +115,7 @@ TEST(FormeMenu, TakingAShapeBringsTheScrollBackIntoOneLoop) {
         float worldY;      // expected world y after the take; NAN: H away from the start
     };
     for (const Case& c : {Case{"0 5 0", 0.55f}, Case{"0 -10 0", NAN}, Case{"0 40 0", NAN}}) {
-        ScenePalette s(c.place);
+        PaletteScene s(c.place);
         _formeMenu& menu = s.palette();
         menu.creerBarreDeForme();
         const float h = menu.hauteurDuMenu;
@@ -133,7 +133,7 @@ TEST(FormeMenu, TakingAShapeBringsTheScrollBackIntoOneLoop) {
 }
 
 TEST(FormeMenu, WithNoHeightTheScrollIsLeftAloneAndEveryTakeMakesOneShape) {
-    ScenePalette s("0 -10 0");
+    PaletteScene s("0 -10 0");
     _formeMenu& menu = s.palette();
     SceneObject& loose = s.scene->create("loose");
     const Vec3 before = s.objet("Menu_forme").position();
@@ -153,17 +153,14 @@ TEST(FormeMenu, WithNoHeightTheScrollIsLeftAloneAndEveryTakeMakesOneShape) {
 TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheKinds) {
     // A patch of the palette right of its shapes (all narrower than 0.8), still inside the
     // band, where a press reaches the palette object itself.
-    ScenePalette s("0 5 0", R"(<BoxCollider size="0.2 0.2" offset="1 0.3"/>)");
+    PaletteScene s("0 5 0", R"(<BoxCollider size="0.2 0.2" offset="1 0.3"/>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     menu.retireDerniereForme(); // formeCreerTotal 21
     std::vector<ObjectRef> old = menu.formesDuMenu;
     Vec2 strip = s.objet("Menu_forme").transformPoint({1, 0.3f});
-    s.pointeur(strip, true);
-    s.frame();
-    s.pointeur(strip, false);
-    s.frame();
+    s.tap(strip);
     for (const ObjectRef& o : old)
         EXPECT_FALSE(o) << "the old column is gone";
     ASSERT_EQ(menu.formesDuMenu.size(), 20u);
@@ -178,10 +175,10 @@ TEST(FormeMenu, ReleasingAPressOnThePaletteItselfMakesAFreshColumnContinuingTheK
 }
 
 TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     _forme& surLaFeuille = *s.formesDuMenu()[4];
     surLaFeuille.retireDuMenu();
     surLaFeuille.object().setPosition({2, 0, 0});
@@ -192,25 +189,25 @@ TEST(FormeMenu, ClickSwitchReachesSheetShapesOnly) {
     EXPECT_FALSE(surLaFeuille.object().getComponent<_formeMouseManager>()->enabled());
     EXPECT_TRUE(dansLeMenu.object().getComponent<_formeMouseManager>()->enabled());
     // A press on the sheet shape no longer lifts it in front of the others.
-    s.pointeur({2, 0}, true);
+    s.pointer({2, 0}, true);
     s.frame();
     EXPECT_EQ(surLaFeuille.object().position().z, 0);
-    s.pointeur({2, 0}, false);
+    s.pointer({2, 0}, false);
     s.frame();
 
     menu.autoriseLeClic();
-    s.pointeur({2, 0}, true);
+    s.pointer({2, 0}, true);
     s.frame();
     EXPECT_EQ(surLaFeuille.object().position().z, -5) << "held shapes come to the front";
-    s.pointeur({2, 0}, false);
+    s.pointer({2, 0}, false);
     s.frame();
 }
 
 TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     std::vector<_forme*> sortis;
     for (int k = 0; k < 5; ++k) {
         _forme& f = *s.formesDuMenu()[std::size_t(k)];
@@ -258,10 +255,10 @@ TEST(FormeMenu, SheetWideOperationsActOnTheShapesThatLeftThePalette) {
 // Other objects may be named "Formes" too (a page of the about window has one): clearing
 // the sheet empties the sheet's own container and nothing else.
 TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
-    ScenePalette s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
+    PaletteScene s("0 5 0", R"(<Object name="Formes"><Object name="Legende"/></Object>)");
     _formeMenu& menu = s.palette();
     menu.creerBarreDeForme();
-    s.attend(2.5f);
+    s.wait(2.5f);
     _forme& f = *s.formesDuMenu()[0];
     f.retireDuMenu();
     ObjectRef pose = &f.object();
@@ -275,20 +272,20 @@ TEST(FormeMenu, ClearingTheSheetEmptiesTheSheetsContainerOnly) {
 }
 
 TEST(FormeMenu, SlidesAwayAndBackWithTheScrollerFollowing) {
-    ScenePalette s;
+    PaletteScene s;
     _formeMenu& menu = s.palette();
     SceneObject& o = s.objet("Menu_forme");
     menu.cache();
     EXPECT_FALSE(s.scrolleur().enabled()) << "off at once";
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(o.localPosition().x, -3, 1e-4f);
     EXPECT_NEAR(o.localPosition().y, 5, 1e-4f) << "only x slides";
 
     menu.ouvre();
     EXPECT_TRUE(s.scrolleur().enabled()) << "on at once";
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_NEAR(o.localPosition().x, -3, 1e-4f) << "waits half the slide";
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(o.localPosition().x, 0, 1e-4f);
 
     o.setLocalPosition({1, 2, 3});

@@ -4,16 +4,17 @@
 
 #include <cmath>
 
-#include "composition/forme_scene.h"
+#include "platform/collider.h"
 #include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "recognition/forme_dessin_manager.h"
+#include "support/shape_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
 namespace {
 
-using test::FormeScene;
+using test::ShapeScene;
 
 // The screen shows x −10..10: the palette band ends at x −8, the trash edge at x −9.
 struct Gestes : ::testing::Test {
@@ -24,9 +25,9 @@ struct Gestes : ::testing::Test {
     }
     _forme& surLaFeuille(int kind, Vec2 at) {
         _forme& f = w.formeSurLaFeuille(kind, at);
-        f.sound_tourne = {FormeScene::son("Sons/tourne")};
-        f.sound_change_de_couleur = FormeScene::son("Sons/couleur");
-        f.sound_poubelle = FormeScene::son("Sons/poubelle");
+        f.sound_tourne = {ShapeScene::son("Sons/tourne")};
+        f.sound_change_de_couleur = ShapeScene::son("Sons/couleur");
+        f.sound_poubelle = ShapeScene::son("Sons/poubelle");
         w.palette->formes.emplace_back(&f.object());
         w.frame(); // its gestures start
         return f;
@@ -57,7 +58,7 @@ struct Gestes : ::testing::Test {
         return *f.object().getComponent<_formeDessinManager>();
     }
 
-    FormeScene w;
+    ShapeScene w;
     SceneObject* tuto = nullptr;
     _tutoManager* tutoManager = nullptr;
 };
@@ -150,7 +151,7 @@ TEST_F(Gestes, APaletteShapeIgnoresATapButChangesColourWhenHeldStill) {
     w.frames(150); // every shape has popped in
     SceneObject* o = enVue();
     _forme& f = *o->getComponent<_forme>();
-    f.sound_change_de_couleur = FormeScene::son("Sons/couleur");
+    f.sound_change_de_couleur = ShapeScene::son("Sons/couleur");
     Vec2 at = o->position().xy();
     int tour = f.rotationInt;
     appuie(at, 3);

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 
-#include "composition/forme_scene.h"
 #include "composition/forme_types.h"
 #include "platform/collider.h"
 #include "platform/image_io.h"
@@ -15,11 +14,12 @@
 #include "platform/texture.h"
 #include "platform/tween.h"
 #include "recognition/forme_dessin_manager.h"
+#include "support/shape_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::FormeScene;
+using test::ShapeScene;
 
 int nombreDePolygones(const SceneObject& o) {
     int n = 0;
@@ -40,7 +40,7 @@ TEST(FormeTypes, NamesAndNumbersMatchBothWays) {
 }
 
 TEST(Forme, WakingDrawsAColourNamesTheObjectAndCountsIt) {
-    FormeScene w;
+    ShapeScene w;
     int avant = _forme::numero;
     _forme& f = w.nouvelleForme();
     EXPECT_EQ(_forme::numero, avant + 1);
@@ -71,7 +71,7 @@ TEST(Forme, ChoosingAKindSetsNameSizesPictureAndOutline) {
                                    {9, "Ellipse", 2.5f, 1.5f},
                                    {10, "Rectangle", 2.5f, 1.5f},
                                    {13, "Triangle", 2.5f, 1.5f}}};
-    FormeScene w;
+    ShapeScene w;
     w.dir.write("Forme_png/f_Rond.png", "not a picture");
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.numero);
@@ -98,7 +98,7 @@ TEST(Forme, ChoosingAKindSetsNameSizesPictureAndOutline) {
 }
 
 TEST(Forme, TheKindsPictureBecomesTheMainTexture) {
-    FormeScene w;
+    ShapeScene w;
     Image px{1, 1, 4, {255, 255, 255, 255}};
     std::filesystem::create_directories(w.dir.path() / "Forme_png");
     ASSERT_TRUE(ImageIo::savePng((w.dir.path() / "Forme_png/f_Barre.png").string(), px));
@@ -110,7 +110,7 @@ TEST(Forme, TheKindsPictureBecomesTheMainTexture) {
 }
 
 TEST(Forme, ABarsPaletteExtentFollowsItsTurn) {
-    FormeScene w;
+    ShapeScene w;
     std::map<int, float> parTour;
     for (int i = 0; i < 40; ++i) {
         _forme& f = w.nouvelleForme();
@@ -123,7 +123,7 @@ TEST(Forme, ABarsPaletteExtentFollowsItsTurn) {
 }
 
 TEST(Forme, RandomDrawsFollowTheirTables) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.nouvelleForme();
     std::array<int, kNombreDeCouleurs> couleurs{};
     std::array<int, kNombreDeFormes> formes{};
@@ -152,9 +152,9 @@ TEST(Forme, RandomDrawsFollowTheirTables) {
 }
 
 TEST(Forme, ColourCycleGoesRoundInFiveChangesEachWithItsSound) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.formeSurLaFeuille(1, {2, 3});
-    f.sound_change_de_couleur = FormeScene::son("Sons/couleur");
+    f.sound_change_de_couleur = ShapeScene::son("Sons/couleur");
     f.choisirUneCouleur(0);
     std::vector<std::string> vus;
     for (int i = 0; i < 5; ++i) {
@@ -171,7 +171,7 @@ TEST(Forme, ColourCycleGoesRoundInFiveChangesEachWithItsSound) {
 }
 
 TEST(Forme, AChosenTurnIsReachedSmoothlyARandomOneAtOnce) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.formeSurLaFeuille(0, {0, 0}, 0);
     f.choisirUneRotation(1);
     EXPECT_EQ(f.rotationDegree, 90);
@@ -186,9 +186,9 @@ TEST(Forme, AChosenTurnIsReachedSmoothlyARandomOneAtOnce) {
 }
 
 TEST(Forme, FourTapsComeBackTurningTheShortWayEachTime) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.formeSurLaFeuille(3, {0, 0}, 0);
-    f.sound_tourne = {FormeScene::son("Sons/t1"), FormeScene::son("Sons/t2")};
+    f.sound_tourne = {ShapeScene::son("Sons/t1"), ShapeScene::son("Sons/t2")};
     for (int tap = 1; tap <= 4; ++tap) {
         SCOPED_TRACE(tap);
         float avant = f.object().rotation();
@@ -207,7 +207,7 @@ TEST(Forme, FourTapsComeBackTurningTheShortWayEachTime) {
 }
 
 TEST(Forme, OnlyASheetShapeKeepsItsBaseScaleEachFrame) {
-    FormeScene w;
+    ShapeScene w;
     _forme& surFeuille = w.formeSurLaFeuille(8, {0, 0});
     _forme& dansMenu = w.nouvelleForme(w.menuForme);
     dansMenu.choisirUneForme(8);
@@ -231,7 +231,7 @@ TEST(Forme, WrapTestMovesAShapePastEitherThresholdToTheOtherEnd) {
                                   {0, 0},
                                   {bas, bas},
                                   {bas - 0.01f, bas - 0.01f + 9.9f}}};
-    FormeScene w;
+    ShapeScene w;
     w.palette->hauteurDuMenu = h;
     w.menuForme->setPosition({0, 0, 0});
     for (const Cas& c : cas) {
@@ -251,13 +251,13 @@ TEST(Forme, WrapTestMovesAShapePastEitherThresholdToTheOtherEnd) {
 }
 
 TEST(Forme, LeavingThePaletteGoesToTheSheetAndTheColumnIsRefilled) {
-    FormeScene w;
+    ShapeScene w;
     w.frame();
     w.palette->creerBarreDeForme();
     w.frames(3);
     SceneObject* pris = w.palette->formesDuMenu[2].get();
     _forme& f = *pris->getComponent<_forme>();
-    f.sound_sortDuMenu = {FormeScene::son("Sons/sort")};
+    f.sound_sortDuMenu = {ShapeScene::son("Sons/sort")};
     Vec3 avant = pris->position();
     f.retireDuMenu();
     EXPECT_FLOAT_EQ(f.zoom, -1);
@@ -279,10 +279,10 @@ TEST(Forme, LeavingThePaletteGoesToTheSheetAndTheColumnIsRefilled) {
 }
 
 TEST(Forme, AThrownAwayShapeStopsReactingAtOnceAndIsGoneAfterHalfASecond) {
-    FormeScene w;
+    ShapeScene w;
     w.frame();
     _forme& f = w.formeSurLaFeuille(1, {3, 1});
-    f.sound_poubelle = FormeScene::son("Sons/poubelle");
+    f.sound_poubelle = ShapeScene::son("Sons/poubelle");
     w.palette->formes.emplace_back(&f.object());
     ObjectRef o = &f.object();
     w.frame();
@@ -302,7 +302,7 @@ TEST(Forme, AThrownAwayShapeStopsReactingAtOnceAndIsGoneAfterHalfASecond) {
 // Thrown within the wait of its drawing, then redrawn by a turn of the device, then popped
 // as a drawing would pop it: none of it keeps the shape.
 TEST(Forme, AThrownShapeGetsNoDrawingAndNoOtherAnimationKeepsIt) {
-    FormeScene w;
+    ShapeScene w;
     w.frame();
     _forme& f = w.formeSurLaFeuille(1, {3, 1});
     w.palette->formes.emplace_back(&f.object());
@@ -324,7 +324,7 @@ TEST(Forme, AThrownShapeGetsNoDrawingAndNoOtherAnimationKeepsIt) {
 }
 
 TEST(Forme, ThrownAwayWithoutAPaletteIsStillDestroyed) {
-    FormeScene w(false);
+    ShapeScene w(false);
     _forme& f = w.formeSurLaFeuille(2, {0, 0});
     ObjectRef o = &f.object();
     f.poubelle();
@@ -333,7 +333,7 @@ TEST(Forme, ThrownAwayWithoutAPaletteIsStillDestroyed) {
 }
 
 TEST(Forme, OutlinesComeOnlyFromAnExistingTemplateAndNeverPileUp) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.nouvelleForme();
     f.choisirUneForme(1);
     f.baseTaille = 2.5f;
@@ -357,9 +357,9 @@ TEST(Forme, OutlinesComeOnlyFromAnExistingTemplateAndNeverPileUp) {
 }
 
 TEST(Forme, TrembleComboShakesTheTurnAndEndsWhereItBegan) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.formeSurLaFeuille(0, {0, 0}, 1);
-    f.sound_trembleCombo = FormeScene::son("Sons/tremble");
+    f.sound_trembleCombo = ShapeScene::son("Sons/tremble");
     w.frames(30);
     f.trembleCombo();
     EXPECT_EQ(w.scene->tweens().count(f.object()), 1u);
@@ -374,7 +374,6 @@ TEST(Forme, TrembleComboShakesTheTurnAndEndsWhereItBegan) {
 
 // The outlines shipped in resources/ must each make a collider shape.
 TEST(Forme, EveryShippedOutlineMakesAShape) {
-    Log::setEcho(false);
     Resources res(std::string(PAVO_SOURCE_DIR) + "/resources", nullptr);
     Platform p;
     p.resources = &res;
@@ -386,11 +385,10 @@ TEST(Forme, EveryShippedOutlineMakesAShape) {
         ASSERT_TRUE(f->poly_collider);
         EXPECT_FALSE(f->poly_collider->pieces().empty());
     }
-    Log::setEcho(true);
 }
 
 TEST(Forme, OperationsAreReachableByName) {
-    FormeScene w;
+    ShapeScene w;
     _forme& f = w.formeSurLaFeuille(0, {0, 0});
     w.scene->dispatch(f.object(), "choisirUneForme", 13);
     EXPECT_EQ(f.forme, "Triangle");

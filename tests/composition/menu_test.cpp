@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "palette_scene.h"
 #include "platform/tween.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::ScenePalette;
+using test::PaletteScene;
 
 struct Menu : ::testing::Test {
     float cadreX() { return s.objet("Menu").position().x; }
     float poubelleY() { return poubelle().localPosition().y; }
     SceneObject& poubelle() { return *s.cadre().poubelle.get(); }
-    ScenePalette s;
+    PaletteScene s;
 };
 
 TEST_F(Menu, RestsAtTheBottomLeftCornerWithTheTrashPutAway) {
@@ -34,13 +34,13 @@ TEST_F(Menu, HidingSlidesTheFrameTwoUnitsLeftAndRaisesTheTrashJustAfter) {
     s.cadre().cacheMenu(0);
     EXPECT_TRUE(s.cadre().menuCacher);
     EXPECT_TRUE(poubelle().activeSelf());
-    s.attend(0.05f);
+    s.wait(0.05f);
     EXPECT_LT(cadreX(), x0 - 1) << "exponential ease-out: most of the way already";
     EXPECT_NEAR(poubelleY(), -2, 1e-4f) << "the trash waits 0.1 s";
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_NEAR(cadreX(), x0 - 2, 1e-4f);
     EXPECT_GT(poubelleY(), -2);
-    s.attend(0.1f);
+    s.wait(0.1f);
     EXPECT_NEAR(poubelleY(), 0, 1e-4f);
 
     const std::size_t tweens = s.scene->tweens().count(s.objet("Menu"));
@@ -52,16 +52,16 @@ TEST_F(Menu, HidingSlidesTheFrameTwoUnitsLeftAndRaisesTheTrashJustAfter) {
 TEST_F(Menu, ShowingAgainWaitsAndSendsTheTrashDownFirst) {
     const float x0 = s.cadre().startPosition.x;
     s.cadre().cacheMenu(0);
-    s.attend(0.5f);
+    s.wait(0.5f);
     s.cadre().ouvreMenu(1.5f);
     EXPECT_FALSE(s.cadre().menuCacher);
-    s.attend(1.35f);
+    s.wait(1.35f);
     EXPECT_NEAR(cadreX(), x0 - 2, 1e-4f);
     EXPECT_NEAR(poubelleY(), 0, 1e-4f);
-    s.attend(0.1f); // 1.45 s: the trash has begun to go, the frame not yet
+    s.wait(0.1f); // 1.45 s: the trash has begun to go, the frame not yet
     EXPECT_LT(poubelleY(), -0.5f);
     EXPECT_NEAR(cadreX(), x0 - 2, 1e-4f);
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(cadreX(), x0, 1e-4f);
     EXPECT_NEAR(poubelleY(), -2, 1e-4f);
     EXPECT_TRUE(poubelle().activeSelf()) << "shown once, it stays active below";
@@ -70,11 +70,11 @@ TEST_F(Menu, ShowingAgainWaitsAndSendsTheTrashDownFirst) {
 TEST_F(Menu, HidingAgainBeforeThePaletteCameBackKeepsTheTrashInView) {
     const float x0 = s.cadre().startPosition.x;
     s.cadre().cacheMenu(0);
-    s.attend(0.5f);
+    s.wait(0.5f);
     s.cadre().ouvreMenu(1.5f);
-    s.attend(0.5f);
+    s.wait(0.5f);
     s.cadre().cacheMenu(0); // a new drag during the wait
-    s.attend(2);
+    s.wait(2);
     EXPECT_NEAR(cadreX(), x0 - 2, 1e-4f);
     EXPECT_NEAR(poubelleY(), 0, 1e-4f);
 }
@@ -83,29 +83,29 @@ TEST_F(Menu, ToggleAndTurnTheTrash) {
     const float x0 = s.cadre().startPosition.x;
     s.cadre().toogleMenu();
     EXPECT_TRUE(s.cadre().menuCacher);
-    s.attend(0.5f);
+    s.wait(0.5f);
     s.cadre().toogleMenu();
     EXPECT_FALSE(s.cadre().menuCacher);
-    s.attend(0.5f);
+    s.wait(0.5f);
     EXPECT_NEAR(cadreX(), x0, 1e-4f);
 
     s.cadre().effectueRotation(-90, 0.4f);
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_LT(poubelle().rotation(), -45);
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_NEAR(wrapDegrees(poubelle().rotation() + 90), 0, 1e-3f);
     s.cadre().effectueRotation(-180, 0.4f);
-    s.attend(0.4f);
+    s.wait(0.4f);
     EXPECT_NEAR(wrapDegrees(poubelle().rotation() + 180), 0, 1e-3f);
 }
 
 TEST(MenuSansPoubelle, SlidesAndTurnsWithoutATrash) {
-    ScenePalette s;
+    PaletteScene s;
     s.objet("Menu").getComponent<_menu>()->poubelle = ObjectRef{};
     _menu& m = s.cadre();
     m.cacheMenu(0);
     m.effectueRotation(-90, 0.4f);
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_NEAR(s.objet("Menu").position().x, m.startPosition.x - 2, 1e-4f);
 }
 

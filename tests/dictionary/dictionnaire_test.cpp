@@ -39,9 +39,6 @@ std::string doc(const std::string& formes, const std::string& associations = "")
 class DictionnaireTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-        Dictionnaire::reset();
         dir_ = fs::temp_directory_path() /
                ("pavo_dictionnaire_" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
@@ -52,9 +49,7 @@ protected:
     }
     void TearDown() override {
         scene_.reset();
-        Dictionnaire::reset();
         fs::remove_all(dir_);
-        Log::setEcho(true);
     }
 
     void write(const std::string& path, const std::string& bytes) {
@@ -71,6 +66,8 @@ protected:
         d->DEBUG_autorise_combo = combos;
         return *d;
     }
+    /// The dictionary the scene's components reach.
+    Dictionnaire& dico() { return *Dictionnaire::GetInstance(*scene_); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             scene_->frame(1 / 60.f, Input{});
@@ -156,7 +153,6 @@ TEST(RootXML, AcceptsEmptyListsAndEscapes) {
 }
 
 TEST(RootXML, RefusesWhatDoesNotReadAsTheLayout) {
-    Log::setEcho(false);
     const std::pair<const char*, std::string> cases[] = {
         {"empty text", ""},
         {"broken XML", "<Root><Formes></Root>"},
@@ -184,7 +180,6 @@ TEST(RootXML, RefusesWhatDoesNotReadAsTheLayout) {
         ASSERT_EQ(Log::lines().size(), 1u) << what;
         EXPECT_EQ(Log::lines()[0].level, LogLevel::Warning) << what;
     }
-    Log::setEcho(true);
 }
 
 TEST_F(DictionnaireTest, AFailedDocumentBehavesAsAnEmptyDictionary) {
@@ -203,15 +198,15 @@ TEST_F(DictionnaireTest, AFailedDocumentBehavesAsAnEmptyDictionary) {
         if (text) write("dictionnaire.xml", *text);
         Dictionnaire& d = add();
         frames(1);
-        EXPECT_FALSE(Dictionnaire::dictionnaire) << what;
-        EXPECT_FALSE(Dictionnaire::chargement_en_cours) << what;
-        EXPECT_EQ(Dictionnaire::numero, 0) << what;
-        const FormeXML* f = Dictionnaire::trouveDansLeDico("Rond-Jaune-Bas-Grand-0");
+        EXPECT_FALSE(dico().dictionnaire) << what;
+        EXPECT_FALSE(dico().chargement_en_cours) << what;
+        EXPECT_EQ(dico().numero, 0) << what;
+        const FormeXML* f = dico().trouveDansLeDico("Rond-Jaune-Bas-Grand-0");
         EXPECT_EQ(f, nullptr) << what;
-        EXPECT_EQ(Dictionnaire::trouveLeFichierPNG(f, -1), nullptr) << what;
-        EXPECT_EQ(Dictionnaire::trouveLeFichierSON(f), nullptr) << what;
-        EXPECT_EQ(Dictionnaire::trouveAssociation("a"), nullptr) << what;
-        EXPECT_EQ(Dictionnaire::trouveLaCombi("a"), nullptr) << what;
+        EXPECT_EQ(dico().trouveLeFichierPNG(f, -1), nullptr) << what;
+        EXPECT_EQ(dico().trouveLeFichierSON(f), nullptr) << what;
+        EXPECT_EQ(dico().trouveAssociation("a"), nullptr) << what;
+        EXPECT_EQ(dico().trouveLaCombi("a"), nullptr) << what;
         d.object().destroy();
         frames(1);
     }
@@ -221,15 +216,15 @@ TEST_F(DictionnaireTest, KeysMatchExactlyAndTheFirstOfTwoWins) {
     load(doc(R"(<Forme nom="Rond-Jaune-Bas-Grand-0" png="premier"/>
                 <Forme nom="Rond-Jaune-Haut-Grand-0" png="soleil"/>
                 <Forme nom="Rond-Jaune-Bas-Grand-0" png="second"/>)"));
-    const FormeXML* f = Dictionnaire::trouveDansLeDico("Rond-Jaune-Bas-Grand-0");
+    const FormeXML* f = dico().trouveDansLeDico("Rond-Jaune-Bas-Grand-0");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->png, "premier");
     EXPECT_EQ(f->index, 0);
-    EXPECT_EQ(Dictionnaire::trouveDansLeDico("Rond-Jaune-Haut-Grand-0")->index, 1);
-    EXPECT_EQ(Dictionnaire::dictionnaire->Formes[2].index, 2);
+    EXPECT_EQ(dico().trouveDansLeDico("Rond-Jaune-Haut-Grand-0")->index, 1);
+    EXPECT_EQ(dico().dictionnaire->Formes[2].index, 2);
     for (const char* key : {"rond-jaune-bas-grand-0", "Rond-Jaune-Bas-Grand-0 ",
                             " Rond-Jaune-Bas-Grand-0", "Rond-Jaune-Bas-Grand", ""})
-        EXPECT_EQ(Dictionnaire::trouveDansLeDico(key), nullptr) << '"' << key << '"';
+        EXPECT_EQ(dico().trouveDansLeDico(key), nullptr) << '"' << key << '"';
 }
 
 TEST_F(DictionnaireTest, PreparesOneEntryPerFrameFromTheStartFrame) {
@@ -238,31 +233,31 @@ TEST_F(DictionnaireTest, PreparesOneEntryPerFrameFromTheStartFrame) {
     for (const char* s : {"Sons/un.wav", "Sons/deux.wav", "Sons/trois.wav"})
         write(s, "RIFF....");
     Dictionnaire& d = add();
-    EXPECT_EQ(Dictionnaire::trouveDansLeDico("A"), nullptr) << "not loaded before the start";
+    EXPECT_EQ(dico().trouveDansLeDico("A"), nullptr) << "not loaded before the start";
 
     frames(1);
-    EXPECT_TRUE(Dictionnaire::chargement_en_cours);
-    EXPECT_EQ(Dictionnaire::numero, 1);
-    const FormeXML* a = Dictionnaire::trouveDansLeDico("A");
-    const FormeXML* c = Dictionnaire::trouveDansLeDico("C");
+    EXPECT_TRUE(dico().chargement_en_cours);
+    EXPECT_EQ(dico().numero, 1);
+    const FormeXML* a = dico().trouveDansLeDico("A");
+    const FormeXML* c = dico().trouveDansLeDico("C");
     ASSERT_TRUE(a && c) << "every entry answers while preparing";
     EXPECT_EQ(a->son, "un");
-    auto clip = Dictionnaire::trouveLeFichierSON(a);
+    auto clip = dico().trouveLeFichierSON(a);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->path(), "Sons/un");
     EXPECT_FALSE(c->son) << "not prepared yet";
-    EXPECT_EQ(Dictionnaire::trouveLeFichierSON(c), nullptr);
+    EXPECT_EQ(dico().trouveLeFichierSON(c), nullptr);
 
     frames(2);
-    EXPECT_EQ(Dictionnaire::numero, 3);
-    EXPECT_TRUE(Dictionnaire::chargement_en_cours) << "it notices the end one frame later";
+    EXPECT_EQ(dico().numero, 3);
+    EXPECT_TRUE(dico().chargement_en_cours) << "it notices the end one frame later";
     EXPECT_EQ(c->son, "trois");
-    EXPECT_NE(Dictionnaire::trouveLeFichierSON(c), nullptr);
+    EXPECT_NE(dico().trouveLeFichierSON(c), nullptr);
     EXPECT_EQ(c->index, 2);
 
     frames(1);
-    EXPECT_FALSE(Dictionnaire::chargement_en_cours);
-    EXPECT_EQ(Dictionnaire::numero, 3);
+    EXPECT_FALSE(dico().chargement_en_cours);
+    EXPECT_EQ(dico().numero, 3);
 
     // The same state through the component's declared fields.
     struct Probe : FieldVisitor {
@@ -308,10 +303,10 @@ TEST_F(DictionnaireTest, SoundNamesFollowTheAttribute) {
         {"rien", std::nullopt, nullptr},
     };
     for (const Case& k : cases) {
-        const FormeXML* f = Dictionnaire::trouveDansLeDico(k.key);
+        const FormeXML* f = dico().trouveDansLeDico(k.key);
         ASSERT_NE(f, nullptr) << k.key;
         EXPECT_EQ(f->son, k.son) << k.key;
-        auto clip = Dictionnaire::trouveLeFichierSON(f);
+        auto clip = dico().trouveLeFichierSON(f);
         if (k.clip) {
             ASSERT_NE(clip, nullptr) << k.key;
             EXPECT_EQ(clip->path(), k.clip) << k.key;
@@ -326,23 +321,26 @@ TEST_F(DictionnaireTest, ImagesLoadAnewOnEachCall) {
     write("Dessin_png/casse.png", "not a picture");
     load(doc(R"(<Forme nom="ok" png="ballon"/><Forme nom="manque" png="absent"/>
                 <Forme nom="casse" png="casse"/><Forme nom="sans"/><Forme nom="vide" png=""/>)"));
-    const FormeXML* ok = Dictionnaire::trouveDansLeDico("ok");
-    auto t1 = Dictionnaire::trouveLeFichierPNG(ok, -1);
-    auto t2 = Dictionnaire::trouveLeFichierPNG(ok, -1);
+    const FormeXML* ok = dico().trouveDansLeDico("ok");
+    auto t1 = dico().trouveLeFichierPNG(ok, -1);
+    auto t2 = dico().trouveLeFichierPNG(ok, -1);
     ASSERT_TRUE(t1 && t2);
     EXPECT_EQ(t1->width(), 1);
     EXPECT_EQ(t1->path(), "Dessin_png/ballon");
     EXPECT_NE(t1, t2) << "nothing is cached";
     for (const char* key : {"manque", "casse", "sans", "vide"})
-        EXPECT_EQ(Dictionnaire::trouveLeFichierPNG(Dictionnaire::trouveDansLeDico(key), -1),
-                  nullptr)
-            << key;
-    EXPECT_EQ(Dictionnaire::trouveLeFichierPNG(nullptr, -1), nullptr);
+        EXPECT_EQ(dico().trouveLeFichierPNG(dico().trouveDansLeDico(key), -1), nullptr) << key;
+    EXPECT_EQ(dico().trouveLeFichierPNG(nullptr, -1), nullptr);
 
-    // Once the scene is gone the document stays, but there is no store to load from.
-    scene_.reset();
-    ASSERT_NE(Dictionnaire::trouveDansLeDico("ok"), nullptr);
-    EXPECT_EQ(Dictionnaire::trouveLeFichierPNG(Dictionnaire::trouveDansLeDico("ok"), -1), nullptr);
+    // The document and its store belong to the scene: a new scene knows no entry until its
+    // own dictionary has loaded.
+    scene_ = std::make_unique<Scene>(platform_);
+    EXPECT_EQ(Dictionnaire::GetInstance(*scene_), nullptr);
+    add();
+    EXPECT_EQ(dico().trouveDansLeDico("ok"), nullptr) << "not loaded before the start";
+    FormeXML ballon;
+    ballon.png = "ballon";
+    EXPECT_EQ(dico().trouveLeFichierPNG(&ballon, -1), nullptr) << "no store before the start";
 }
 
 const std::string kCombos = doc(R"(<Forme nom="A" png="a"><Combos>
@@ -358,26 +356,26 @@ const std::string kCombos = doc(R"(<Forme nom="A" png="a"><Combos>
 
 TEST_F(DictionnaireTest, CombinationsOffLeaveThemEmpty) {
     load(kCombos, false);
-    EXPECT_FALSE(Dictionnaire::chargement_en_cours);
-    EXPECT_TRUE(Dictionnaire::Combinaisons.empty());
-    for (const FormeXML& f : Dictionnaire::dictionnaire->Formes)
+    EXPECT_FALSE(dico().chargement_en_cours);
+    EXPECT_TRUE(dico().Combinaisons.empty());
+    for (const FormeXML& f : dico().dictionnaire->Formes)
         EXPECT_TRUE(f.comboName.empty());
-    EXPECT_EQ(Dictionnaire::trouveLaCombi("b"), nullptr);
+    EXPECT_EQ(dico().trouveLaCombi("b"), nullptr);
     // The associations are document data and answer either way, first one first.
-    ASSERT_NE(Dictionnaire::trouveAssociation("b"), nullptr);
-    EXPECT_EQ(Dictionnaire::trouveAssociation("b")->target, "Rectangle");
+    ASSERT_NE(dico().trouveAssociation("b"), nullptr);
+    EXPECT_EQ(dico().trouveAssociation("b")->target, "Rectangle");
 }
 
 TEST_F(DictionnaireTest, CombinationsOnAreResolvedInOrder) {
     load(kCombos, true);
-    EXPECT_FALSE(Dictionnaire::chargement_en_cours);
-    const auto& formes = Dictionnaire::dictionnaire->Formes;
+    EXPECT_FALSE(dico().chargement_en_cours);
+    const auto& formes = dico().dictionnaire->Formes;
     EXPECT_EQ(formes[0].comboName, (std::vector<std::string>{"inconnue", "b"}));
     EXPECT_TRUE(formes[1].comboName.empty());
     EXPECT_EQ(formes[2].comboName, (std::vector<std::string>{"b", ""}));
     EXPECT_EQ(formes[2].son, "c") << "a combo naming no association does not stop later entries";
 
-    const auto& k = Dictionnaire::Combinaisons;
+    const auto& k = dico().Combinaisons;
     ASSERT_EQ(k.size(), 4u);
     struct Want {
         const FormeXML* forme;
@@ -401,9 +399,9 @@ TEST_F(DictionnaireTest, CombinationsOnAreResolvedInOrder) {
         EXPECT_EQ(k[i].distance, want[i].distance) << i;
         EXPECT_EQ(k[i].symetrie, want[i].symetrie) << i;
     }
-    EXPECT_EQ(Dictionnaire::trouveLaCombi("b"), &k[1]);
-    EXPECT_EQ(Dictionnaire::trouveLaCombi("B"), nullptr);
-    EXPECT_EQ(Dictionnaire::trouveLaCombi(""), nullptr);
+    EXPECT_EQ(dico().trouveLaCombi("b"), &k[1]);
+    EXPECT_EQ(dico().trouveLaCombi("B"), nullptr);
+    EXPECT_EQ(dico().trouveLaCombi(""), nullptr);
 }
 
 TEST(DictionnaireFile, ShippedDictionaryReads) {

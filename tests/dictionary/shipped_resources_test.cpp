@@ -74,18 +74,11 @@ std::string warningsAndErrors(std::vector<std::string> about = {}) {
 class ShippedResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-        Dictionnaire::reset();
         platform_.resources = &res_;
         platform_.audio = &audio_;
         scene_ = std::make_unique<Scene>(platform_);
     }
-    void TearDown() override {
-        scene_.reset();
-        Dictionnaire::reset();
-        Log::setEcho(true);
-    }
+    void TearDown() override { scene_.reset(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             scene_->frame(1 / 60.f, Input{});
@@ -98,11 +91,11 @@ protected:
 };
 
 TEST_F(ShippedResources, DictionaryHasOneEntryPerKeyWithImageAndSound) {
-    scene_->create("Dictionnaire").addComponent<Dictionnaire>();
+    const Dictionnaire& dico = *scene_->create("Dictionnaire").addComponent<Dictionnaire>();
     frames(60); // one entry prepared per frame
-    ASSERT_TRUE(Dictionnaire::dictionnaire) << "the shipped dictionary did not load";
-    EXPECT_FALSE(Dictionnaire::chargement_en_cours);
-    const std::vector<FormeXML>& formes = Dictionnaire::dictionnaire->Formes;
+    ASSERT_TRUE(dico.dictionnaire) << "the shipped dictionary did not load";
+    EXPECT_FALSE(dico.chargement_en_cours);
+    const std::vector<FormeXML>& formes = dico.dictionnaire->Formes;
 
     const std::set<std::string> keys = everyKey();
     EXPECT_EQ(keys.size(), 50u);
@@ -114,10 +107,10 @@ TEST_F(ShippedResources, DictionaryHasOneEntryPerKeyWithImageAndSound) {
         EXPECT_TRUE(keys.count(*f.nom)) << *f.nom << " is no key the recognition builds";
     }
     for (const std::string& key : keys) {
-        const FormeXML* f = Dictionnaire::trouveDansLeDico(key);
+        const FormeXML* f = dico.trouveDansLeDico(key);
         ASSERT_NE(f, nullptr) << "no entry for " << key;
-        EXPECT_NE(Dictionnaire::trouveLeFichierPNG(f, -1), nullptr) << key;
-        EXPECT_NE(Dictionnaire::trouveLeFichierSON(f), nullptr) << key;
+        EXPECT_NE(dico.trouveLeFichierPNG(f, -1), nullptr) << key;
+        EXPECT_NE(dico.trouveLeFichierSON(f), nullptr) << key;
         for (const DessinBonusXML& b : f->DessinsBonus) {
             ASSERT_TRUE(b.png) << key;
             EXPECT_NE(res_.texture("Dessin_png/" + *b.png), nullptr) << key << " " << *b.png;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "gate/parental_gate.h"
 #include "platform/camera.h"
 #include "platform/field_io.h"
@@ -59,8 +58,6 @@ class SceneGate {
 public:
     explicit SceneGate(std::uint32_t seed, const char* fenetre = "FenetreApropos", int annee = 2020)
         : calendrier(annee) {
-        Log::setEcho(false);
-        Log::clear();
         platform.resources = &res;
         platform.audio = &audio;
         platform.screenWidth = 1280;
@@ -68,7 +65,6 @@ public:
         platform.seed = seed;
         platform.services.calendar = &calendrier;
         scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
         SceneObject& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
         cam.addComponent<Camera>()->orthographicSize = 5;
@@ -86,11 +82,7 @@ public:
         gate->messageErreur = erreur;
         frame();
     }
-    ~SceneGate() {
-        scene.reset();
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
+    ~SceneGate() { scene.reset(); }
 
     void frame() { scene->frame(kFrame, input); }
     void attend(float secondes) {

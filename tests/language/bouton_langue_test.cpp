@@ -25,8 +25,6 @@ namespace {
 /// and the about window "FenetreApropos" with one translated label.
 struct LangueScene : ::testing::Test {
     LangueScene() {
-        Log::setEcho(false);
-        Log::clear();
         DB::Init(true);
         platform.resources = &resources;
         platform.prefs = &prefs;
@@ -56,7 +54,6 @@ struct LangueScene : ::testing::Test {
         apropos->setActive(false); // the label fetches its text when the window shows
         apropos->setActive(true);
     }
-    ~LangueScene() override { Log::setEcho(true); }
 
     test::TempDir dir;
     test::TempDir data;

@@ -22,8 +22,6 @@ const char* const kTemplate =
 
 struct TradManagerTest : ::testing::Test {
     TradManagerTest() {
-        Log::setEcho(false);
-        Log::clear();
         DB::Init(true);
         platform.resources = &resources;
         platform.prefs = &prefs;
@@ -31,7 +29,6 @@ struct TradManagerTest : ::testing::Test {
         dir.write("Traductions/FRENCH.txt", "titre\nnew = Nouveau\nlangue = Langue\n");
         dir.write("Traductions/ENGLISH.txt", "new = New\nlangue = Language\n");
     }
-    ~TradManagerTest() override { Log::setEcho(true); }
     bool logged(const std::string& line) const {
         const auto& l = Log::lines();
         return std::any_of(l.begin(), l.end(), [&](const LogLine& x) { return x.text == line; });

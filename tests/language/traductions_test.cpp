@@ -8,7 +8,6 @@
 #include <string>
 
 #include "language/trad_manager.h"
-#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/recording_services.h"
 #include "platform/resources.h"
@@ -77,7 +76,6 @@ TEST(Traductions, BothFilesHoldEveryKeyOnceAndTheSameKeys) {
 }
 
 TEST(Traductions, TheShippedTemplateLoadsEnglishByDefault) {
-    Log::setEcho(false);
     test::TempDir data;
     Resources res(kResources, nullptr);
     Prefs prefs(data.str());
@@ -92,7 +90,6 @@ TEST(Traductions, TheShippedTemplateLoadsEnglishByDefault) {
         << "the caption's date follows the space";
     TradManager::GetInstance(scene)->LoadLanguage("FRENCH");
     EXPECT_EQ(TradManager::GetTrad(scene, "about"), "À propos");
-    Log::setEcho(true);
 }
 
 } // namespace

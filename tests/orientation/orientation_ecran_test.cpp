@@ -47,7 +47,6 @@ void expectXY(Vec3 actual, Vec2 expected, const std::string& what) {
 class Orientation : public ::testing::Test {
 protected:
     Orientation() : res(dir.str(), nullptr) {
-        Log::setEcho(false);
         platform.resources = &res;
         platform.screenWidth = 1280;
         platform.screenHeight = 720;
@@ -88,7 +87,6 @@ protected:
         // Made last: it closes its own object, which name lookups then no longer find.
         partager = fp.addComponent<_fenetrePartager>();
     }
-    ~Orientation() override { Log::setEcho(true); }
 
     /// A sheet shape of kind `forme` at world (x, y), in the palette's list.
     _formeDessinManager* shapeAt(const std::string& forme, float x, float y) {

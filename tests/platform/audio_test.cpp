@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace pavo {
@@ -52,11 +51,6 @@ std::vector<unsigned char> bytesOf(const std::string& s) {
 }
 
 struct AudioTest : ::testing::Test {
-    AudioTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~AudioTest() override { Log::setEcho(true); }
     SdlAudio audio;
 };
 
@@ -117,10 +111,8 @@ TEST_F(AudioTest, MasterVolumeIsClamped) {
 
 TEST(SdlAudioDevice, TheDummyDriverGivesAMixer) {
     // Tests run with SDL_AUDIODRIVER=dummy, so a mixer must open even without a sound card.
-    Log::setEcho(false);
     SdlAudio audio;
     EXPECT_TRUE(audio.mixing());
-    Log::setEcho(true);
 }
 
 } // namespace

@@ -13,11 +13,6 @@ namespace pavo {
 namespace {
 
 struct ImageIoTest : ::testing::Test {
-    ImageIoTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~ImageIoTest() override { Log::setEcho(true); }
     bool logged(const std::string& part) const {
         for (auto& l : Log::lines())
             if (l.text.find(part) != std::string::npos) return true;

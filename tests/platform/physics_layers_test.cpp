@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
@@ -9,7 +8,6 @@ namespace pavo {
 namespace {
 
 TEST(PhysicsLayers, TheSceneFileSwitchesPairsOff) {
-    Log::setEcho(false);
     Platform platform;
     Scene scene(platform);
     ASSERT_TRUE(loadScene(scene,
@@ -21,7 +19,6 @@ TEST(PhysicsLayers, TheSceneFileSwitchesPairsOff) {
     EXPECT_FALSE(scene.physics().layersCollide(8, 9));
     EXPECT_TRUE(scene.physics().layersCollide(9, 9));
     EXPECT_TRUE(scene.physics().layersCollide(2, 3)) << "a pair that is not two layers is skipped";
-    Log::setEcho(true);
 }
 
 } // namespace

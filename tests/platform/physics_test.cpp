@@ -21,11 +21,6 @@ namespace {
 constexpr float kFrame = 1 / 60.f;
 
 struct PhysicsTest : ::testing::Test {
-    PhysicsTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~PhysicsTest() override { Log::setEcho(true); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 struct PrefsTest : ::testing::Test {
-    PrefsTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~PrefsTest() override { Log::setEcho(true); }
     std::unique_ptr<Prefs> open() { return std::make_unique<Prefs>(folder()); }
     std::string folder() const { return (dir.path() / "data").string(); }
     int linesAt(LogLevel level) const {

@@ -74,8 +74,6 @@ std::shared_ptr<Texture> spriteSheet() {
 
 struct RenderTest : ::testing::Test {
     RenderTest() {
-        Log::setEcho(false);
-        Log::clear();
         platform.screenWidth = kW;
         platform.screenHeight = kH;
         auto& o = scene.create("Main Camera");
@@ -84,7 +82,6 @@ struct RenderTest : ::testing::Test {
         o.setPosition({0, 0, -10});
         cam->background = {1, 1, 1, 1};
     }
-    ~RenderTest() override { Log::setEcho(true); }
 
     // A plain coloured quad, `side` units square, at `at`.
     SceneObject& quad(const std::string& name, Vec3 at, Rgb c, float side = 2) {

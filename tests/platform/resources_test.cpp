@@ -25,8 +25,6 @@ std::string pngOf(const Image& image) {
 
 struct ResourcesTest : ::testing::Test {
     ResourcesTest() {
-        Log::setEcho(false);
-        Log::clear();
         dir.write("res/Traductions/FRENCH.txt", "bonjour = Bonjour");
         dir.write("res/Forme/Forme.xml", "<forme/>");
         dir.write("res/Forme/Forme", "bare name wins");
@@ -38,7 +36,6 @@ struct ResourcesTest : ::testing::Test {
         dir.write("res2/voisin.txt", "sibling folder");
         fs::create_symlink(dir.path() / "secret.txt", dir.path() / "res" / "lien.txt");
     }
-    ~ResourcesTest() override { Log::setEcho(true); }
 
     // Exactly one warning, and it names the path.
     void expectOneLineNaming(const std::string& path) {

@@ -15,12 +15,7 @@ namespace {
 using test::Probe;
 
 struct LoaderTest : ::testing::Test {
-    LoaderTest() {
-        Log::setEcho(false);
-        Log::clear();
-        platform.resources = &resources;
-    }
-    ~LoaderTest() override { Log::setEcho(true); }
+    LoaderTest() { platform.resources = &resources; }
     test::TempDir dir;
     Resources resources{dir.str(), nullptr};
     Platform platform;

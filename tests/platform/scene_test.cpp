@@ -14,11 +14,6 @@ using Journal = std::vector<std::string>;
 constexpr float kFrame = 1 / 60.f;
 
 struct SceneTest : ::testing::Test {
-    SceneTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~SceneTest() override { Log::setEcho(true); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.frame(kFrame, Input{});

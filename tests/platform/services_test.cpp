@@ -46,11 +46,6 @@ private:
 };
 
 struct ServicesTest : ::testing::Test {
-    ServicesTest() {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    ~ServicesTest() override { Log::setEcho(true); }
     bool logged(const std::string& part) const {
         for (const LogLine& line : Log::lines())
             if (line.text.find(part) != std::string::npos) return true;

@@ -67,12 +67,6 @@ public:
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    void TearDown() override { Log::setEcho(true); }
-
     void run(int frames) {
         for (int i = 0; i < frames; ++i)
             scene.frame(kFrame, Input{});

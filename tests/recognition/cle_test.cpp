@@ -5,12 +5,12 @@
 #include <cmath>
 #include <sstream>
 
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 const char* const kPlaces[] = {"Bas", "Haut"};
 
@@ -74,7 +74,7 @@ struct Cas {
 // screen. The horizon point is off the origin so that each orientation's sign shows.
 TEST(CleDessin, TableDesClesParFormeTourPlaceEtOrientation) {
     const Vec2 h{1.f, 0.5f};
-    SceneDessin s(toutesLesEntrees(), h);
+    DrawingScene s(toutesLesEntrees(), h);
     std::vector<Cas> cas;
     for (const Reduction& k : kReductions)
         for (bool haut : {false, true})
@@ -90,7 +90,7 @@ TEST(CleDessin, TableDesClesParFormeTourPlaceEtOrientation) {
             c.m->object().setPosition({p.x, p.y, 0});
             c.m->chercheEtAfficheDessin(c.k->forme, "Rouge", c.tour, false, false, 0);
         }
-        s.frames(30);
+        s.frame(30);
         for (const Cas& c : cas) {
             const std::string pos = c.haut ? "Haut" : "Bas";
             const Attendu a = attendu(*c.k, c.haut, (c.tour + o) % 4);
@@ -123,7 +123,7 @@ TEST(CleDessin, TableDesClesParFormeTourPlaceEtOrientation) {
 // sums exact in floats, so the margin is hit exactly.
 TEST(CleDessin, ExactementSixDixiemesAuDessusEstEnBas) {
     const Vec2 h{0.25f, 0.25f};
-    SceneDessin s("", h);
+    DrawingScene s("", h);
     auto& m = s.forme({});
     for (int o = 0; o < 4; ++o) {
         s.tourne(o);

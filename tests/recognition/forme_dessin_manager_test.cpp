@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "platform/texture.h"
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 const std::string kRond = R"(<Forme nom="Rond-Jaune-Haut-Grand-0" png="soleil">
       <DessinsBonus><DessinBonus png="herbe" x="50" y="100"/></DessinsBonus></Forme>
     <Forme nom="Rond-Jaune-Bas-Grand-0" png="ballon" son="boing"/>)";
 
 // The scene with the circle's two entries, their images and sounds.
-struct SceneRond : SceneDessin {
-    SceneRond() : SceneDessin(kRond) {
+struct SceneRond : DrawingScene {
+    SceneRond() : DrawingScene(kRond) {
         dir.write("Dessin_png/soleil.png", test::petitPng());
         dir.write("Dessin_png/ballon.png", test::petitPng());
         dir.write("Sons/soleil.wav", "RIFF....");
         dir.write("Sons/boing.wav", "RIFF....");
-        frames(3); // every entry prepared, so the one without "son" takes its image's name
+        frame(3); // every entry prepared, so the one without "son" takes its image's name
     }
 };
 
@@ -36,10 +36,10 @@ TEST(FormeDessinManager, AfficheLeDessinDeLEntreeApresLAttente) {
     EXPECT_EQ(m.nom, "Rond-Jaune-Haut-Grand-0");
     EXPECT_EQ(m.object().position().z, 4.f);
     EXPECT_EQ(test::dessinDe(m).name(), "d_vide");
-    s.frames(23);
-    EXPECT_EQ(SceneDessin::affichages(), 0);
-    s.frames(2);
-    ASSERT_EQ(SceneDessin::affichages(), 1);
+    s.frame(23);
+    EXPECT_EQ(DrawingScene::affichages(), 0);
+    s.frame(2);
+    ASSERT_EQ(DrawingScene::affichages(), 1);
     ASSERT_NE(m.table, nullptr);
     SceneObject& d = test::dessinDe(m);
     EXPECT_EQ(d.name(), "d_soleil");
@@ -53,7 +53,7 @@ TEST(FormeDessinManager, AfficheLeDessinDeLEntreeApresLAttente) {
     EXPECT_EQ(s.scene->tweens().count(m.object()), 1u);
     EXPECT_GT(m.object().localScale().x, 1.2f);
     EXPECT_LT(m.object().localScale().x, 2.4f);
-    s.frames(13);
+    s.frame(13);
     EXPECT_EQ(s.scene->tweens().count(m.object()), 0u);
     EXPECT_FLOAT_EQ(m.object().localScale().x, 2.5f);
     ASSERT_EQ(s.audio.played().size(), 1u);
@@ -77,10 +77,10 @@ TEST(FormeDessinManager, AfficheAuPremierFrameApresLEcheance) {
         SceneRond s;
         auto& m = s.forme({0, -3});
         m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, c.delay);
-        s.frames(c.frames - 1);
-        EXPECT_EQ(SceneDessin::affichages(), 0);
-        s.frames(1);
-        ASSERT_EQ(SceneDessin::affichages(), 1);
+        s.frame(c.frames - 1);
+        EXPECT_EQ(DrawingScene::affichages(), 0);
+        s.frame(1);
+        ASSERT_EQ(DrawingScene::affichages(), 1);
         EXPECT_EQ(m.table->nom, "Rond-Jaune-Bas-Grand-0");
         EXPECT_EQ(m.timeClique, -1);
     }
@@ -91,14 +91,14 @@ TEST(FormeDessinManager, DeuxDeposesPendantLAttenteNAffichentQuUneFois) {
     SceneRond s;
     auto& m = s.forme({0, 3});
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
-    s.frames(15);
+    s.frame(15);
     const double second = s.scene->clock().time;
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
-    while (SceneDessin::affichages() == 0)
-        s.frames(1);
+    while (DrawingScene::affichages() == 0)
+        s.frame(1);
     EXPECT_GT(s.scene->clock().time, second + 0.4);
-    s.frames(90);
-    EXPECT_EQ(SceneDessin::affichages(), 1);
+    s.frame(90);
+    EXPECT_EQ(DrawingScene::affichages(), 1);
     EXPECT_EQ(s.audio.played().size(), 1u);
 }
 
@@ -108,26 +108,26 @@ TEST(FormeDessinManager, UnAppuiPendantLAttenteEffaceSansAnnuler) {
     SceneRond s;
     auto& m = s.forme({0, 3});
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
-    s.frames(30);
-    ASSERT_EQ(SceneDessin::affichages(), 1);
+    s.frame(30);
+    ASSERT_EQ(DrawingScene::affichages(), 1);
     const int imageAvant = m.spriteSheet->currentImg;
     ASSERT_TRUE(m.spriteSheet->playing);
     m.effaceDessin(true);                             // the press on a shown drawing
     EXPECT_EQ(m.spriteSheet->currentImg, imageAvant); // the sprite sheet goes on as it was
     EXPECT_TRUE(m.spriteSheet->playing);
-    s.frames(1);
+    s.frame(1);
     EXPECT_EQ(test::dessinDe(m).name(), "d_vide");
     EXPECT_EQ(test::spriteDe(m).texture.texture, m.textureVide);
     EXPECT_EQ(test::conteneurDe(m), nullptr);
     EXPECT_EQ(s.scene->find("bonus_herbe_0"), nullptr);
 
     m.chercheEtAfficheDessin("Rond", "Bleu", 0, false, false, 0);
-    s.frames(10);
+    s.frame(10);
     m.effaceDessin(true); // the press during the wait
     m.object().setPosition({0, -3, 0});
     EXPECT_GT(m.timeClique, 0);
-    s.frames(20);
-    EXPECT_EQ(SceneDessin::affichages(), 2);
+    s.frame(20);
+    EXPECT_EQ(DrawingScene::affichages(), 2);
     EXPECT_EQ(m.table->nom, "Rond-Jaune-Haut-Grand-0");
     EXPECT_EQ(test::dessinDe(m).name(), "d_soleil");
 }
@@ -138,7 +138,7 @@ TEST(FormeDessinManager, UneCleSansEntreeLaisseLaFormeNue) {
     auto& m = s.forme({0, 3});
     m.object().setLocalScale({2.5f, 2.5f, 1});
     m.chercheEtAfficheDessin("Triangle", "Bleu", 2, false, false, 0);
-    s.frames(30);
+    s.frame(30);
     EXPECT_EQ(m.nom, "Triangle-Jaune-Haut-Grand-2");
     EXPECT_EQ(m.table, nullptr);
     EXPECT_EQ(m.timeClique, -1);
@@ -146,11 +146,11 @@ TEST(FormeDessinManager, UneCleSansEntreeLaisseLaFormeNue) {
     EXPECT_EQ(test::conteneurDe(m), nullptr);
     EXPECT_EQ(m.object().localScale().x, 2.5f);
     EXPECT_TRUE(s.audio.played().empty());
-    EXPECT_EQ(SceneDessin::affichages(), 0);
+    EXPECT_EQ(DrawingScene::affichages(), 0);
 
     m.object().setPosition({0, -3, 0});
     m.chercheEtAfficheDessin("Rond", "Bleu", 2, false, false, 0);
-    s.frames(30);
+    s.frame(30);
     ASSERT_NE(m.table, nullptr);
     EXPECT_EQ(test::dessinDe(m).name(), "d_ballon");
     ASSERT_EQ(s.audio.played().size(), 1u);
@@ -168,7 +168,7 @@ TEST(FormeDessinManager, UnApercuSAfficheAussitotSurLaDerniereImage) {
     EXPECT_FALSE(m.spriteSheet->playing);
     EXPECT_TRUE(test::spriteDe(m).rendererEnabled);
     EXPECT_EQ(m.object().localScale().x, 1.f);
-    s.frames(30);
+    s.frame(30);
     EXPECT_TRUE(s.audio.played().empty());
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 const std::string kJardin = R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="jardin">
   <DessinsBonus>
@@ -21,11 +21,11 @@ const std::string kJardin = R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="jard
 // hundredths with y counted downward, depth -z, scale 2 (the wall: thin and tall) unless
 // the entry gives its width.
 TEST(FormeDessin, DessinsBonusPlacesSelonLeursAttributs) {
-    SceneDessin s(kJardin);
+    DrawingScene s(kJardin);
     s.dir.write("Dessin_png/herbe.png", test::petitPng());
     auto& m = s.forme({0, -3});
     m.chercheEtAfficheDessin("Demirond", "Bleu", 1, false, false, 0);
-    s.frames(30);
+    s.frame(30);
     SceneObject* c = test::conteneurDe(m);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->localPosition(), (Vec3{0, 0, 0}));
@@ -68,11 +68,11 @@ TEST(FormeDessin, LeConteneurSuitLeMiroirEtLEcran) {
     const Cas cas[] = {{0, 1, false, {1, 0}}, {0, 3, true, {1, 0}}, {3, 2, false, {0, 1}}};
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.tour);
-        SceneDessin s(kJardin);
+        DrawingScene s(kJardin);
         s.tourne(k.orientation);
         auto& m = s.forme({5, -5});
         m.chercheEtAfficheDessin("Demirond", "Bleu", k.tour, false, false, 0);
-        s.frames(60); // past the pop, the shape at its own scale
+        s.frame(60); // past the pop, the shape at its own scale
         ASSERT_EQ(m.symetrieHorizontal, k.miroir);
         SceneObject* herbe = s.scene->find("bonus_herbe_0");
         ASSERT_NE(herbe, nullptr);

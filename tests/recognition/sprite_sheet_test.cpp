@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "recognition/scene_dessin.h"
+#include "support/drawing_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::SceneDessin;
+using test::DrawingScene;
 
 // Cells count row by row from the top left of a 4 × 4 grid; a mirrored cell starts at its
 // right edge with a negative width. Index -1 stays on the top row, one cell to the left.
@@ -24,7 +24,7 @@ TEST(SpriteSheet, DecalageEtEchelleDeChaqueCellule) {
         {-1, 1, {-0.25f, 0.75f}, {0.25f, 0.25f}}, {15, -1, {1, 0}, {-0.25f, 0.25f}},
         {5, -1, {0.5f, 0.5f}, {-0.25f, 0.25f}},   {-1, -1, {0, 0.75f}, {-0.25f, 0.25f}},
     };
-    SceneDessin s("");
+    DrawingScene s("");
     auto& m = s.forme({});
     for (const Cas& c : cas) {
         SCOPED_TRACE("cellule " + std::to_string(c.index) + " scaleX " + std::to_string(c.scaleX));
@@ -44,11 +44,11 @@ TEST(SpriteSheet, DecalageEtEchelleDeChaqueCellule) {
 TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
     for (bool miroir : {false, true}) {
         SCOPED_TRACE(miroir ? "en miroir" : "droit");
-        SceneDessin s(R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="lune"/>)");
+        DrawingScene s(R"(<Forme nom="Demirond-Jaune-Bas-Grand-1" png="lune"/>)");
         auto& m = s.forme({0, -3});
         m.chercheEtAfficheDessin("Demirond", "Bleu", miroir ? 3 : 1, false, false, 0);
-        while (SceneDessin::affichages() == 0)
-            s.frames(1);
+        while (DrawingScene::affichages() == 0)
+            s.frame(1);
         const Sprite& sp = test::spriteDe(m);
         EXPECT_FALSE(sp.rendererEnabled);
         // A cell counts as shown when the picked part of the image changes.
@@ -56,7 +56,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
         auto partie = [&] { return std::pair{sp.textureOffset, sp.textureScale}; };
         auto avant = partie();
         for (int i = 0; i < 120 && m.spriteSheet->playing; ++i) {
-            s.frames(1);
+            s.frame(1);
             if (sp.rendererEnabled && partie() != avant) vues.push_back(m.spriteSheet->currentImg);
             avant = partie();
         }
@@ -65,7 +65,7 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
             attendues.push_back(n);
         EXPECT_EQ(vues, attendues);
         EXPECT_EQ(m.spriteSheet->currentImg, 16);
-        s.frames(20);
+        s.frame(20);
         EXPECT_EQ(m.spriteSheet->currentImg, 16);
         EXPECT_FALSE(m.spriteSheet->playing);
         EXPECT_FLOAT_EQ(sp.textureOffset.x, miroir ? 1.f : 0.75f);
@@ -76,16 +76,16 @@ TEST(SpriteSheet, LAnimationSArreteSurLaCellule15) {
 
 // At 60 frames a second a step of more than 0.04 s takes three frames.
 TEST(SpriteSheet, UnPasDureTroisFramesASoixanteParSeconde) {
-    SceneDessin s("");
+    DrawingScene s("");
     auto& m = s.forme({});
     m.spriteSheet->Play(5, false);
     EXPECT_EQ(m.spriteSheet->currentImg, 2);
-    s.frames(2);
+    s.frame(2);
     EXPECT_EQ(m.spriteSheet->currentImg, 2);
-    s.frames(1);
+    s.frame(1);
     EXPECT_EQ(m.spriteSheet->currentImg, 3);
     m.spriteSheet->Pause();
-    s.frames(6);
+    s.frame(6);
     EXPECT_EQ(m.spriteSheet->currentImg, 3);
     m.spriteSheet->ShowLastSprite(true);
     EXPECT_EQ(m.spriteSheet->currentImg, 15);
@@ -94,15 +94,17 @@ TEST(SpriteSheet, UnPasDureTroisFramesASoixanteParSeconde) {
 
 // A drawing object made with startImg -1 shows a random cell of the grid, not always the same.
 TEST(SpriteSheet, ImageDeDepartAuHasard) {
-    SceneDessin s("");
+    DrawingScene s("");
     std::set<int> vues;
     for (int i = 0; i < 40; ++i) {
-        s.scene->holdWake();
-        SceneObject& o = s.scene->create("dessin");
-        o.addComponent<Sprite>();
-        o.addComponent<SpriteSheet>()->startImg = -1;
-        s.scene->releaseWake();
-        int n = o.getComponent<SpriteSheet>()->currentImg;
+        SceneObject* o = nullptr;
+        {
+            test::ScopedHold held = s.hold(); // the sheet wakes with its setting made
+            o = &s.scene->create("dessin");
+            o->addComponent<Sprite>();
+            o->addComponent<SpriteSheet>()->startImg = -1;
+        }
+        int n = o->getComponent<SpriteSheet>()->currentImg;
         EXPECT_GE(n, 0);
         EXPECT_LT(n, 16);
         vues.insert(n);

@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
 #include "platform/program.h"
@@ -114,23 +112,16 @@ std::string lignes(const std::vector<std::string>& v) {
 
 struct SceneWiring : ::testing::Test {
     SceneWiring() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
-        Log::setEcho(false);
         prefs = std::make_unique<Prefs>(dir.str() + "/data");
         platform.resources = &res;
         platform.audio = &audio;
         platform.prefs = prefs.get();
         platform.services = services.services();
-        Sound::bind(&audio);
         scene = std::make_unique<Scene>(platform);
         loaded = loadMainScene(*scene);
         scene->frame(1 / 60.f, Input{}); // every component starts
     }
-    ~SceneWiring() override {
-        scene.reset();
-        Sound::bind(nullptr);
-        Dictionnaire::reset();
-        Log::setEcho(true);
-    }
+    ~SceneWiring() override { scene.reset(); }
 
     test::TempDir dir;
     SdlAudio audio;

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "composition/palette_scene.h"
 #include "language/text_mesh_trad.h"
 #include "language/trad_manager.h"
 #include "platform/collider.h"
@@ -21,6 +20,7 @@
 #include "sharing/bouton_url.h"
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton.h"
+#include "support/palette_scene.h"
 
 namespace pavo {
 namespace {
@@ -43,13 +43,10 @@ std::set<std::string> cles(Resources& res, const char* langue) {
 
 struct FenetreAproposModele : ::testing::Test {
     FenetreAproposModele() {
-        Log::setEcho(false);
-        Log::clear();
         platform.resources = &res;
         platform.audio = &audio;
         fenetre = instantiate(scene, "FenetreApropos");
     }
-    ~FenetreAproposModele() override { Log::setEcho(true); }
 
     test::AudioTemoin audio;
     Resources res{kResources, &audio};

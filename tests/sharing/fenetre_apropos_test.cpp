@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_shell.h"
 #include "composition/feuille.h"
 #include "composition/forme_menu.h"
 #include "gate/parental_gate.h"
+#include "platform/log.h"
 #include "sharing/bouton_url.h"
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
+#include "support/app_scene.h"
 #include "support/probe.h"
 
 namespace pavo {
@@ -70,7 +71,7 @@ struct FenetreAproposTest : ::testing::Test {
         bouton = &s.composant<_boutonPrincipal>("Bouton_principal");
         gate = &s.composant<_parentalGate>("ParentalGate");
         noter = fenetre->object().findChild("Pages/Page4/Noter")->getComponent<Bouton_url>();
-        s.attend(0.5f);
+        s.wait(0.5f);
     }
     SceneObject& pages() const { return *fenetre->object().findChild("Pages"); }
     SceneObject& onglets() const { return *fenetre->object().findChild("Boutons"); }
@@ -88,10 +89,10 @@ struct FenetreAproposTest : ::testing::Test {
     void tapeAnnee(const std::string& annee) {
         for (char c : annee)
             s.scene->dispatch(gate->object(), std::string("bouton_clic_") + c);
-        s.attend(_parentalGate::kDelaiValidation + 0.1f);
+        s.wait(_parentalGate::kDelaiValidation + 0.1f);
     }
 
-    test::SceneShell s;
+    test::AppScene s;
     _fenetreApropos* fenetre = nullptr;
     _boutonPrincipal* bouton = nullptr;
     _parentalGate* gate = nullptr;
@@ -106,7 +107,7 @@ TEST_F(FenetreAproposTest, StartsParkedBelowTheScreenAndActive) {
 
 TEST_F(FenetreAproposTest, OpeningOnTheRatingPageShowsPage4WithoutTabs) {
     s.composant<_fenetreManager>("Fenetres").apropos(4);
-    s.attend(0.25f);
+    s.wait(0.25f);
     EXPECT_NEAR(pages().localPosition().x, -140, 1e-3);
     EXPECT_FALSE(onglets().activeSelf());
     EXPECT_EQ(fenetre->pageEnCours, 4);
@@ -122,11 +123,11 @@ TEST_F(FenetreAproposTest, OpeningOnTheRatingPageShowsPage4WithoutTabs) {
 
 TEST_F(FenetreAproposTest, OpeningOnPage1ActivatesTab2AndSlidesTheStripIn02Seconds) {
     fenetre->ouvre(4); // from another page, so that the slide really moves
-    s.attend(0.3f);
+    s.wait(0.3f);
     fenetre->ouvre(1);
     s.frame();
     EXPECT_GT(pages().localPosition().x, -35.f + 0.5f) << "the strip slides from page 0";
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_NEAR(pages().localPosition().x, -35, 1e-3);
     EXPECT_TRUE(onglets().activeSelf());
     for (int tab = 1; tab <= 3; ++tab) {
@@ -145,7 +146,7 @@ TEST_F(FenetreAproposTest, TabsAndPageButtonsShowTheirPage) {
                {"page5", -140, false}, {"page1", 0, true},   {"pagePrecedente", 0, true}};
     for (const auto& c : cas) {
         s.scene->dispatch(fenetre->object(), c.op);
-        s.attend(0.25f);
+        s.wait(0.25f);
         EXPECT_NEAR(pages().localPosition().x, c.x, 1e-3) << c.op;
         EXPECT_EQ(onglets().activeSelf(), c.onglets) << c.op;
     }
@@ -153,10 +154,10 @@ TEST_F(FenetreAproposTest, TabsAndPageButtonsShowTheirPage) {
 
 TEST_F(FenetreAproposTest, RetourClosesThroughTheMainButton) {
     s.composant<_fenetreManager>("Fenetres").apropos(4);
-    s.attend(0.3f);
+    s.wait(0.3f);
     ASSERT_TRUE(bouton->creer_barre_de_forme);
     s.scene->dispatch(fenetre->object(), "retour");
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_FALSE(bouton->tout_est_cacher);
     // The first click after the rating page fills the palette.
     EXPECT_FALSE(bouton->creer_barre_de_forme);
@@ -169,9 +170,9 @@ TEST_F(FenetreAproposTest, RetourClosesThroughTheMainButton) {
 
 TEST_F(FenetreAproposTest, ClosedGateHoldsTheLinkBackAndPassingItOpensItAtOnce) {
     fenetre->ouvre(4);
-    s.attend(0.3f);
-    s.tape({0, 0});
-    s.attend(0.2f);
+    s.wait(0.3f);
+    s.tap({0, 0});
+    s.wait(0.2f);
     EXPECT_TRUE(gate->estAfficher);
     EXPECT_FALSE(fenetre->object().activeSelf()) << "the gate covers the window";
     EXPECT_TRUE(ouvertures().empty());
@@ -182,20 +183,20 @@ TEST_F(FenetreAproposTest, ClosedGateHoldsTheLinkBackAndPassingItOpensItAtOnce) 
     EXPECT_EQ(ouvertures(), std::vector<std::string>{kStore});
 
     // Once open, a later press goes straight through, "#rate" still meaning the store.
-    s.tape({0, 0});
-    s.attend(0.2f);
+    s.tap({0, 0});
+    s.wait(0.2f);
     EXPECT_FALSE(gate->estAfficher);
     EXPECT_EQ(ouvertures(), (std::vector<std::string>{kStore, kStore}));
 }
 
 TEST_F(FenetreAproposTest, CancelledGateOpensNothing) {
     fenetre->ouvre(4);
-    s.attend(0.3f);
-    s.tape({0, 0});
-    s.attend(0.2f);
+    s.wait(0.3f);
+    s.tap({0, 0});
+    s.wait(0.2f);
     ASSERT_TRUE(gate->estAfficher);
     s.scene->dispatch(gate->object(), "bouton_annuler");
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_FALSE(gate->estAfficher);
     EXPECT_TRUE(fenetre->object().activeSelf());
     EXPECT_TRUE(ouvertures().empty());
@@ -260,11 +261,11 @@ TEST_F(FenetreAproposTest, InAppButtonRunsAnOperationOfTheMainCamera) {
 TEST_F(FenetreAproposTest, RepeatedPressesDoNotGrowTheButtonAndEachOneActs) {
     gate->parentGateOpen = true;
     fenetre->ouvre(4);
-    s.attend(0.3f);
+    s.wait(0.3f);
     float repos = noter->object().localScale().x;
-    s.tape({0, 0});
-    s.tape({0, 0}); // pressed again in the middle of the pop
-    s.attend(0.3f);
+    s.tap({0, 0});
+    s.tap({0, 0}); // pressed again in the middle of the pop
+    s.wait(0.3f);
     EXPECT_NEAR(noter->object().localScale().x, repos, 1e-4);
     EXPECT_EQ(ouvertures().size(), 2u);
 }

@@ -4,7 +4,6 @@
 
 #include "platform/camera.h"
 #include "platform/collider.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -30,7 +29,6 @@ const char* const kDialogue = R"(<Template><Object name="FenetreValidation" posi
 // whose "ping" stands for yes and "withString" for no.
 struct AideTest : ::testing::Test {
     AideTest() {
-        Log::setEcho(false);
         dir.write("FenetreValidation.xml", kDialogue);
         dir.write("FenetreAttente.xml", "<Template><Object name=\"FenetreAttente\"/></Template>");
         platform.resources = &resources;
@@ -45,7 +43,6 @@ struct AideTest : ::testing::Test {
         cible->addComponent<Probe>(&journal, "cible");
         run(1 / 60.f);
     }
-    ~AideTest() override { Log::setEcho(true); }
     void frame(bool down, float x, float y) {
         Input in;
         in.pointerDown = down;

@@ -2,14 +2,15 @@
 
 #include "gate/parental_gate.h"
 #include "platform/log.h"
-#include "shell/shell_scene.h"
+#include "support/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
 namespace {
 
 using test::coquille::FenetreTemoin;
-using test::coquille::SceneShell;
+using test::coquille::Remplacant;
+using test::coquille::ShellScene;
 
 constexpr float kEps = 1e-3f;
 
@@ -19,7 +20,7 @@ float tourne(const SceneObject& o) {
 
 // Start-up without a popup, then the hat switches between drawing and menu.
 TEST(BoutonPrincipal, ClicSwitchesPaletteAndMenuWithTheHatsHalfTurn) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     SceneObject& bp = s.objet("Bouton_principal");
     SceneObject& palette = s.objet("Menu_forme");
@@ -31,7 +32,7 @@ TEST(BoutonPrincipal, ClicSwitchesPaletteAndMenuWithTheHatsHalfTurn) {
     EXPECT_LT(palette.localPosition().x, xPalette - 1) << "the palette slid away";
     SceneObject& nouveau = s.boutonMenu("nouveau");
     EXPECT_TRUE(nouveau.activeSelf());
-    EXPECT_NEAR(nouveau.position().y, SceneShell::kY + 1.7f, kEps);
+    EXPECT_NEAR(nouveau.position().y, ShellScene::kY + 1.7f, kEps);
     EXPECT_TRUE(s.logged("clic : normal"));
 
     s.clicBouton();
@@ -42,7 +43,7 @@ TEST(BoutonPrincipal, ClicSwitchesPaletteAndMenuWithTheHatsHalfTurn) {
 }
 
 TEST(BoutonPrincipal, CacheToutWithAWindowShowsTheBackTextureInPlace) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     auto hat = s.texture();
     ASSERT_NE(hat, nullptr);
@@ -50,7 +51,7 @@ TEST(BoutonPrincipal, CacheToutWithAWindowShowsTheBackTextureInPlace) {
     auto* fenetre = w.addComponent<FenetreTemoin>();
 
     s.bouton->cacheTout(&w);
-    s.attend(0.5f);
+    s.wait(0.5f);
     SceneObject& bp = s.objet("Bouton_principal");
     EXPECT_TRUE(s.bouton->tout_est_cacher);
     EXPECT_EQ(s.texture(), s.bouton->fermer.texture);
@@ -68,23 +69,20 @@ TEST(BoutonPrincipal, CacheToutWithAWindowShowsTheBackTextureInPlace) {
 }
 
 TEST(BoutonPrincipal, CacheToutWithoutAWindowSlidesAsideAndBack) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     auto hat = s.texture();
     SceneObject& bp = s.objet("Bouton_principal");
 
     s.bouton->cacheTout(nullptr);
-    s.attend(0.5f);
+    s.wait(0.5f);
     EXPECT_NEAR(bp.localPosition().x, -3, 1e-2f);
     EXPECT_EQ(s.texture(), hat) << "no window: the hat stays";
     EXPECT_FALSE(s.ligne->activeSelf());
 
     // The button now sits 3 units left of its place: press it there.
-    s.pointeur({SceneShell::kX - 3, SceneShell::kY}, true);
-    s.frame();
-    s.pointeur({SceneShell::kX - 3, SceneShell::kY}, false);
-    s.frame();
-    s.attend(0.6f);
+    s.tap({ShellScene::kX - 3, ShellScene::kY});
+    s.wait(0.6f);
     EXPECT_NEAR(bp.localPosition().x, 0, 1e-2f);
     EXPECT_FALSE(s.bouton->tout_est_cacher);
     EXPECT_TRUE(s.bouton->menu_principal_ouvert);
@@ -92,7 +90,7 @@ TEST(BoutonPrincipal, CacheToutWithoutAWindowSlidesAsideAndBack) {
 
 // Only the window that hid everything last hears "cache", and the dialog made last goes.
 TEST(BoutonPrincipal, TheCloseReachesTheLastWindowAndDestroysTheLastDialog) {
-    SceneShell s;
+    ShellScene s;
     s.dir.write("FenetreValidation.xml", R"(<Template><Object name="FenetreValidation">
         <Object name="Texte"><TextLabel/></Object><Object name="BoutonValide"/>
         <Object name="BoutonAnnule"/><Object name="Fond"/></Object></Template>)");
@@ -115,7 +113,7 @@ TEST(BoutonPrincipal, TheCloseReachesTheLastWindowAndDestroysTheLastDialog) {
 
 // The Menu key and the pointer count only once clicks are allowed.
 TEST(BoutonPrincipal, MenuKeyAndPressNeedAutoriseClic) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->menu_principal_ouvert = false;
     Log::clear();
     s.touche("Menu");
@@ -125,7 +123,7 @@ TEST(BoutonPrincipal, MenuKeyAndPressNeedAutoriseClic) {
 
     s.bouton->autorise_clic = true;
     s.touche("Menu");
-    s.attend(0.6f);
+    s.wait(0.6f);
     EXPECT_TRUE(s.bouton->menu_principal_ouvert);
     EXPECT_NEAR(tourne(s.objet("Bouton_principal")), 180, kEps);
     s.touche("Menu");
@@ -134,7 +132,7 @@ TEST(BoutonPrincipal, MenuKeyAndPressNeedAutoriseClic) {
 
 // The popup route: the first click that ends the hidden state fills the palette, once.
 TEST(BoutonPrincipal, PopupRouteFillsThePaletteOnTheFirstClose) {
-    SceneShell s;
+    ShellScene s;
     SceneObject& w = s.scene->create("Fenetre");
     w.addComponent<FenetreTemoin>();
     s.bouton->cacheTout(&w);
@@ -153,7 +151,7 @@ TEST(BoutonPrincipal, PopupRouteFillsThePaletteOnTheFirstClose) {
 
 // While the gate is up a click closes it alone; the next one closes the window.
 TEST(BoutonPrincipal, AClickWhileTheGateIsUpClosesOnlyTheGate) {
-    SceneShell s;
+    ShellScene s;
     SceneObject& g = s.scene->create("ParentalGate");
     auto* gate = g.addComponent<_parentalGate>();
     s.bouton->start(); // takes its links again, the gate among them
@@ -183,11 +181,11 @@ TEST(BoutonPrincipal, AClickWhileTheGateIsUpClosesOnlyTheGate) {
 
 // A turn of the device while the menu is open drops the half turn; the next click keeps it.
 TEST(BoutonPrincipal, OrientationWhileTheMenuIsOpen) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     s.clicBouton();
     s.bouton->effectueRotation(-90, 0.4f);
-    s.attend(0.6f);
+    s.wait(0.6f);
     EXPECT_NEAR(s.objet("Bouton_principal").rotation(), -90, 0.1f);
     s.clicBouton();
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);
@@ -196,7 +194,7 @@ TEST(BoutonPrincipal, OrientationWhileTheMenuIsOpen) {
 
 // The tutorial gives way to the menu and comes back at the step it stood at.
 TEST(BoutonPrincipal, TheMenuHidesTheTutorialAndTheDrawingShowsItAgain) {
-    SceneShell s;
+    ShellScene s;
     SceneObject& tuto = s.scene->create("Tuto");
     SceneObject& ecran = s.scene->create("Tuto_2", &tuto);
     auto* t = tuto.addComponent<_tutoManager>();

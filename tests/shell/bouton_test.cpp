@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 
 namespace pavo {
 namespace {
 
 using test::Probe;
-using test::coquille::SceneShell;
+using test::coquille::ShellScene;
 
 constexpr Vec2 kIci{3, -1};
 
@@ -25,18 +25,13 @@ struct Banc {
         b->cible = cible;
         b->sound_clic = {"clic", std::make_shared<AudioClip>("clic", nullptr, nullptr, 0.1f)};
     }
-    void presse() {
-        s.pointeur(kIci, true);
-        s.frame();
-        s.pointeur(kIci, false);
-        s.frame();
-    }
+    void presse() { s.tap(kIci); }
     std::size_t pings() const {
         return std::size_t(std::count(journal.begin(), journal.end(), "cible:ping"));
     }
 
     std::vector<std::string> journal; // outlives the scene
-    SceneShell s;
+    ShellScene s;
     SceneObject* cible = nullptr;
     SceneObject* groupe = nullptr;
     SceneObject* o = nullptr;
@@ -53,7 +48,7 @@ TEST_F(BoutonTest, APressPopsPlaysItsClickAndSendsTheOperationWhenThePopEnds) {
     EXPECT_EQ(s.audio.played().size(), 1u);
     EXPECT_NEAR(s.audio.played().back().position.x, kIci.x, 1e-3f);
     EXPECT_EQ(pings(), 0u) << "the operation waits for the pop's end";
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_EQ(pings(), 1u);
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f);
     EXPECT_TRUE(s.logged("fonction ping"));
@@ -68,7 +63,7 @@ TEST_F(BoutonTest, EveryPressIsOneActionAlsoDuringThePop) {
     presse();
     presse();
     presse();
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_EQ(pings(), 3u);
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f) << "the pop comes back to the rest size";
 }
@@ -86,7 +81,7 @@ TEST_F(BoutonTest, EmptyAndNullOperations) {
         t.b->detruitParent = true;
         t.s.frame();
         t.presse();
-        t.s.attend(0.3f);
+        t.s.wait(0.3f);
         EXPECT_EQ(t.s.audio.played().size(), c.sons);
         EXPECT_EQ(t.pings(), 0u);
         EXPECT_EQ(t.s.scene->find("Groupe") == nullptr, c.parentDetruit);
@@ -98,7 +93,7 @@ TEST_F(BoutonTest, WithoutATargetNothingHappens) {
     b->cible = nullptr;
     s.frame();
     presse();
-    s.attend(0.3f);
+    s.wait(0.3f);
     EXPECT_TRUE(s.audio.played().empty());
     EXPECT_NEAR(o->localScale().x, 0.5f, 1e-3f);
 }

@@ -2,8 +2,8 @@
 
 #include "sharing/fenetre_apropos.h"
 #include "shell/send_message_on_click.h"
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
@@ -11,7 +11,7 @@ namespace {
 
 using test::Probe;
 using test::coquille::Remplacant;
-using test::coquille::SceneShell;
+using test::coquille::ShellScene;
 
 using Ops = std::vector<std::string>;
 
@@ -22,7 +22,7 @@ struct FenetreManagerTest : ::testing::Test {
         s.clicBouton();
         camera = &s.camera().object();
     }
-    SceneShell s;
+    ShellScene s;
     SceneObject* camera = nullptr;
 };
 
@@ -94,20 +94,17 @@ TEST_F(FenetreManagerTest, HelpClosesTheMenuAndRestartsTheTutorialFromItsFirstSt
 
 TEST_F(FenetreManagerTest, AMenuButtonReachesTheManager) {
     camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
-    s.attend(0.6f);
+    s.wait(0.6f);
     Vec3 p = s.boutonMenu("enregistrer").position();
-    s.pointeur({p.x, p.y}, true);
-    s.frame();
-    s.pointeur({p.x, p.y}, false);
-    s.frame();
-    s.attend(0.3f);
+    s.tap({p.x, p.y});
+    s.wait(0.3f);
     EXPECT_EQ(s.texteAide->text, "Put a shape on the sheet first");
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);
 }
 
 TEST(SendMessageOnClick, SendsOnPressWithItsParameterOrSaysWhy) {
     std::vector<std::string> journal; // outlives the scene
-    SceneShell s;
+    ShellScene s;
     SceneObject& cible = s.scene->create("Cible");
     auto* probe = cible.addComponent<Probe>(&journal, "cible");
     SceneObject& param = s.scene->create("Param");
@@ -130,10 +127,7 @@ TEST(SendMessageOnClick, SendsOnPressWithItsParameterOrSaysWhy) {
         m->objectToCall = c.objet;
         m->functionToCall = c.fonction;
         m->parameterToSend = c.parametre;
-        s.pointeur({x, -1}, true);
-        s.frame();
-        s.pointeur({x, -1}, false);
-        s.frame();
+        s.tap({x, -1});
         x += 1;
     }
     EXPECT_EQ(probe->lastObject, &param);

@@ -4,13 +4,14 @@
 #include "language/trad_manager.h"
 #include "platform/physics.h"
 #include "platform/recording_services.h"
-#include "shell/shell_scene.h"
 #include "support/probe.h"
+#include "support/shell_scene.h"
 
 namespace pavo {
 namespace {
 
-using test::coquille::SceneShell;
+using test::coquille::Remplacant;
+using test::coquille::ShellScene;
 
 constexpr float kEps = 1e-3f;
 
@@ -22,7 +23,7 @@ struct Ligne {
 };
 
 TEST(MenuPrincipal, MakesFiveButtonsOffScreenFromItsTable) {
-    SceneShell s;
+    ShellScene s;
     const Ligne lignes[] = {{"nouveau", "NEW PICTURE", "Fenetres", "nouveau"},
                             {"enregistrer", "PHOTO", "Fenetres", "enregistrer"},
                             {"aide", "HELP", "Fenetres", "aide"},
@@ -51,36 +52,36 @@ TEST(MenuPrincipal, MakesFiveButtonsOffScreenFromItsTable) {
 // The column: button i slides in from (2 + i) units left, 1.7 × (i + 1) above the main
 // button, and slides 2 units left again when the menu closes.
 TEST(MenuPrincipal, OpensInAColumnAboveTheMainButtonAndCloses) {
-    SceneShell s;
+    ShellScene s;
     s.menu->ouvre();
     s.frame();
     const auto& enfants = s.objet("Menu_principal").children();
     for (std::size_t i = 0; i < enfants.size(); ++i) {
         SCOPED_TRACE(enfants[i]->name());
-        EXPECT_NEAR(enfants[i]->position().x, SceneShell::kX - 2 - float(i), kEps)
+        EXPECT_NEAR(enfants[i]->position().x, ShellScene::kX - 2 - float(i), kEps)
             << "waits on the left for half the slide time";
     }
-    s.attend(0.6f);
+    s.wait(0.6f);
     for (std::size_t i = 0; i < enfants.size(); ++i) {
         SceneObject& o = *enfants[i];
         SCOPED_TRACE(o.name());
         EXPECT_TRUE(o.activeSelf());
-        EXPECT_NEAR(o.position().x, SceneShell::kX, kEps);
-        EXPECT_NEAR(o.position().y, SceneShell::kY + 1.7f * float(i + 1), kEps);
+        EXPECT_NEAR(o.position().x, ShellScene::kX, kEps);
+        EXPECT_NEAR(o.position().y, ShellScene::kY + 1.7f * float(i + 1), kEps);
     }
     s.menu->cache();
-    s.attend(0.5f);
+    s.wait(0.5f);
     for (const auto& o : enfants) {
         SCOPED_TRACE(o->name());
         EXPECT_FALSE(o->activeSelf());
-        EXPECT_NEAR(o->position().x, SceneShell::kX - 2, 1e-2f);
+        EXPECT_NEAR(o->position().x, ShellScene::kX - 2, 1e-2f);
     }
 }
 
 // A press on an entry just before the hat closes the menu acts no more once it is closed,
 // and an entry on its way out lets presses through to what lies under it.
 TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
-    SceneShell s;
+    ShellScene s;
     s.bouton->start_sans_popup();
     s.clicBouton();
     ASSERT_TRUE(s.bouton->menu_principal_ouvert);
@@ -89,43 +90,40 @@ TEST(MenuPrincipal, AClosingMenuTakesNoMorePressesNorActsOnThoseJustMade) {
     aide.getComponent<_bouton>()->cible = &cible->object();
     aide.getComponent<_bouton>()->fonction = "ping";
     const Vec2 ici = aide.position().xy();
-    s.pointeur(ici, true);
-    s.frame();
-    s.pointeur(ici, false);
-    s.frame();
+    s.tap(ici);
     s.clicBouton(0);
     const auto& sous = s.scene->physics().objectsAt(ici);
     EXPECT_TRUE(std::find(sous.begin(), sous.end(), &aide) == sous.end());
-    s.attend(0.5f);
+    s.wait(0.5f);
     EXPECT_EQ(cible->count, 0);
     s.clicBouton();
-    s.pointeur(aide.position().xy(), true);
+    s.pointer(aide.position().xy(), true);
     s.frame();
-    s.pointeur(aide.position().xy(), false);
-    s.attend(0.3f);
+    s.pointer(aide.position().xy(), false);
+    s.wait(0.3f);
     EXPECT_EQ(cible->count, 1) << "open again, it takes presses and acts";
 }
 
 // The about button's star pops and turns every 2 s, from 2 s after the start.
 TEST(MenuPrincipal, TheAboutStarTurnsEveryTwoSeconds) {
-    SceneShell s;
+    ShellScene s;
     SceneObject& etoile = *s.boutonMenu("apropos").findChild("Image");
     SceneObject& autre = *s.boutonMenu("aide").findChild("Image");
-    s.attend(1.9f);
+    s.wait(1.9f);
     EXPECT_NEAR(etoile.localEulerAngles().z, 0, kEps) << "still before 2 s";
-    s.attend(0.15f);
+    s.wait(0.15f);
     EXPECT_GT(etoile.localScale().x, 1.05f) << "the pop";
-    s.attend(0.85f);
+    s.wait(0.85f);
     EXPECT_NEAR(etoile.localEulerAngles().z, 144, 0.5f);
     EXPECT_NEAR(etoile.localScale().x, 1, kEps);
-    s.attend(1.05f + 0.05f); // just after 4 s: turned back to nothing and going again
+    s.wait(1.05f + 0.05f); // just after 4 s: turned back to nothing and going again
     EXPECT_LT(etoile.localEulerAngles().z, 144 * 0.9f);
     EXPECT_NEAR(autre.localEulerAngles().z, 0, kEps) << "only the about button turns";
 }
 
 // The back key reaches the quit component of the menu's object in every state.
 TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
-    SceneShell s;
+    ShellScene s;
     ServiceLog appels;
     RecordingQuitter sortie{appels};
     s.platform.services.quit = &sortie;
@@ -133,12 +131,12 @@ TEST(MenuPrincipal, TheBackKeyAsksTheQuitComponent) {
     s.bouton->cacheTout(nullptr); // even with everything hidden
     s.touche("Back");
     EXPECT_EQ(s.texteAide->text, "\xc3\xa0 bientot !");
-    s.attend(1);
+    s.wait(1);
     EXPECT_EQ(appels.callsTo("Quitter.quit").size(), 1u) << "once per press";
 }
 
 TEST(MenuPrincipal, ChangeTexteShowsTheCurrentTexts) {
-    SceneShell s;
+    ShellScene s;
     TextLabel* label = s.boutonMenu("aide").findChild("Texte")->getComponent<TextLabel>();
     label->text = "?";
     TradManager::GetInstance(*s.scene)->hashTrad["help"] = "Aide";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_shell.h"
+#include "support/app_scene.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo::test {
@@ -8,7 +8,7 @@ namespace {
 
 // The start button shown after the intro stays 15 s, then stops answering and flies off.
 TEST(BoutonCommencer, StaysFifteenSecondsThenFliesAwayAndHides) {
-    SceneShell s;
+    AppScene s;
     s.charge(R"(<Object name="Depart" position="2 0 0">
         <BoxCollider size="1 1"/><_bouton fonction="recommenceDuDebut"/>
         <Object name="Texte"/>
@@ -21,26 +21,26 @@ TEST(BoutonCommencer, StaysFifteenSecondsThenFliesAwayAndHides) {
     tuto.demarreDecompteBouton();
     EXPECT_TRUE(tuto.boutonCommencerActif);
     EXPECT_TRUE(bouton.activeSelf());
-    s.attend(14.9f);
+    s.wait(14.9f);
     EXPECT_NE(bouton.getComponent("_bouton"), nullptr) << "still a button before 15 s";
-    s.attend(0.2f);
+    s.wait(0.2f);
     EXPECT_FALSE(tuto.boutonCommencerActif);
     EXPECT_EQ(bouton.getComponent("_bouton"), nullptr);
     EXPECT_FALSE(bouton.findChild("Texte")->activeSelf());
     EXPECT_TRUE(bouton.activeSelf()) << "it is flying away";
-    s.attend(1.9f);
+    s.wait(1.9f);
     EXPECT_NEAR(bouton.position().x, -10, 1e-3);
     EXPECT_FALSE(bouton.activeSelf());
 }
 
 TEST(BoutonCommencer, CountdownEndOnAButtonAlreadyGoneIsHarmless) {
-    SceneShell s;
+    AppScene s;
     s.charge("");
     auto& tuto = s.composant<_tutoManager>("Tuto");
     tuto.demarreDecompteBouton();
     tuto.effacerBoutonCommencer_direct();
     EXPECT_FALSE(tuto.boutonCommencer->activeSelf());
-    s.attend(15.1f);
+    s.wait(15.1f);
     EXPECT_FALSE(tuto.boutonCommencerActif);
     EXPECT_FALSE(tuto.boutonCommencer->activeSelf());
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "composition/feuille.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
@@ -14,7 +13,6 @@
 #include "composition/menu.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -22,6 +20,7 @@
 #include "platform/scene_object.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
@@ -52,21 +51,13 @@ inline void ecritGabaritsDeFormes(const TempDir& dir) {
 /// and "Feuille" holding "Formes". The shape template "Forme" carries the shape, its
 /// drawing manager and its gestures; each kind's outline is a box of its picture's
 /// extents, so palette slots just hold their shapes.
-class ScenePalette {
+class PaletteScene : public TestWorld {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
     /// `menuForme` is the palette's local position under "Menu"; `extra` goes inside the
     /// palette object (a collider, say).
-    explicit ScenePalette(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
-        Log::setEcho(false);
-        Log::clear();
-        ecritModeles();
-        res = std::make_unique<Resources>(dir.str(), &audio);
-        platform.resources = res.get();
-        platform.audio = &audio;
-        scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
+    explicit PaletteScene(const std::string& menuForme = "0 5 0", const std::string& extra = "") {
+        ecritGabaritsDeFormes(dir);
+        makeScene();
         std::string xml = R"(<Scene>
           <Object name="Main Camera" position="0 0 -10"><Camera orthographicSize="5"/></Object>
           <Object name="Menu">
@@ -83,12 +74,6 @@ public:
         loadScene(*scene, xml, "test");
         frame();
     }
-    ~ScenePalette() {
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
-    ScenePalette(const ScenePalette&) = delete;
-    ScenePalette& operator=(const ScenePalette&) = delete;
 
     SceneObject& objet(const char* nom) { return *scene->find(nom); }
     _formeMenu& palette() { return *objet("Menu_forme").getComponent<_formeMenu>(); }
@@ -98,20 +83,6 @@ public:
     _menu& cadre() { return *objet("Menu").getComponent<_menu>(); }
     Camera& camera() { return *scene->mainCamera(); }
 
-    /// Runs `n` frames with the pointer as it is now.
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            scene->frame(kFrame, input);
-    }
-    /// Runs frames for `seconds` of the clock.
-    void attend(float seconds) { frame(int(seconds / kFrame + 0.5f)); }
-    /// The pointer at world point `w` (screen pixels), held or not, for the next frames.
-    void pointeur(Vec2 w, bool down) {
-        Vec3 s = camera().worldToScreen({w.x, w.y, 0});
-        input.pointer = {s.x, s.y};
-        input.pointerDown = down;
-    }
-
     /// The palette's shapes in list order.
     std::vector<_forme*> formesDuMenu() {
         std::vector<_forme*> out;
@@ -119,16 +90,6 @@ public:
             if (r) out.push_back(r->getComponent<_forme>());
         return out;
     }
-
-    TempDir dir;
-    AudioTemoin audio;
-    std::unique_ptr<Resources> res;
-    Platform platform;
-    std::unique_ptr<Scene> scene;
-    Input input;
-
-private:
-    void ecritModeles() { ecritGabaritsDeFormes(dir); }
 };
 
 } // namespace pavo::test

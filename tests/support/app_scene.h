@@ -4,55 +4,31 @@
 #include <sstream>
 #include <string>
 
-#include "app/sound.h"
 #include "composition/forme_types.h"
-#include "composition/palette_scene.h"
 #include "platform/camera.h"
-#include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
-#include "support/temp_dir.h"
+#include "support/palette_scene.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
-/// A small shell scene on a temporary resource folder, with a preference store and the
-/// recording device services: a main camera showing 10 units from bottom to top on a
+/// A small shell scene on a test world: a main camera showing 10 units from bottom to top on a
 /// 1280 × 720 screen, the palette under "Menu", the sheet, the main button, the help
 /// object "Aide" and the tutorial, plus whatever objects the test adds in `extra`. The
 /// dialog template "FenetreValidation" has its two buttons at x ±2 and a background
 /// filling the view behind them.
-class SceneShell {
+class AppScene : public TestWorld {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
-    SceneShell() : services(dir.str() + "/data", dir.str() + "/cache", "", "ENGLISH") {
-        Log::setEcho(false);
-        Log::clear();
-        ecritModeles();
-        res = std::make_unique<Resources>(dir.str(), &audio);
-        prefs = std::make_unique<Prefs>(dir.str() + "/data");
-        platform.resources = res.get();
-        platform.audio = &audio;
-        platform.prefs = prefs.get();
-        platform.services = services.services();
-        Sound::bind(&audio);
-    }
-    ~SceneShell() {
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
-    SceneShell(const SceneShell&) = delete;
-    SceneShell& operator=(const SceneShell&) = delete;
+    AppScene() { ecritModeles(); }
 
     /// Makes the scene with the shell objects and `extra`, then runs its first frame.
     void charge(const std::string& extra, const FieldOverrides& overrides = {}) {
-        scene = std::make_unique<Scene>(platform);
+        makeScene();
         std::string xml = R"(<Scene>
           <Object name="Main Camera" position="0 0 -10"><Camera orthographicSize="5"/></Object>
           <Object name="Menu">
@@ -81,37 +57,11 @@ public:
         return *scene->find(nom)->getComponent<T>();
     }
 
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            scene->frame(kFrame, input);
-            input.keysPressed.clear();
-        }
-    }
-    /// Runs frames for `seconds` of the clock.
-    void attend(float seconds) { frame(int(seconds / kFrame + 0.5f)); }
-    /// A press and release at world point `w`, one frame each.
-    void tape(Vec2 w) {
-        Vec3 s = scene->mainCamera()->worldToScreen({w.x, w.y, 0});
-        input.pointer = {s.x, s.y};
-        input.pointerDown = true;
-        frame();
-        input.pointerDown = false;
-        frame();
-    }
     /// The text of the help message now.
     std::string messageAide() const {
         SceneObject* texte = objet("Aide")->findChild("Texte");
         return texte->getComponent<TextLabel>()->text;
     }
-
-    TempDir dir;
-    AudioTemoin audio;
-    RecordingServices services;
-    std::unique_ptr<Resources> res;
-    std::unique_ptr<Prefs> prefs;
-    Platform platform;
-    std::unique_ptr<Scene> scene;
-    Input input;
 
 private:
     void ecritModeles() {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_types.h"
@@ -18,6 +17,7 @@
 #include "platform/scene_object.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
@@ -34,10 +34,8 @@ inline float demiCote(int k) {
 /// that overlapping palette shapes do not push one another around in these tests, `_forme`,
 /// the drawing manager and the gestures), the sheet "Feuille" with
 /// "Formes", and the palette "Menu_forme" under "Menu" with the trash "Poubelle".
-struct FormeScene {
-    explicit FormeScene(bool avecPalette = true) {
-        Log::setEcho(false);
-        Log::clear();
+struct ShapeScene : TestWorld {
+    explicit ShapeScene(bool avecPalette = true) {
         for (int k = 0; k < kNombreDeFormes; ++k) {
             float d = demiCote(k);
             std::string s = std::to_string(d), m = std::to_string(-d);
@@ -51,12 +49,9 @@ struct FormeScene {
             "<Template><Object name=\"Forme\"><Sprite/>"
             "<Rigidbody bodyType=\"kinematic\" gravityScale=\"0\"/><_forme/><_formeDessinManager/>"
             "<_formeMouseManager/></Object></Template>");
-        platform.resources = &resources;
-        platform.audio = &audio;
         platform.screenWidth = 200;
         platform.screenHeight = 100;
-        Sound::bind(&audio);
-        scene = std::make_unique<Scene>(platform);
+        makeScene();
         auto& cam = scene->create("Main Camera");
         cam.setPosition({0, 0, -10});
         cam.addComponent<Camera>()->designWidth = 0; // 10 units high whatever the shape
@@ -64,22 +59,14 @@ struct FormeScene {
         formes = &scene->create("Formes", feuille);
         if (avecPalette) creePalette();
     }
-    ~FormeScene() {
-        scene.reset();
-        Sound::bind(nullptr);
-        Log::setEcho(true);
-    }
-    FormeScene(const FormeScene&) = delete;
-    FormeScene& operator=(const FormeScene&) = delete;
 
     void creePalette() {
-        scene->holdWake();
+        ScopedHold held = hold(); // the palette and its frame wake together, once both are made
         auto& menu = scene->create("Menu");
         scene->create("Poubelle", &menu);
         menuForme = &scene->create("Menu_forme", &menu);
         palette = menuForme->addComponent<_formeMenu>();
         cadre = menu.addComponent<_menu>();
-        scene->releaseWake();
     }
     /// A new shape from the template under `parent` (the sheet's "Formes" by default).
     _forme& nouvelleForme(SceneObject* parent = nullptr) {
@@ -128,11 +115,6 @@ struct FormeScene {
         return false;
     }
 
-    TempDir dir;
-    ListeDesSons audio;
-    Resources resources{dir.str(), &audio};
-    Platform platform;
-    std::unique_ptr<Scene> scene;
     SceneObject* feuille = nullptr;
     SceneObject* formes = nullptr;
     SceneObject* menuForme = nullptr;

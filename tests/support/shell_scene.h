@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "app/db.h"
-#include "composition/palette_scene.h"
 #include "platform/collider.h"
 #include "platform/image_io.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
+#include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
 #include "shell/aide.h"
@@ -18,6 +16,7 @@
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
 #include "shell/menu_principal.h"
+#include "support/palette_scene.h"
 
 namespace pavo::test::coquille {
 
@@ -66,13 +65,11 @@ private:
 /// The shell around the palette scene: "Bouton_principal" (hat texture, a collider) at
 /// local x 0 under "Coin" at (6, −3), "Ligne_chapeau", "Menu_principal" with its five buttons from
 /// the template "Bouton", "Fenetres" with the window manager, "Aide" and the English texts.
-class SceneShell : public test::ScenePalette {
+class ShellScene : public test::PaletteScene {
 public:
     static constexpr float kX = 6, kY = -3;
 
-    SceneShell() {
-        platform.prefs = &prefs;
-        platform.services.language = &langue;
+    ShellScene() {
         DB::Init(true);
         ecritRessources();
         // The button rests at local x 0 under its corner: its slides move the local x.
@@ -96,11 +93,8 @@ public:
 
     /// Presses and releases the main button, then lets its tweens run out.
     void clicBouton(float apres = 0.6f) {
-        pointeur({kX, kY}, true);
-        frame();
-        pointeur({kX, kY}, false);
-        frame();
-        attend(apres);
+        tap({kX, kY});
+        wait(apres);
     }
     /// One frame with `key` pressed.
     void touche(const char* key) {
@@ -118,9 +112,6 @@ public:
         return false;
     }
 
-    test::TempDir data;
-    Prefs prefs{data.str()};
-    FixedSystemLanguage langue{"ENGLISH"};
     _boutonPrincipal* bouton = nullptr;
     _menuPrincipal* menu = nullptr;
     _fenetreManager* fenetres = nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
 #include "dictionary/dictionnaire.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/audio.h"
@@ -20,6 +19,7 @@
 #include "recognition/sprite_sheet.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace pavo::test {
 
@@ -39,42 +39,28 @@ inline std::string petitPng() {
 /// A scene on a temporary resource folder with a main camera carrying the orientation
 /// manager, the dictionary, and shapes made of a bare object with the drawing manager and
 /// its drawing child (what the shape template gives them).
-class SceneDessin {
+class DrawingScene : public TestWorld {
 public:
     /// `formes` is the inside of the dictionary's "Formes" element. The camera stands at
     /// `camera`, so the horizon point is its x and y.
-    explicit SceneDessin(const std::string& formes, Vec2 camera = {0, 0}) {
-        Log::setEcho(false);
+    explicit DrawingScene(const std::string& formes, Vec2 camera = {0, 0}) {
+        // A test may build one scene per case: each case counts only its own displays.
         Log::clear();
-        Dictionnaire::reset();
         dir.write("dictionnaire.xml",
                   "<Root><Formes>" + formes + "</Formes><Associations/></Root>");
         dir.write("Dessin.xml", "<Template><Object name=\"Dessin\"><Sprite/></Object></Template>");
         dir.write("Divers_png/vide.png", petitPng());
-        res = std::make_unique<Resources>(dir.str(), &audio);
-        platform.resources = res.get();
-        platform.audio = &audio;
-        scene = std::make_unique<Scene>(platform);
-        Sound::bind(&audio);
+        makeScene();
         SceneObject& cam = scene->create("Main Camera");
         cam.setPosition({camera.x, camera.y, -10});
         cam.addComponent<Camera>();
         orientation = cam.addComponent<_orientationEcran>();
         scene->create("Dictionnaire").addComponent<Dictionnaire>();
-        frames(2); // the manager takes orientation 0, the dictionary reads its entries
+        frame(2); // the manager takes orientation 0, the dictionary reads its entries
     }
-    ~SceneDessin() {
-        scene.reset();
-        Sound::bind(nullptr);
-        Dictionnaire::reset();
-        Log::setEcho(true);
-    }
-    SceneDessin(const SceneDessin&) = delete;
-    SceneDessin& operator=(const SceneDessin&) = delete;
-
     /// A shape at world point `p`: the drawing manager on it, the drawing object below it.
     _formeDessinManager& forme(Vec2 p, const std::string& nom = "forme") {
-        scene->holdWake();
+        ScopedHold held = hold();
         SceneObject& f = scene->create(nom);
         f.setPosition({p.x, p.y, 0});
         auto* manager = f.addComponent<_formeDessinManager>();
@@ -82,16 +68,11 @@ public:
         d.addComponent<Sprite>();
         d.addComponent<_formeDessin>();
         d.addComponent<SpriteSheet>();
-        scene->releaseWake();
         return *manager;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            scene->frame(1 / 60.f, entree);
     }
     /// Holds the device in orientation `o` from now on; the manager follows at once.
     void tourne(int o) {
-        entree.orientation = o;
+        input.orientation = o;
         orientation->changeOrientation(o);
     }
     /// How many drawings were shown: the manager writes one line per display.
@@ -102,13 +83,7 @@ public:
         return n;
     }
 
-    TempDir dir;
-    AudioFactice audio;
-    std::unique_ptr<Resources> res;
-    Platform platform;
-    std::unique_ptr<Scene> scene;
     _orientationEcran* orientation = nullptr;
-    Input entree; ///< the input of every frame: nothing pressed, the device as held
 };
 
 /// The drawing object of a shape, whatever its current name.
