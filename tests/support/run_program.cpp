@@ -79,7 +79,7 @@ std::string withoutFolder(std::string text, const std::string& folder) {
 }
 
 // With PAVO_KEEP_DUMPS=FOLDER, every scenario's script and dump are kept there, named by the
-// script and its arguments (the test's own folder written as $DIR), so that the dumps of
+// test, the script and its arguments (the test's own folder written as $DIR), so that the dumps of
 // two builds can be compared file by file when a change must not change behaviour.
 void keepDump(const TempDir& dir, const std::string& script, const std::vector<std::string>& extra,
               const std::string& dump) {
@@ -91,8 +91,17 @@ void keepDump(const TempDir& dir, const std::string& script, const std::vector<s
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (unsigned char c : run)
         hash = (hash ^ c) * 1099511628211ull;
-    static std::map<std::uint64_t, int> seen; // a script run again on the same data folder
-    std::string name = std::to_string(hash) + "-" + std::to_string(seen[hash]++);
+    // Named by the test too: two tests in parallel may run one script with different
+    // surroundings (a data folder reused, the environment), and neither may overwrite the
+    // other's dump.
+    std::string test = "no-test";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : test)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
+    static std::map<std::string, int> seen; // a script run again in the same test
+    std::string key = test + "-" + std::to_string(hash);
+    std::string name = key + "-" + std::to_string(seen[key]++);
     std::filesystem::create_directories(keep);
     std::ofstream(std::filesystem::path(keep) / (name + ".txt")) << run;
     std::ofstream(std::filesystem::path(keep) / (name + ".json")) << withoutFolder(dump, dir.str());
