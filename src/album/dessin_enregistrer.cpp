@@ -1,0 +1,109 @@
+#include "album/dessin_enregistrer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "composition/forme_types.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace pavo {
+
+namespace {
+
+std::string deuxChiffres(int v) {
+    char s[3];
+    std::snprintf(s, sizeof s, "%02d", std::clamp(v, 0, 99));
+    return s;
+}
+
+BlocForme blocDe(const FormeAEnregistrer& f) {
+    // A turn is a quarter count: four of them are the shape as it was.
+    const int tour = ((f.rotationInt % 4) + 4) % 4;
+    return BlocForme{f.formeInt, f.couleurInt, tour, BlocForme::chiffreDuZoom(f.zoom), f.x, f.y};
+}
+
+// A kind or colour beyond the tables would give a block no reader accepts.
+bool estUneForme(const FormeAEnregistrer& f) {
+    return f.formeInt >= 0 && f.formeInt < kNombreDeFormes && f.couleurInt >= 0 &&
+           f.couleurInt < kNombreDeCouleurs;
+}
+
+std::string lesBlocs(const std::vector<FormeAEnregistrer>& formes) {
+    std::string blocs;
+    for (const FormeAEnregistrer& f : formes) {
+        Log::info("traitement " + f.nomObjet);
+        if (!estUneForme(f)) {
+            Log::warning("dessin : forme inconnue ignoree : " + f.nomObjet);
+            continue;
+        }
+        const std::string bloc = blocDe(f).ecrit();
+        Log::info("forme " + nomDeLaForme(f.formeInt) + " " +
+                  std::string(LesCouleurs[std::size_t(f.couleurInt)]) + " : \n" + bloc);
+        blocs += bloc;
+    }
+    return blocs;
+}
+
+int compteur(const Prefs& prefs) {
+    return std::max(0, prefs.getInt(std::string(DessinEnregistrer::kCompteur), 0));
+}
+
+} // namespace
+
+std::string DessinEnregistrer::cle(int k) {
+    return "dessin_" + std::to_string(k);
+}
+
+std::string DessinEnregistrer::supprimeLesSharp(std::string_view str) {
+    std::string s(str);
+    std::replace(s.begin(), s.end(), '#', '-');
+    return s;
+}
+
+std::string DessinEnregistrer::timeStamp(const Horodatage& h) {
+    const int heure12 = h.heure % 12 == 0 ? 12 : h.heure % 12;
+    return deuxChiffres(h.annee % 100) + deuxChiffres(h.mois) + deuxChiffres(h.jour) +
+           deuxChiffres(heure12) + deuxChiffres(h.minute) + deuxChiffres(h.seconde) +
+           deuxChiffres(h.centieme);
+}
+
+int DessinEnregistrer::enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_view nom,
+                                                    std::string_view titre,
+                                                    std::string_view timeStamp,
+                                                    const std::vector<FormeAEnregistrer>& formes) {
+    Log::info("enregistre dans les PP");
+    if (formes.empty()) return 0;
+    // The texts are cleaned again here: one stray "#" in a name would move the tags.
+    const std::string record = lesBlocs(formes) + "#n" + supprimeLesSharp(nom) + "#t" +
+                               supprimeLesSharp(titre) + "#d" + std::string(timeStamp);
+    int n = compteur(prefs);
+    // A counter whose record is missing is a write cut short between its two steps; the
+    // album stops at the first empty record, so the slot is filled rather than skipped.
+    if (n == 0 || prefs.hasKey(cle(n))) ++n;
+    Log::info("au final : \n" + record);
+    prefs.setInt(std::string(kCompteur), n);
+    prefs.setString(cle(n), record);
+    return n;
+}
+
+DessinLu DessinEnregistrer::lis(const Prefs& prefs, int k) {
+    return DessinLu::lis(prefs.getString(cle(k)));
+}
+
+void DessinEnregistrer::supprime(Prefs& prefs, int k) {
+    const int n = compteur(prefs);
+    if (k < 1 || k > n) {
+        Log::warning("dessin : pas de dessin " + std::to_string(k) + " sur " + std::to_string(n));
+        return;
+    }
+    for (int j = k + 1; j <= n; ++j) {
+        Log::info("deplace " + std::to_string(j));
+        prefs.setString(cle(j - 1), prefs.getString(cle(j)));
+    }
+    prefs.deleteKey(cle(n));
+    prefs.setInt(std::string(kCompteur), n - 1);
+    Log::info("dessins : " + std::to_string(prefs.getInt(std::string(kCompteur))));
+}
+
+} // namespace pavo
