@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -79,7 +80,44 @@ void makeFolder(const std::string& folder) {
     if (ec) Log::error("folders: cannot make " + folder + ": " + ec.message());
 }
 
+// The value of one `KEY=value` line of user-dirs.dirs, its double quotes taken off.
+std::string unquoted(std::string value) {
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+        value.pop_back();
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
 } // namespace
+
+std::string userPicturesFolder(const std::string& home, const std::string& configHome) {
+    const fs::path fallback = fs::path(home) / "Pictures";
+    const fs::path file =
+        (configHome.empty() ? fs::path(home) / ".config" : fs::path(configHome)) / "user-dirs.dirs";
+    std::ifstream in(file);
+    if (!in) return fallback.string();
+    static const std::string key = "XDG_PICTURES_DIR=";
+    std::optional<std::string> value;
+    std::string line;
+    // The file is sourced by shell scripts, so as in a shell the last setting wins.
+    while (std::getline(in, line)) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        value = unquoted(line.substr(start + key.size()));
+    }
+    if (!value) return fallback.string();
+    static const std::string homeVar = "$HOME";
+    if (*value == homeVar) return home;
+    if (value->compare(0, homeVar.size() + 1, homeVar + "/") == 0)
+        return (fs::path(home) / value->substr(homeVar.size() + 1)).string();
+    if (!value->empty() && value->front() == '/') return *value;
+    // The desktop's own tools accept nothing else either; a relative path would land
+    // wherever the app happened to be started.
+    Log::warning("folders: ignored XDG_PICTURES_DIR \"" + *value + "\" in " + file.string() +
+                 ": neither $HOME/... nor absolute; using " + fallback.string());
+    return fallback.string();
+}
 
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -129,15 +167,14 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
 DesktopFolders::DesktopFolders(const std::string& dataDir) {
     data_ = dataDir.empty() ? prefPath() : dataDir;
     const std::string xdgCache = environment("XDG_CACHE_HOME"), home = environment("HOME");
-    const std::string xdgPictures = environment("XDG_PICTURES_DIR");
     if (!dataDir.empty() || (xdgCache.empty() && home.empty()))
         cache_ = (fs::path(data_) / "cache").string();
     else
         cache_ = (fs::path(xdgCache.empty() ? home + "/.cache" : xdgCache) / "pavo").string();
-    if (!dataDir.empty() || (xdgPictures.empty() && home.empty()))
+    if (!dataDir.empty() || home.empty())
         pictures_ = (fs::path(data_) / "Pictures").string();
     else
-        pictures_ = xdgPictures.empty() ? (fs::path(home) / "Pictures").string() : xdgPictures;
+        pictures_ = userPicturesFolder(home, environment("XDG_CONFIG_HOME"));
     makeFolder(data_);
     makeFolder(cache_);
 }

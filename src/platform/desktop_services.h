@@ -28,9 +28,16 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
                                             const std::string& fileName,
                                             const std::vector<unsigned char>& rgb, int w, int h);
 
+/// The user's pictures folder as the desktop names it: XDG_PICTURES_DIR from
+/// `<configHome>/user-dirs.dirs` (`<home>/.config` when `configHome` is empty), where only
+/// "$HOME/…" and absolute paths count; `<home>/Pictures` when the file, the key or a usable
+/// value is missing (an unusable value is logged).
+std::string userPicturesFolder(const std::string& home, const std::string& configHome);
+
 /// The app's folders on a desktop. With a data folder given (the --data-dir option)
 /// everything lives under it, pictures included, so that a test never writes into a real
-/// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures.
+/// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures
+/// folder (`userPicturesFolder`).
 class DesktopFolders : public Folders {
 public:
     /// Works the folders out once and makes the data and cache folders.

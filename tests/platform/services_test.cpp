@@ -155,7 +155,7 @@ TEST_F(ServicesTest, WithoutADataFolderTheUsersFoldersAreUsed) {
     env.set("HOME", dir.str().c_str());
     env.set("XDG_DATA_HOME", (dir.path() / "share").c_str());
     env.set("XDG_CACHE_HOME", (dir.path() / "cache").c_str());
-    env.set("XDG_PICTURES_DIR", nullptr);
+    env.set("XDG_CONFIG_HOME", (dir.path() / "config").c_str());
     DesktopFolders folders;
     EXPECT_TRUE(fs::is_directory(folders.persistentData()));
     const fs::path inData =
@@ -164,8 +164,48 @@ TEST_F(ServicesTest, WithoutADataFolderTheUsersFoldersAreUsed) {
     EXPECT_NE(*inData.begin(), "..") << folders.persistentData();
     EXPECT_EQ(fs::path(folders.temporaryCache()), dir.path() / "cache" / "pavo");
     EXPECT_EQ(fs::path(folders.pictures()), dir.path() / "Pictures");
-    env.set("XDG_PICTURES_DIR", (dir.path() / "Images").c_str());
+    dir.write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
     EXPECT_EQ(fs::path(DesktopFolders().pictures()), dir.path() / "Images");
+    // A data folder given still holds the pictures, whatever the desktop says.
+    EXPECT_EQ(fs::path(DesktopFolders(dir.str()).pictures()), dir.path() / "Pictures");
+}
+
+TEST_F(ServicesTest, ThePicturesFolderIsTheOneTheDesktopNames) {
+    const std::string home = (dir.path() / "home").string();
+    struct Case {
+        const char* what;
+        std::optional<std::string> file; // user-dirs.dirs, none: no file
+        std::string expected;            // relative to home unless absolute
+        size_t logLines;
+    };
+    const std::vector<Case> cases = {
+        {"quoted $HOME path", "XDG_PICTURES_DIR=\"$HOME/Images\"\n", "Images", 0},
+        {"among other keys and a comment",
+         "# This file is written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+         "#XDG_PICTURES_DIR=\"$HOME/Old\"\n  XDG_PICTURES_DIR=\"$HOME/Mes images\"\n"
+         "XDG_MUSIC_DIR=\"$HOME/Musique\"\n",
+         "Mes images", 0},
+        {"absolute path", "XDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos", 0},
+        {"the last setting wins", "XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n",
+         "B", 0},
+        {"missing file", std::nullopt, "Pictures", 0},
+        {"missing key", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", "Pictures", 0},
+        {"relative junk", "XDG_PICTURES_DIR=\"Images\"\n", "Pictures", 1},
+        {"another variable", "XDG_PICTURES_DIR=\"$USER/Images\"\n", "Pictures", 1},
+        {"empty value", "XDG_PICTURES_DIR=\"\"\n", "Pictures", 1},
+    };
+    for (const Case& c : cases) {
+        TempDir config;
+        if (c.file) config.write("user-dirs.dirs", *c.file);
+        Log::clear();
+        const fs::path expected =
+            c.expected.front() == '/' ? fs::path(c.expected) : fs::path(home) / c.expected;
+        EXPECT_EQ(fs::path(userPicturesFolder(home, config.str())), expected) << c.what;
+        EXPECT_EQ(Log::lines().size(), c.logLines) << c.what;
+    }
+    // Without XDG_CONFIG_HOME the file is looked for in ~/.config.
+    dir.write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
+    EXPECT_EQ(fs::path(userPicturesFolder(home, "")), fs::path(home) / "Images");
 }
 
 TEST(Languages, LocalesMapToLanguageNames) {
