@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -120,6 +126,60 @@ TEST_F(ServicesTest, TheGallerySaverWritesAJpegIntoTheAlbum) {
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(*path).parent_path()),
                             fs::directory_iterator()),
               1);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ServicesTest, AFolderThatCannotBeMadeGivesFailureAndOneLogLine) {
+    // A file where the pictures folder should be: no album can be made in it, even as root.
+    dir.write("Pictures", "not a folder");
+    DesktopFolders folders(dir.str());
+    DesktopGallerySaver saver(folders);
+    Log::clear();
+    EXPECT_FALSE(saver.saveJpeg("Dessins_Pavo", "d.jpg", filled(4, 2, 0, 0, 0), 4, 2));
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(contentOf(dir.path() / "Pictures"), "not a folder");
+}
+
+TEST_F(ServicesTest, AWriteThatFailsHalfwayLeavesThePreviousPhotoWhole) {
+    DesktopFolders folders(dir.str());
+    DesktopGallerySaver saver(folders);
+    const fs::path album = dir.path() / "Pictures" / "Dessins_Pavo";
+    const std::string before = "the photo saved before";
+    dir.write("Pictures/Dessins_Pavo/d.jpg", before);
+    // A file size limit makes the encoder's bytes stop part way, as a full disk would.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Log::clear();
+    const auto path = saver.saveJpeg("Dessins_Pavo", "d.jpg", filled(64, 64, 9, 99, 199), 64, 64);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(path);
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(contentOf(album / "d.jpg"), before);
+    EXPECT_EQ(namesIn(album), (std::vector<std::string>{"d.jpg"})); // no temporary left
+    // Once the disk has room again the photo replaces the old file whole.
+    ASSERT_TRUE(saver.saveJpeg("Dessins_Pavo", "d.jpg", filled(64, 64, 9, 99, 199), 64, 64));
+    auto image = ImageIo::load((album / "d.jpg").string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 64);
+    EXPECT_EQ(namesIn(album), (std::vector<std::string>{"d.jpg"}));
 }
 
 TEST_F(ServicesTest, TheGallerySaverRefusesNamesThatAreNotPlain) {
