@@ -78,6 +78,19 @@ bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg)
     return ran;
 }
 
+void Scene::captureAtEndOfFrame(ScreenReader f) {
+    atEndOfFrame([this, f = std::move(f)] {
+        std::vector<unsigned char> rgb;
+        int w = 0, h = 0;
+        if (!renderer_ || !renderer_->readPixels(rgb, w, h)) {
+            Log::warning("capture: no screen to read at the end of frame " +
+                         std::to_string(clock_.frameCount));
+            return;
+        }
+        f(rgb, w, h);
+    });
+}
+
 void Scene::atEndOfFrame(std::function<void()> f) {
     endOfFrame_.push_back(std::move(f));
 }
@@ -264,6 +277,7 @@ void Scene::flushDestroyed() {
 void Scene::frame(float dt, const Input& input, Renderer* renderer) {
     clock_.deltaTime = dt;
     clock_.time += dt;
+    renderer_ = renderer;
     Log::setFrame(clock_.frameCount);
     if (platform_.audio) platform_.audio->setFrame(clock_.frameCount);
 
@@ -282,6 +296,7 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
     work.swap(endOfFrame_);
     for (auto& f : work)
         f();
+    renderer_ = nullptr;
     ++clock_.frameCount;
 }
 

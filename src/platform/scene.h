@@ -54,6 +54,11 @@ public:
     void frame(float dt, const Input& input, Renderer* renderer = nullptr);
     /// Runs `f` once at the end of the current frame, after rendering (captures).
     void atEndOfFrame(std::function<void()> f);
+    /// What receives a screen read: RGB, 3 bytes a pixel, top row first, and its size.
+    using ScreenReader = std::function<void(const std::vector<unsigned char>& rgb, int w, int h)>;
+    /// At the end of the current frame, reads the screen as drawn and hands it to `f`; a frame run
+    /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called.
+    void captureAtEndOfFrame(ScreenReader f);
 
     const Clock& clock() const { return clock_; }
     const Input& input() const { return input_; }
@@ -107,6 +112,7 @@ private:
     std::vector<std::uint64_t> toDestroy_;
     std::vector<std::uint64_t> toRemove_;
     std::vector<std::function<void()>> endOfFrame_;
+    Renderer* renderer_ = nullptr; ///< the renderer of the frame being run, or null
     std::uint64_t pointerTarget_ = 0;
     int wakeHolds_ = 0;
     int viewWidth_ = 0, viewHeight_ = 0; ///< the screen of the last frame, pixels
