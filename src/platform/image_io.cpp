@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -112,7 +113,13 @@ std::optional<std::vector<unsigned char>> ImageIo::encodeJpeg(const Image& image
 }
 
 bool ImageIo::writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::string part = path + ".part";
+    // In the same folder, so that the rename stays on one disk and replaces in one step;
+    // hidden and named by the process, so that a leftover after a crash stays out of
+    // the way of a gallery or file manager and two writers never share one.
+    const std::filesystem::path target(path);
+    const std::string part = (target.parent_path() / ("." + target.filename().string() + "." +
+                                                      std::to_string(getpid()) + ".part"))
+                                 .string();
     FILE* f = std::fopen(part.c_str(), "wb");
     bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
               std::fflush(f) == 0 && fsync(fileno(f)) == 0;
