@@ -261,7 +261,7 @@ TEST(Forme, LeavingThePaletteGoesToTheSheetAndTheColumnIsRefilled) {
     Vec3 avant = pris->position();
     f.retireDuMenu();
     EXPECT_FLOAT_EQ(f.zoom, -1);
-    EXPECT_TRUE(w.journalContient("sort|zoom:-1"));
+    EXPECT_TRUE(w.logged("sort|zoom:-1"));
     EXPECT_FALSE(f.dansLeMenu);
     EXPECT_EQ(pris->layer(), 9);
     EXPECT_EQ(pris->parent(), w.formes);

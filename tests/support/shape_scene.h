@@ -109,11 +109,6 @@ struct ShapeScene : TestWorld {
             out.push_back(p.clip);
         return out;
     }
-    bool journalContient(const std::string& text) const {
-        for (auto& l : Log::lines())
-            if (l.text == text) return true;
-        return false;
-    }
 
     SceneObject* feuille = nullptr;
     SceneObject* formes = nullptr;

@@ -106,11 +106,6 @@ public:
     const std::shared_ptr<Texture>& texture() {
         return objet("Bouton_principal").getComponent<Sprite>()->currentTexture();
     }
-    bool logged(const std::string& line) const {
-        for (const LogLine& l : Log::lines())
-            if (l.text == line) return true;
-        return false;
-    }
 
     _boutonPrincipal* bouton = nullptr;
     _menuPrincipal* menu = nullptr;

@@ -1,6 +1,7 @@
 #include "support/test_world.h"
 
 #include "platform/camera.h"
+#include "platform/log.h"
 
 namespace pavo::test {
 
@@ -53,6 +54,12 @@ void TestWorld::drag(Vec2 from, Vec2 to, int steps) {
     }
     pointer(to, false);
     frame();
+}
+
+bool TestWorld::logged(const std::string& text) const {
+    for (const LogLine& l : Log::lines())
+        if (l.text == text) return true;
+    return false;
 }
 
 } // namespace pavo::test

@@ -52,6 +52,8 @@ public:
     void tap(Vec2 w);
     /// Presses at `from`, moves in `steps` frames to `to` and releases there.
     void drag(Vec2 from, Vec2 to, int steps);
+    /// Whether the log holds a line reading exactly `text`.
+    bool logged(const std::string& text) const;
     /// Holds the scene's waking until the returned guard goes.
     [[nodiscard]] ScopedHold hold() { return ScopedHold(*scene); }
 
