@@ -23,8 +23,6 @@ struct Clock {
     bool elapsedLessThan(double since, double seconds) const {
         return time - since < seconds - kResolution;
     }
-    /// Whether the clock time `due` has come (this frame or earlier).
-    bool reached(double due) const { return time >= due - kResolution; }
 };
 
 } // namespace pavo
