@@ -23,6 +23,7 @@ void _fenetrePartager::fields(FieldVisitor& f) {
     f("tweenSpeed", tweenSpeed);
     f.state("boutons", boutons);
     f.state("boutonsVisibles", boutonsVisibles);
+    f("apercuSelectionner", apercuSelectionner);
 }
 
 void _fenetrePartager::awake() {

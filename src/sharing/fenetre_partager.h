@@ -22,6 +22,9 @@ public:
     Ref<_orientationEcran> orientationEcran; ///< on the main camera's object, found at creation
     float tweenSpeed = 0.2f;                 ///< seconds of the strip's slides
     bool boutonsVisibles = false;            ///< the strip has been brought up; never cleared
+    /// The album preview whose picture is on the sheet, or none after a save; set by the
+    /// scene's save and reopening before they open the window.
+    ObjectRef apercuSelectionner;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
