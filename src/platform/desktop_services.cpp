@@ -219,12 +219,33 @@ std::string DesktopSystemLanguage::language() const {
     return languageOfLocale(sdlPreferredLanguage());
 }
 
+DesktopCalendar::DesktopCalendar(int forced, std::optional<LocalTime> start)
+    : forced_(forced), start_(start), startedAt_(std::chrono::steady_clock::now()) {}
+
 int DesktopCalendar::year() const {
-    if (forced_ > 0) return forced_;
-    std::time_t now = std::time(nullptr);
+    return forced_ > 0 ? forced_ : now().year;
+}
+
+LocalTime DesktopCalendar::now() const {
+    using namespace std::chrono;
+    if (start_) {
+        // A forced start runs on with the seconds really spent, not with the wall clock,
+        // so a change of the system time does not move it.
+        return later(*start_, duration<double>(steady_clock::now() - startedAt_).count());
+    }
+    const system_clock::time_point t = system_clock::now();
+    const std::time_t secs = system_clock::to_time_t(t);
     std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    localtime_r(&secs, &local);
+    const auto sinceSecond = t - system_clock::from_time_t(secs);
+    const long long cs = duration_cast<milliseconds>(sinceSecond).count() / 10;
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
+            int(std::clamp(cs, 0LL, 99LL))};
 }
 
 void DesktopKeyboard::open(const std::string& text) {
@@ -252,8 +273,10 @@ void DesktopKeyboard::onBackspace() {
 }
 
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
-                                 const std::string& language, int year)
-    : video_(video), folders_(dataDir), gallery_(folders_), language_(language), calendar_(year) {}
+                                 const std::string& language, int year,
+                                 std::optional<LocalTime> now)
+    : video_(video), folders_(dataDir), gallery_(folders_), language_(language),
+      calendar_(year, now) {}
 
 DeviceServices DesktopServices::services() {
     return {&video_,   &gallery_, &share_,    &android_,  &url_,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/services.h"
 
 namespace pavo {
@@ -146,14 +147,25 @@ private:
     std::string language_;
 };
 
-/// A year fixed by the caller, so that no run depends on the day it runs.
+/// A year, a date and a time fixed by the caller, so that no run depends on the day it
+/// runs. The time stands still unless the calendar follows a clock.
 class FixedCalendar : public Calendar {
 public:
-    explicit FixedCalendar(int year) : year_(year) {}
+    /// The year `year`; the time starts at noon on its 1 January.
+    explicit FixedCalendar(int year) : year_(year), start_{year, 1, 1, 12, 0, 0, 0} {}
     int year() const override { return year_; }
+    /// The start time, moved on by the followed clock's seconds.
+    LocalTime now() const override { return later(start_, clock_ ? clock_->time : 0); }
+    /// The local time at the clock's 0 s; the year stays the one given.
+    void setStart(const LocalTime& start) { start_ = start; }
+    /// From now on the time moves on with `clock` (null: it stands at the start again);
+    /// the clock must outlive the following.
+    void follow(const Clock* clock) { clock_ = clock; }
 
 private:
     int year_;
+    LocalTime start_;
+    const Clock* clock_ = nullptr;
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.
@@ -193,6 +205,7 @@ public:
     RecordingShareSheet& share() { return share_; }
     RecordingUrlOpener& url() { return url_; }
     RecordingQuitter& quitter() { return quitter_; }
+    FixedCalendar& calendar() { return calendar_; }
 
 private:
     ServiceLog log_;

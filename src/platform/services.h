@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_time.h"
+
 namespace pavo {
 
 /// Plays a full-screen video with no controls. The scene goes on running its frames and
@@ -96,12 +98,14 @@ public:
     virtual std::string text() const = 0;
 };
 
-/// The device's calendar.
+/// The device's calendar and clock, in local time.
 class Calendar {
 public:
     virtual ~Calendar() = default;
     /// The current year in the device's local time (2025, …).
     virtual int year() const = 0;
+    /// The local date and time now, to the hundredth of a second.
+    virtual LocalTime now() const = 0;
 };
 
 /// All device services a scene can reach; every pointer is set.

@@ -50,7 +50,12 @@ class Run {
 public:
     Run(Scene& scene, Platform& platform, std::unique_ptr<SdlRenderer> renderer,
         RecordingServices& services)
-        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {}
+        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {
+        services_.calendar().follow(&scene_.clock());
+    }
+    ~Run() { services_.calendar().follow(nullptr); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     void frame() {
         services_.log().setFrame(scene_.clock().frameCount);
@@ -177,9 +182,13 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
-    int year = options.year > 0 ? options.year : DesktopCalendar().year();
+    // The run's local time starts where it is told (or at the clock's time now) and then
+    // moves on with the fixed frames only, as every other time of a headless run does.
+    const LocalTime start = options.now ? *options.now : DesktopCalendar().now();
+    int year = options.year > 0 ? options.year : start.year;
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
+    services.calendar().setStart(start);
     World world(options, audio, services.services(), folders.persistentData());
     world.platform().screenWidth = options.width;
     world.platform().screenHeight = options.height;

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace pavo {
+
+/// A local date and time of day, as a clock read it.
+struct LocalTime {
+    int year = 2000;     ///< four digits
+    int month = 1;       ///< 1..12
+    int day = 1;         ///< 1..31
+    int hour = 0;        ///< 0..23, on the 24-hour clock
+    int minute = 0;      ///< 0..59
+    int second = 0;      ///< 0..59
+    int centisecond = 0; ///< hundredths of a second, 0..99
+
+    bool operator==(const LocalTime&) const = default;
+};
+
+/// `t` moved on by `seconds` (0 or more), across midnight, months and years as the
+/// calendar has them; hundredths below the last are dropped.
+LocalTime later(const LocalTime& t, double seconds);
+
+/// Reads "YYYY-MM-DDTHH:MM:SS" with an optional ".ff" (hundredths); false, leaving `t` as
+/// it was, for anything else or a date the calendar does not have.
+bool readLocalTime(const char* text, LocalTime& t);
+
+} // namespace pavo
