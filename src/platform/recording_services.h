@@ -151,21 +151,31 @@ private:
 /// runs. The time stands still unless the calendar follows a clock.
 class FixedCalendar : public Calendar {
 public:
-    /// The year `year`; the time starts at noon on its 1 January.
+    /// The year `year`; the time stands at noon on its 1 January.
     explicit FixedCalendar(int year) : year_(year), start_{year, 1, 1, 12, 0, 0, 0} {}
     int year() const override { return year_; }
-    /// The start time, moved on by the followed clock's seconds.
-    LocalTime now() const override { return later(start_, clock_ ? clock_->time : 0); }
-    /// The local time at the clock's 0 s; the year stays the one given.
-    void setStart(const LocalTime& start) { start_ = start; }
-    /// From now on the time moves on with `clock` (null: it stands at the start again);
-    /// the clock must outlive the following.
-    void follow(const Clock* clock) { clock_ = clock; }
+    /// The time set last, moved on by the followed clock's seconds since.
+    LocalTime now() const override { return later(start_, clockTime() - base_); }
+    /// The local time is `now` from this moment; the year stays the one given.
+    void set(const LocalTime& now) {
+        start_ = now;
+        base_ = clockTime();
+    }
+    /// From now on the time moves on with `clock` from where it stands (null: it stands
+    /// still); the clock must outlive the following.
+    void follow(const Clock* clock) {
+        start_ = now();
+        clock_ = clock;
+        base_ = clockTime();
+    }
 
 private:
+    double clockTime() const { return clock_ ? clock_->time : 0; }
+
     int year_;
     LocalTime start_;
     const Clock* clock_ = nullptr;
+    double base_ = 0; ///< the clock's time when `start_` was the time
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.

@@ -44,15 +44,17 @@ TEST(LocalTime, ReadsTheCommandLineForm) {
 TEST(LocalTime, AFixedCalendarRunsOnlyWithTheClockItFollows) {
     FixedCalendar calendar(2031);
     EXPECT_EQ(calendar.now(), (LocalTime{2031, 1, 1, 12, 0, 0, 0}));
-    calendar.setStart({2024, 3, 15, 23, 59, 59, 50});
     Clock clock;
-    clock.time = 0.75;
-    EXPECT_EQ(calendar.now().day, 15) << "standing still until it follows a clock";
+    clock.time = 0.5;
     calendar.follow(&clock);
+    calendar.set({2024, 3, 15, 23, 59, 59, 50});
+    EXPECT_EQ(calendar.now().second, 59) << "the time set is the time now";
+    clock.time = 1.25;
     EXPECT_EQ(calendar.now(), (LocalTime{2024, 3, 16, 0, 0, 0, 25}));
     EXPECT_EQ(calendar.year(), 2031) << "the year stays the one it was given";
     calendar.follow(nullptr);
-    EXPECT_EQ(calendar.now().day, 15);
+    clock.time = 9;
+    EXPECT_EQ(calendar.now(), (LocalTime{2024, 3, 16, 0, 0, 0, 25})) << "standing still again";
 }
 
 } // namespace

@@ -188,7 +188,7 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     int year = options.year > 0 ? options.year : start.year;
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
-    services.calendar().setStart(start);
+    services.calendar().set(start);
     World world(options, audio, services.services(), folders.persistentData());
     world.platform().screenWidth = options.width;
     world.platform().screenHeight = options.height;
