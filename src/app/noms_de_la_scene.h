@@ -33,6 +33,10 @@ inline constexpr std::string_view kParentalGate = "ParentalGate";
 inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 /// The share window (`_fenetrePartager`).
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The camera viewfinder shown over the sheet while a photo is taken.
+inline constexpr std::string_view kPhotoObjectif = "Photo_objectif";
+/// The viewfinder's white background, which the flash makes opaque.
+inline constexpr std::string_view kFond = "Fond";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
 /// The shape dictionary (`Dictionnaire`).

@@ -1,5 +1,6 @@
 #include "shell/fenetre_manager.h"
 
+#include "album/enregistrer.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
@@ -18,8 +19,8 @@ PAVO_REGISTER(_fenetreManager);
 
 namespace {
 
-/// Whether a component of `o` answers `op`: the save, share and window components come
-/// with later parts of the app, and a missing one must not write dispatch errors.
+/// Whether a component of `o` answers `op`: the share and window components come with
+/// later parts of the app, and a missing one must not write dispatch errors.
 bool repond(const SceneObject& o, std::string_view op) {
     for (const auto& c : o.components())
         if (c->operations().find(op)) return true;
@@ -57,9 +58,7 @@ void _fenetreManager::enregistrer() {
         refuse("photo_not_enough");
         return;
     }
-    SceneObject* camera = objetCamera(scene());
-    Component* enregistre = camera ? camera->getComponent("_enregistrer") : nullptr;
-    if (enregistre) enregistre->call("enregistre");
+    if (auto* e = componentOf<_enregistrer>(objetCamera(scene()))) e->enregistre();
 }
 
 void _fenetreManager::envoyer() {

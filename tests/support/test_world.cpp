@@ -22,7 +22,7 @@ Scene& TestWorld::makeScene() {
 
 void TestWorld::frame(int n) {
     for (int i = 0; i < n; ++i) {
-        scene->frame(kFrame, input);
+        scene->frame(kFrame, input, renderer);
         input.keysPressed.clear();
     }
 }
