@@ -1,6 +1,7 @@
 #include "shell/fenetre_manager.h"
 
 #include "album/enregistrer.h"
+#include "album/fenetre_enregistrer.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
@@ -41,6 +42,7 @@ const OpTable& _fenetreManager::operations() const {
                                  .op("joueur", &_fenetreManager::joueur)
                                  .op("apropos", &_fenetreManager::apropos)
                                  .op("aide", &_fenetreManager::aide)
+                                 .op("emplacement", &_fenetreManager::emplacement)
                                  .table();
     return t;
 }
@@ -49,6 +51,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
     f("fenetreJoueur", fenetreJoueur);
     f("fenetreApropos", fenetreApropos);
     f("tutoManager", tutoManager);
+    f("fenetreEnregistrer", fenetreEnregistrer);
 }
 
 void _fenetreManager::enregistrer() {
@@ -90,6 +93,14 @@ void _fenetreManager::apropos(int page) {
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
     if (auto* tuto = componentOf<_tutoManager>(tutoManager.get())) tuto->recommenceDuDebut();
+}
+
+void _fenetreManager::emplacement() {
+    if (!fenetreEnregistrer) return;
+    // One window at a time: the main button closes only the last one opened.
+    if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
+    fenetreEnregistrer->setActive(true);
+    if (auto* f = componentOf<_fenetreEnregistrer>(fenetreEnregistrer.get())) f->ouvre();
 }
 
 void _fenetreManager::clicBoutonPrincipal() {

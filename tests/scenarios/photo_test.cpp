@@ -1,6 +1,7 @@
 // The save as a photo through the program itself: the shipped scene and resources, shapes
 // dragged from the palette, the menu's photo button, then the record, the gallery's file,
-// the flash and the share window.
+// the flash and the share window; the save window from the about window's page for
+// parents.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 const double kHatX = -7.9, kHatY = -4.2; // the main button, as the scene places it
 const double kBoutonPhotoY = kHatY + 1.7 * 2;
+const double kBoutonAproposY = kHatY + 1.7 * 4;
 const char* const kMaintenant = "2024-03-15T14:05:00";
 
 std::string num(double v) {
@@ -243,6 +245,51 @@ TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
     EXPECT_FALSE(objectAt(d, "Photo_objectif")["active"].boolean());
     EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(),
               "Put a shape on the sheet first,\nthen take the photo!");
+}
+
+// A parent's question, where are the photos: from the page for parents of the about window
+// the save window comes up near the bottom with the two places, and the hat closes it.
+TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
+    TempDir dir;
+    const std::string ouvre = "wait 3.5\n" + pressAt(kHatX, kHatY) + "wait 1\n" +
+                              pressAt(kHatX, kBoutonAproposY) + "wait 1\n" + pressAt(-0.8, 4.2) +
+                              "wait 1\n";
+    HeadlessRun page = runHeadless(dir, ouvre, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(page.dump) << page.run.output;
+    const Json& bouton =
+        objectAt(*page.dump, "Fenetres/FenetreApropos/Pages/Page1/BoutonEmplacement");
+    ASSERT_TRUE(bouton.isObject());
+    EXPECT_EQ(
+        objectAt(*page.dump, "Fenetres/FenetreApropos/Pages/Page1/BoutonEmplacement/Texte")["text"]
+            .str(),
+        "WHERE ARE THE PHOTOS?");
+    const std::string appui =
+        pressAt(bouton["position"][0].num() + 2, bouton["position"][1].num()) + "wait 1\n";
+
+    HeadlessRun ouverte = runHeadless(dir, ouvre + appui, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(ouverte.dump) << ouverte.run.output;
+    const Json& d = *ouverte.dump;
+    const Json& fenetre = objectAt(d, "Fenetres/FenetreEnregistrer");
+    EXPECT_TRUE(fenetre["active"].boolean());
+    EXPECT_NEAR(fenetre["localPosition"][1].num(), -5 + 2.8, 1e-3);
+    const std::string data = (dir.path() / "data").string();
+    EXPECT_EQ(objectAt(d, "Fenetres/FenetreEnregistrer/Nom/Texte")["text"].str(),
+              "Location: " + data + "\nPhotos: " + data + "/Pictures/Dessins_Pavo");
+    EXPECT_LE(objectAt(d, "Fenetres/FenetreApropos")["localPosition"][1].num(), -20)
+        << "the about window is put away";
+    EXPECT_EQ(fieldsOf(d, "Chapeau/Bouton_principal", "_boutonPrincipal")["fenetre_en_cours"].str(),
+              "Fenetres/FenetreEnregistrer");
+    EXPECT_FALSE(fieldsOf(d, "Feuille", "_feuille")["clicAutoriser"].boolean());
+
+    HeadlessRun fermee =
+        runHeadless(dir, ouvre + appui + pressAt(kHatX, kHatY) + "wait 1\n", {"--lang", "ENGLISH"});
+    ASSERT_TRUE(fermee.dump) << fermee.run.output;
+    const Json& f = *fermee.dump;
+    EXPECT_FALSE(objectAt(f, "Fenetres/FenetreEnregistrer")["active"].boolean());
+    EXPECT_TRUE(fieldsOf(f, "Feuille", "_feuille")["clicAutoriser"].boolean());
+    const Json& hat = fieldsOf(f, "Chapeau/Bouton_principal", "_boutonPrincipal");
+    EXPECT_FALSE(hat["tout_est_cacher"].boolean());
+    EXPECT_FALSE(hat["menu_principal_ouvert"].boolean()) << "back to the drawing";
 }
 
 } // namespace
