@@ -1,7 +1,7 @@
 // The save as a photo through the program itself: the shipped scene and resources, shapes
 // dragged from the palette, the menu's photo button, then the record, the gallery's file,
 // the flash and the share window; the save window from the about window's page for
-// parents.
+// parents; the developer's capture on the Space key.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -290,6 +290,32 @@ TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
     const Json& hat = fieldsOf(f, "Chapeau/Bouton_principal", "_boutonPrincipal");
     EXPECT_FALSE(hat["tout_est_cacher"].boolean());
     EXPECT_FALSE(hat["menu_principal_ouvert"].boolean()) << "back to the drawing";
+}
+
+// The developer's capture: Space writes the camera's view as a 1050 × 750 PNG named on
+// the 24-hour clock, and everything comes back with a word of where it went.
+TEST(SceneCapture, SpaceWritesAPngOfTheViewInTheDataFolder) {
+    TempDir dir;
+    HeadlessRun h = runHeadless(dir, "wait 3\nkey Space\nframes 1\n", {"--now", kMaintenant});
+    ASSERT_TRUE(h.dump) << h.run.output;
+    const fs::path fichier = dir.path() / "data" / "save-2024-03-15-140503.png";
+    ASSERT_TRUE(fs::exists(fichier)) << h.run.output;
+    auto image = ImageIo::load(fichier.string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1050);
+    EXPECT_EQ(image->height, 750);
+    const Json& d = *h.dump;
+    for (const char* o : {"Menu", "Aide", "Fenetres"})
+        EXPECT_TRUE(objectAt(d, o)["active"].boolean()) << o;
+    EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(),
+              "Enregistré : " + (dir.path() / "data").string());
+    int debut = 0, fin = 0;
+    for (const Json& l : d["log"].arr()) {
+        debut += l["text"].str() == "Began screenshot: screenshotWithSpace";
+        fin += l["text"].str() == "Took screenshot to: screenshotWithSpace";
+    }
+    EXPECT_EQ(debut, 1);
+    EXPECT_EQ(fin, 1);
 }
 
 } // namespace
