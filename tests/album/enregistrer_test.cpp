@@ -122,6 +122,20 @@ TEST_F(EnregistrerTest, TheStepsComeInTurnAndTheShareWindowOpensForANewPhoto) {
     EXPECT_FALSE(enregistrer->enCours());
 }
 
+// Just before midnight the record keeps the day the save started and the photo the day of
+// its own step, 1.2 s later.
+TEST_F(EnregistrerTest, ASaveAcrossMidnightDatesThePhotoByItsOwnStep) {
+    poseUneForme();
+    s.services.calendar().set({2024, 12, 31, 23, 59, 59, 50});
+    enregistrer->enregistre();
+    s.wait(1.5f);
+    EXPECT_EQ(s.prefs.getString("dessin_1").substr(12), "#n#t#d24123111595950");
+    ASSERT_EQ(photos().size(), 1u);
+    EXPECT_EQ(photos().front().arguments[1].rfind("dessin_Pavo-250101120000", 0), 0u)
+        << photos().front().arguments[1];
+    EXPECT_NE(photos().front().arguments[1].find("_01-01-25.jpg"), std::string::npos);
+}
+
 // A child's second press, or a dispatch, while a photo is under way: one photo, one
 // record, one opening of the share window; once it is over a new save starts.
 TEST_F(EnregistrerTest, ASaveWhileOneRunsIsIgnoredAndTheNextOneRunsWhole) {
