@@ -42,7 +42,8 @@ std::string drag(double x0, double y0, double x1, double y1) {
 }
 
 // The resources as shipped, in a folder of the test's own, with a bare share window added
-// for the save to open while the scene has none of its own yet.
+// for the save to open while the scene has none of its own yet. Once the scene has one, it
+// is used as it is, and the save's link to it must be in the scene as well.
 fs::path ressourcesAvecFenetrePartager(const TempDir& dir) {
     const fs::path to = dir.path() / "resources";
     fs::copy(fs::path(PAVO_SOURCE_DIR) / "resources", to, fs::copy_options::recursive);
