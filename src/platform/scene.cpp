@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/main_thread_queue.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/scene_object.h"
@@ -283,7 +284,9 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
 
     previousInput_ = input_; // 1. input
     input_ = input;
-    startPending(); //    (components made since the last frame join here)
+    if (MainThreadQueue* back = platform_.services.mainThread)
+        back->runPosted(); //    (what device services handed back since the last frame)
+    startPending();        //    (components made since the last frame join here)
     if (viewChanged()) eachRunning(&Component::onViewChanged); // (a new screen size)
     routePointer();                                            // 2. pointer events
     eachRunning(&Component::update);                           // 3. update
