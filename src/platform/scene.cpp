@@ -79,13 +79,14 @@ bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg)
     return ran;
 }
 
-void Scene::captureAtEndOfFrame(ScreenReader f) {
-    atEndOfFrame([this, f = std::move(f)] {
+void Scene::captureAtEndOfFrame(ScreenReader f, std::function<void()> unread) {
+    atEndOfFrame([this, f = std::move(f), unread = std::move(unread)] {
         std::vector<unsigned char> rgb;
         int w = 0, h = 0;
         if (!renderer_ || !renderer_->readPixels(rgb, w, h)) {
             Log::warning("capture: no screen to read at the end of frame " +
                          std::to_string(clock_.frameCount));
+            if (unread) unread();
             return;
         }
         f(rgb, w, h);
