@@ -27,7 +27,10 @@ std::optional<std::string> writePng(const std::string& folder, const std::string
         Log::error("screen png: cannot make " + folder + ": " + ec.message());
         return std::nullopt;
     }
-    const std::string path = (fs::path(folder) / fileName).string();
+    // Absolute, as other programs are handed it: a relative data folder (--data-dir) would
+    // name another file in a program started elsewhere.
+    const std::string path =
+        fs::absolute(fs::path(folder) / fileName, ec).lexically_normal().string();
     // The encoder and the writer log their own failures.
     if (!ImageIo::savePng(path, Image{w, h, 3, rgb})) return std::nullopt;
     return path;
