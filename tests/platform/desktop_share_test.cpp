@@ -3,6 +3,10 @@
 // its search path in place of PATH.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +178,23 @@ TEST(DesktopShare, TheTextsAndTheFileReachEachProgramIntact) {
               (std::vector<std::string>{(d.dir.path() / "mes dessins").string()}));
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(d.bin() / "pwned"));
+}
+
+// A composer may stay open long after the share: it gets none of the app's open files.
+TEST(DesktopShare, AProgramKeepsNoneOfTheAppsFilesOpen) {
+    FakeDesktop d;
+    d.install("xdg-email", 0);
+    const int fd = ::open(d.picture.c_str(), O_RDONLY); // without close-on-exec
+    ASSERT_GE(fd, 3);
+    Result r = shareAndWait(d, d.picture, "s", "t");
+    ::close(fd);
+    ASSERT_TRUE(r.outcome);
+    std::istringstream fds(contentOf(d.bin() / "xdg-email.fds"));
+    std::vector<int> open;
+    for (int n; fds >> n;)
+        open.push_back(n);
+    ASSERT_FALSE(open.empty()) << "the stand-in listed its files";
+    EXPECT_EQ(std::count(open.begin(), open.end(), fd), 0) << "file " << fd << " was inherited";
 }
 
 TEST(DesktopShare, GdbusIsGivenTheFileAsAListLiteral) {
