@@ -19,8 +19,8 @@ class _envoyer : public Component {
 public:
     /// Beginning of the picture's file name.
     static constexpr const char* kPrefixe = "share-";
-    /// The intent's type. The file is a PNG, but receivers have always been told a JPEG
-    /// and some only take the picture for that type.
+    /// The intent's type: JPEG, as the intent has always been sent, although the file is a
+    /// PNG; a receiver reads the picture itself from the stream.
     static constexpr const char* kType = "image/jpeg";
 
     std::string title;               ///< "send_message_title" in the language of the start

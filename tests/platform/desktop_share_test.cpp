@@ -240,7 +240,7 @@ TEST(DesktopShare, OnlyAnExistingFileByItsAbsolutePathIsOffered) {
 TEST(DesktopShare, AFileUriEncodesEverythingThatCouldSplitIt) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/home/zoé/share-1.png", "file:///home/zo%C3%A9/share-1.png"},
-        {"/tmp/a b,c'd\"e.png", "file:///tmp/a%20b%2Cc%27d%22e.png"},
+        {"/d/a b,c'd\"e.png", "file:///d/a%20b%2Cc%27d%22e.png"},
         {"/t/x_y-z.~1", "file:///t/x_y-z.~1"},
         {"/t/%41", "file:///t/%2541"},
     };
