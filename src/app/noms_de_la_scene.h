@@ -33,6 +33,8 @@ inline constexpr std::string_view kParentalGate = "ParentalGate";
 inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 /// The share window (`_fenetrePartager`).
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The share-sheet share (`Share`), which the share window's strip reaches.
+inline constexpr std::string_view kPartage = "Partage";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
 /// The shape dictionary (`Dictionnaire`).

@@ -186,15 +186,9 @@ std::optional<std::string> DesktopGallerySaver::saveJpeg(const std::string& albu
     return writeGalleryJpeg(folders_.pictures(), album, fileName, rgb, w, h);
 }
 
-void DesktopShareSheet::share(const std::string& file, const std::string&, const std::string&,
-                              std::function<void(bool)> done) {
-    Log::info("share: no share sheet on this desktop; \"" + file + "\" not shared");
-    if (done) done(false);
-}
-
-bool DesktopAndroidBridge::sendIntent(const std::string& type, const std::string&,
-                                      const std::string&, const std::string&) {
-    Log::info("android: no Android runtime on this device; intent \"" + type + "\" not sent");
+bool DesktopAndroidBridge::startActivity(const Intent& intent) {
+    Log::info("android: no Android runtime on this device; intent \"" + intent.action +
+              "\" not started");
     return false;
 }
 
@@ -227,6 +221,10 @@ int DesktopCalendar::year() const {
     return local.tm_year + 1900;
 }
 
+LocalTime DesktopCalendar::now() const {
+    return localTimeAt(std::time(nullptr));
+}
+
 void DesktopKeyboard::open(const std::string& text) {
     text_ = text;
     open_ = true;
@@ -253,11 +251,12 @@ void DesktopKeyboard::onBackspace() {
 
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
                                  const std::string& language, int year)
-    : video_(video), folders_(dataDir), gallery_(folders_), language_(language), calendar_(year) {}
+    : video_(video), folders_(dataDir), gallery_(folders_), share_(mainThread_),
+      language_(language), calendar_(year) {}
 
 DeviceServices DesktopServices::services() {
-    return {&video_,   &gallery_, &share_,    &android_,  &url_,
-            &quitter_, &folders_, &language_, &keyboard_, &calendar_};
+    return {&video_,   &gallery_,  &share_,    &android_,  &url_,       &quitter_,
+            &folders_, &language_, &keyboard_, &calendar_, &mainThread_};
 }
 
 } // namespace pavo

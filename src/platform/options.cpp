@@ -24,8 +24,8 @@ bool readScreenSize(std::string_view s, int& w, int& h) {
 
 const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
-           "            [--lang FRENCH|ENGLISH] [--year YYYY] [--skip-intro] [--script FILE]\n"
-           "            [--frames N] [--dump FILE] [--screenshot FILE]\n";
+           "            [--lang FRENCH|ENGLISH] [--year YYYY] [--skip-intro] [--android]\n"
+           "            [--script FILE] [--frames N] [--dump FILE] [--screenshot FILE]\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
@@ -43,6 +43,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             o.headless = true;
         else if (a == "--skip-intro")
             o.skipIntro = true;
+        else if (a == "--android")
+            o.android = true;
         else if (a == "--size")
             ok = next(v) && readScreenSize(v, o.width, o.height);
         else if (a == "--seed")

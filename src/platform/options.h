@@ -18,6 +18,7 @@ struct Options {
     std::string lang;         ///< empty: the system's own language
     int year = 0;             ///< the current year the program is told; 0: the clock's
     bool skipIntro = false;
+    bool android = false; ///< headless: the recording Android bridge reports a runtime
     std::string script, dump, screenshot;
     long frames = 0;
 };

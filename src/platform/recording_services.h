@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/main_thread_queue.h"
 #include "platform/services.h"
 
 namespace pavo {
@@ -64,20 +65,30 @@ private:
     std::string pictures_;
 };
 
-/// Records each share and reports a chosen outcome at once.
+/// Records each share; the chosen outcome comes back through the main-thread queue, at the
+/// start of the next frame, as a real share sheet's answer does.
 class RecordingShareSheet : public ShareSheet {
 public:
-    explicit RecordingShareSheet(ServiceLog& log, bool result = true)
-        : log_(log), result_(result) {}
-    /// The outcome reported by the next shares.
-    void setResult(bool result) { result_ = result; }
-    /// Records "ShareSheet.share" {file, subject, text, "true" or "false"}, then calls `done`.
+    /// The app name reported with a share taken.
+    static constexpr const char* kApp = "recorder";
+
+    /// `queue` must outlive the sheet.
+    RecordingShareSheet(ServiceLog& log, MainThreadQueue& queue) : log_(log), queue_(queue) {}
+    /// The outcome and app name reported by the next shares.
+    void setResult(ShareOutcome outcome, std::string app) {
+        outcome_ = outcome;
+        app_ = std::move(app);
+    }
+    /// Records "ShareSheet.share" {file, subject, text, outcome's name, app}, then posts
+    /// `done` to the queue.
     void share(const std::string& file, const std::string& subject, const std::string& text,
-               std::function<void(bool)> done) override;
+               Done done) override;
 
 private:
     ServiceLog& log_;
-    bool result_;
+    MainThreadQueue& queue_;
+    ShareOutcome outcome_ = ShareOutcome::Shared;
+    std::string app_ = kApp;
 };
 
 /// Records each intent; as on a desktop, there is no runtime unless told otherwise.
@@ -86,10 +97,11 @@ public:
     explicit RecordingAndroidBridge(ServiceLog& log, bool available = false)
         : log_(log), available_(available) {}
     bool available() const override { return available_; }
-    /// Records "AndroidBridge.sendIntent" {type, stream, text, subject, "sent" or
-    /// "unavailable"}; returns whether a runtime is available.
-    bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
-                    const std::string& subject) override;
+    /// Whether the bridge reports a runtime (a headless run told it runs on a device).
+    void setAvailable(bool available) { available_ = available; }
+    /// Records "AndroidBridge.startActivity" {action, type, then each extra's name and
+    /// value in order, "started" or "unavailable"}; returns whether a runtime is available.
+    bool startActivity(const Intent& intent) override;
 
 private:
     ServiceLog& log_;
@@ -146,14 +158,21 @@ private:
     std::string language_;
 };
 
-/// A year fixed by the caller, so that no run depends on the day it runs.
+/// A year fixed by the caller, so that no run depends on the day it runs. Its clock starts
+/// at a fixed moment of that year and moves on only as the run tells it.
 class FixedCalendar : public Calendar {
 public:
+    /// The clock's moment at 0 seconds: 15 March of `year`, 14:05:09.
     explicit FixedCalendar(int year) : year_(year) {}
     int year() const override { return year_; }
+    /// The start moment moved on by the seconds elapsed, whole seconds only.
+    LocalTime now() const override;
+    /// Seconds since the start (the scene's clock in a headless run); 0 or more.
+    void setElapsed(double seconds) { elapsed_ = seconds; }
 
 private:
     int year_;
+    double elapsed_ = 0;
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.
@@ -191,11 +210,15 @@ public:
     ServiceLog& log() { return log_; }
     RecordingKeyboard& keyboard() { return keyboard_; }
     RecordingShareSheet& share() { return share_; }
+    RecordingAndroidBridge& android() { return android_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
     RecordingUrlOpener& url() { return url_; }
     RecordingQuitter& quitter() { return quitter_; }
+    FixedCalendar& calendar() { return calendar_; }
 
 private:
     ServiceLog log_;
+    MainThreadQueue mainThread_;
     RecordingVideoPlayer video_;
     RecordingGallerySaver gallery_;
     RecordingShareSheet share_;

@@ -57,8 +57,9 @@ public:
     /// What receives a screen read: RGB, 3 bytes a pixel, top row first, and its size.
     using ScreenReader = std::function<void(const std::vector<unsigned char>& rgb, int w, int h)>;
     /// At the end of the current frame, reads the screen as drawn and hands it to `f`; a frame run
-    /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called.
-    void captureAtEndOfFrame(ScreenReader f);
+    /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called:
+    /// `unread` is called instead, when given.
+    void captureAtEndOfFrame(ScreenReader f, std::function<void()> unread = {});
 
     const Clock& clock() const { return clock_; }
     const Input& input() const { return input_; }

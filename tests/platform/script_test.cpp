@@ -65,9 +65,9 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 
 TEST(Options, ReadsTheHeadlessCommandLine) {
     const char* argv[] = {
-        "pavo",   "--headless",   "--size", "800x600",      "--seed",   "7",  "--data-dir",
-        "d",      "--lang",       "FRENCH", "--skip-intro", "--frames", "10", "--dump",
-        "x.json", "--screenshot", "x.png",  "--year",       "2031"};
+        "pavo",   "--headless",   "--size", "800x600",      "--seed",   "7",        "--data-dir",
+        "d",      "--lang",       "FRENCH", "--skip-intro", "--frames", "10",       "--dump",
+        "x.json", "--screenshot", "x.png",  "--year",       "2031",     "--android"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -81,6 +81,7 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_EQ(o->frames, 10);
     EXPECT_EQ(o->screenshot, "x.png");
     EXPECT_EQ(o->year, 2031);
+    EXPECT_TRUE(o->android);
 }
 
 TEST(Options, RefusesBadArguments) {

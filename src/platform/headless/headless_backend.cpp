@@ -54,6 +54,8 @@ public:
 
     void frame() {
         services_.log().setFrame(scene_.clock().frameCount);
+        // The run's local time moves on with its fixed clock, never with the day it runs.
+        services_.calendar().setElapsed(scene_.clock().time);
         scene_.frame(kStep, input_, renderer_.get());
         input_.keysPressed.clear();
     }
@@ -180,6 +182,7 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     int year = options.year > 0 ? options.year : DesktopCalendar().year();
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
+    services.android().setAvailable(options.android);
     World world(options, audio, services.services(), folders.persistentData());
     world.platform().screenWidth = options.width;
     world.platform().screenHeight = options.height;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ctime>
+
+namespace pavo {
+
+/// A local date and time of day to the second, as a clock read it.
+struct LocalTime {
+    int year = 2000; ///< four digits
+    int month = 1;   ///< 1..12
+    int day = 1;     ///< 1..31
+    int hour = 0;    ///< 0..23, on the 24-hour clock
+    int minute = 0;  ///< 0..59
+    int second = 0;  ///< 0..59
+
+    bool operator==(const LocalTime&) const = default;
+};
+
+/// `time` moved on by `seconds` (0 or more) on the calendar: minutes, hours, days, months
+/// and years carry over. Local time is taken as it reads, without daylight-saving jumps.
+LocalTime afterSeconds(const LocalTime& time, long seconds);
+
+/// The local time of the device at `when`.
+LocalTime localTimeAt(std::time_t when);
+
+} // namespace pavo
