@@ -33,6 +33,8 @@ inline constexpr std::string_view kParentalGate = "ParentalGate";
 inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 /// The share window (`_fenetrePartager`).
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The album window (`_fenetreOuvrir`), left off screen while a reopened picture is shown.
+inline constexpr std::string_view kFenetreOuvrir = "FenetreOuvrir";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
 /// The shape dictionary (`Dictionnaire`).
