@@ -35,6 +35,8 @@ inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
 /// The share-sheet share (`Share`), which the share window's strip reaches.
 inline constexpr std::string_view kPartage = "Partage";
+/// The album window (`_fenetreOuvrir`), left off screen while a reopened picture is shown.
+inline constexpr std::string_view kFenetreOuvrir = "FenetreOuvrir";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
 /// The shape dictionary (`Dictionnaire`).

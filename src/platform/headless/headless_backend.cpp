@@ -45,6 +45,17 @@ void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
     j.endArray();
 }
 
+// The object of that name, or at that path from the root, inactive ones too: what a
+// script opens as code opens a closed window.
+SceneObject* anyObject(const Scene& scene, const std::string& name) {
+    SceneObject* found = nullptr;
+    const bool path = name.find('/') != std::string::npos;
+    scene.forEach([&](SceneObject& o) {
+        if (!found && (path ? o.path() == name : o.name() == name)) found = &o;
+    });
+    return found;
+}
+
 // One headless run: the scene and what drives it.
 class Run {
 public:
@@ -125,6 +136,12 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
             scene_.dispatch(*o, c.op, c.arg);
         else
             Log::error("call: no active object " + c.text);
+        break;
+    case ScriptCommand::Activate:
+        if (SceneObject* o = anyObject(scene_, c.text))
+            o->setActive(true);
+        else
+            Log::error("activate: no object " + c.text);
         break;
     case ScriptCommand::Frames:
     case ScriptCommand::Wait:
