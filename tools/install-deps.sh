@@ -9,6 +9,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core fontconfig
+  # The desktop share offers a picture to the e-mail composer (xdg-email) or opens its folder.
+  xdg-utils
 )
 case "${1:-}" in
   --test)

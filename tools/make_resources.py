@@ -25,6 +25,7 @@ import common  # noqa: E402
 import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
 import intro  # noqa: E402
+import partage  # noqa: E402
 import photo  # noqa: E402
 import scene_pictures  # noqa: E402
 import shapes  # noqa: E402
@@ -202,13 +203,27 @@ def make_contact_sheet(made):
 
 def make_shell():
     """Writes the shell's pictures (tools/art/shell.py) under Menu_png/ and Divers_png/;
-    returns how many. Menu_png/ holds only these; Divers_png/ is shared with the pictures
-    above, so nothing is pruned there."""
+    returns how many. Menu_png/ holds only these and the share window's icons (made by
+    make_partage, kept here); Divers_png/ is shared with the pictures above, so nothing is
+    pruned there."""
     made = shell.pictures()
     for path, surface, _ in made:
         write_png(os.path.join(RESOURCES, path + ".png"), surface)
-    prune("Menu_png", {os.path.basename(p) + ".png" for p, _, _ in made
-                       if p.startswith("Menu_png/")})
+    kept = [p for p, _, _, _ in partage.PICTURES] + [p for p, _, _ in made]
+    prune("Menu_png", {os.path.basename(p) + ".png" for p in kept if p.startswith("Menu_png/")})
+    return len(made)
+
+
+# ---------------------------------------------------------------------------------------
+# The share window's icons
+
+
+def make_partage():
+    """Writes the share window's icons (tools/art/partage.py) under Menu_png/; returns how
+    many."""
+    made = partage.pictures()
+    for path, surface, _ in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
     return len(made)
 
 
@@ -275,7 +290,7 @@ def main():
     make_dictionary()
     make_sounds()
     make_intro()
-    shell_count = make_shell()
+    shell_count = make_shell() + make_partage()
     photo_count = make_photo()
     decoded = check(made)
     make_contact_sheet(made)

@@ -33,6 +33,10 @@ inline constexpr std::string_view kParentalGate = "ParentalGate";
 inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 /// The share window (`_fenetrePartager`).
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The share-sheet share (`Share`), which the share window's strip reaches.
+inline constexpr std::string_view kPartage = "Partage";
+/// The album window (`_fenetreOuvrir`), left off screen while a reopened picture is shown.
+inline constexpr std::string_view kFenetreOuvrir = "FenetreOuvrir";
 /// The camera viewfinder shown over the sheet while a photo is taken.
 inline constexpr std::string_view kPhotoObjectif = "Photo_objectif";
 /// The viewfinder's white background, which the flash makes opaque.

@@ -14,6 +14,7 @@
 #include "platform/scene_object.h"
 #include "platform/services.h"
 #include "platform/text_label.h"
+#include "sharing/fenetre_partager.h"
 #include "shell/bouton.h"
 
 namespace pavo {
@@ -180,7 +181,7 @@ void _parentalGate::affiche(SceneObject* parent, SceneObject* cible, const std::
     if (parent) parent->setActive(false);
     if (feuille && parentEstFenetrePartager()) {
         feuille->setActive(false);
-        appelleFenetrePartager("desactiveLeClic");
+        if (_fenetrePartager* f = fenetrePartager()) f->desactiveLeClic();
     }
     estAfficher = true;
 }
@@ -207,7 +208,7 @@ void _parentalGate::ramenerFenetre() {
     if (parentEstFenetrePartager()) {
         if (feuille) feuille->setActive(true);
         fenetreParent->setActive(true);
-        appelleFenetrePartager("afficheBoutons");
+        if (_fenetrePartager* f = fenetrePartager()) f->afficheBoutons();
     } else if (fenetreParent) {
         fenetreParent->setActive(true);
     }
@@ -227,11 +228,8 @@ bool _parentalGate::parentEstFenetrePartager() const {
     return fenetreParent && fenetreParent->name() == objets::kFenetrePartager;
 }
 
-void _parentalGate::appelleFenetrePartager(const char* op) {
-    // The share window learns these operations with its own subsystem; until its class
-    // has them the call is skipped rather than logged as an unknown operation.
-    Component* fenetre = fenetreParent->getComponent("_fenetrePartager");
-    if (fenetre && fenetre->operations().find(op)) fenetre->call(op);
+_fenetrePartager* _parentalGate::fenetrePartager() const {
+    return componentOf<_fenetrePartager>(fenetreParent.get());
 }
 
 } // namespace pavo

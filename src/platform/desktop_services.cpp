@@ -186,15 +186,9 @@ std::optional<std::string> DesktopGallerySaver::saveJpeg(const std::string& albu
     return writeGalleryJpeg(folders_.pictures(), album, fileName, rgb, w, h);
 }
 
-void DesktopShareSheet::share(const std::string& file, const std::string&, const std::string&,
-                              std::function<void(bool)> done) {
-    Log::info("share: no share sheet on this desktop; \"" + file + "\" not shared");
-    if (done) done(false);
-}
-
-bool DesktopAndroidBridge::sendIntent(const std::string& type, const std::string&,
-                                      const std::string&, const std::string&) {
-    Log::info("android: no Android runtime on this device; intent \"" + type + "\" not sent");
+bool DesktopAndroidBridge::startActivity(const Intent& intent) {
+    Log::info("android: no Android runtime on this device; intent \"" + intent.action +
+              "\" not started");
     return false;
 }
 
@@ -235,17 +229,10 @@ LocalTime DesktopCalendar::now() const {
     }
     const system_clock::time_point t = system_clock::now();
     const std::time_t secs = system_clock::to_time_t(t);
-    std::tm local{};
-    localtime_r(&secs, &local);
-    const auto sinceSecond = t - system_clock::from_time_t(secs);
-    const long long cs = duration_cast<milliseconds>(sinceSecond).count() / 10;
-    return {local.tm_year + 1900,
-            local.tm_mon + 1,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec,
-            int(std::clamp(cs, 0LL, 99LL))};
+    LocalTime local = localTimeAt(secs);
+    const long long ms = duration_cast<milliseconds>(t - system_clock::from_time_t(secs)).count();
+    local.centisecond = int(std::clamp(ms / 10, 0LL, 99LL));
+    return local;
 }
 
 void DesktopKeyboard::open(const std::string& text) {
@@ -275,12 +262,12 @@ void DesktopKeyboard::onBackspace() {
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
                                  const std::string& language, int year,
                                  std::optional<LocalTime> now)
-    : video_(video), folders_(dataDir), gallery_(folders_), language_(language),
-      calendar_(year, now) {}
+    : video_(video), folders_(dataDir), gallery_(folders_), share_(mainThread_),
+      language_(language), calendar_(year, now) {}
 
 DeviceServices DesktopServices::services() {
-    return {&video_,   &gallery_, &share_,    &android_,  &url_,
-            &quitter_, &folders_, &language_, &keyboard_, &calendar_};
+    return {&video_,   &gallery_,  &share_,    &android_,  &url_,       &quitter_,
+            &folders_, &language_, &keyboard_, &calendar_, &mainThread_};
 }
 
 } // namespace pavo

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_share.h"
+#include "platform/main_thread_queue.h"
 #include "platform/services.h"
 
 namespace pavo {
@@ -64,21 +66,12 @@ private:
     const Folders& folders_;
 };
 
-/// A desktop has no share sheet: each share says so in the log and reports failure.
-class DesktopShareSheet : public ShareSheet {
-public:
-    /// Calls `done(false)` before returning.
-    void share(const std::string& file, const std::string& subject, const std::string& text,
-               std::function<void(bool)> done) override;
-};
-
 /// A desktop has no Android runtime: the bridge says so.
 class DesktopAndroidBridge : public AndroidBridge {
 public:
     bool available() const override { return false; }
     /// Writes one log line and returns false.
-    bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
-                    const std::string& subject) override;
+    bool startActivity(const Intent& intent) override;
 };
 
 /// Opens https addresses in the desktop's browser (SDL_OpenURL); refuses anything else.
@@ -120,7 +113,8 @@ public:
     explicit DesktopCalendar(int forced = 0, std::optional<LocalTime> start = {});
     /// The forced year, else the year of `now`.
     int year() const override;
-    /// Read from the clock at each call.
+    /// Read from the clock at each call, or run on from `start`; the forced year does
+    /// not change it.
     LocalTime now() const override;
 
 private:
@@ -168,6 +162,7 @@ public:
 
 private:
     VideoPlayer& video_;
+    MainThreadQueue mainThread_;
     DesktopFolders folders_;
     DesktopGallerySaver gallery_;
     DesktopShareSheet share_;

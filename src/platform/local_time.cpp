@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono;
 
 // Hundredths of a second since 1970-01-01 00:00, the time read as if it were UTC: local
-// times are only ever moved on here, so no time zone enters.
+// times are only ever moved on here, so no time zone and no daylight-saving jump enters.
 long long centisecondsOf(const LocalTime& t) {
     const sys_days d = year{t.year} / month{unsigned(t.month)} / day{unsigned(t.day)};
     const long long s =
@@ -45,10 +45,21 @@ bool validDate(int y, int m, int d) {
 
 } // namespace
 
+LocalTime afterSeconds(const LocalTime& time, long seconds) {
+    if (seconds <= 0) return time;
+    return fromCentiseconds(centisecondsOf(time) + seconds * 100LL);
+}
+
 LocalTime later(const LocalTime& t, double seconds) {
     if (!(seconds > 0)) return t;
     // A sum of frame times lands a hair below the hundredth it means: let it count.
     return fromCentiseconds(centisecondsOf(t) + (long long)std::floor(seconds * 100 + 1e-6));
+}
+
+LocalTime localTimeAt(std::time_t when) {
+    std::tm t{};
+    localtime_r(&when, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 bool readLocalTime(const char* text, LocalTime& t) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 namespace pavo {
 
 /// A local date and time of day, as a clock read it.
@@ -15,9 +17,16 @@ struct LocalTime {
     bool operator==(const LocalTime&) const = default;
 };
 
-/// `t` moved on by `seconds` (0 or more), across midnight, months and years as the
-/// calendar has them; hundredths below the last are dropped.
+/// `time` moved on by `seconds` (0 or more) on the calendar: minutes, hours, days, months
+/// and years carry over. Local time is taken as it reads, without daylight-saving jumps.
+LocalTime afterSeconds(const LocalTime& time, long seconds);
+
+/// `t` moved on by `seconds` (0 or more) as `afterSeconds` does, to the hundredth; the
+/// hundredths below the last are dropped.
 LocalTime later(const LocalTime& t, double seconds);
+
+/// The local time of the device at `when`, to the second.
+LocalTime localTimeAt(std::time_t when);
 
 /// Reads "YYYY-MM-DDTHH:MM:SS" with an optional ".ff" (hundredths); false, leaving `t` as
 /// it was, for anything else or a date the calendar does not have.

@@ -25,7 +25,7 @@ bool readScreenSize(std::string_view s, int& w, int& h) {
 const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
            "            [--lang FRENCH|ENGLISH] [--year YYYY] [--now YYYY-MM-DDTHH:MM:SS[.ff]]\n"
-           "            [--skip-intro] [--script FILE] [--frames N] [--dump FILE]\n"
+           "            [--skip-intro] [--android] [--script FILE] [--frames N] [--dump FILE]\n"
            "            [--screenshot FILE]\n";
 }
 
@@ -44,6 +44,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             o.headless = true;
         else if (a == "--skip-intro")
             o.skipIntro = true;
+        else if (a == "--android")
+            o.android = true;
         else if (a == "--size")
             ok = next(v) && readScreenSize(v, o.width, o.height);
         else if (a == "--seed")

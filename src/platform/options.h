@@ -24,6 +24,7 @@ struct Options {
     /// none: the clock's.
     std::optional<LocalTime> now;
     bool skipIntro = false;
+    bool android = false; ///< headless: the recording Android bridge reports a runtime
     std::string script, dump, screenshot;
     long frames = 0;
 };

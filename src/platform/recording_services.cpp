@@ -43,18 +43,23 @@ std::optional<std::string> RecordingGallerySaver::saveJpeg(const std::string& al
 }
 
 void RecordingShareSheet::share(const std::string& file, const std::string& subject,
-                                const std::string& text, std::function<void(bool)> done) {
-    log_.record("ShareSheet.share", {file, subject, text, result_ ? "true" : "false"});
-    if (done) done(result_);
+                                const std::string& text, Done done) {
+    log_.record("ShareSheet.share", {file, subject, text, shareOutcomeName(outcome_), app_});
+    if (done) queue_.post([done, outcome = outcome_, app = app_] { done(outcome, app); });
 }
 
-bool RecordingAndroidBridge::sendIntent(const std::string& type, const std::string& streamPath,
-                                        const std::string& text, const std::string& subject) {
+bool RecordingAndroidBridge::startActivity(const Intent& intent) {
     // Headless runs read like desktop runs: the same line when there is no runtime.
     if (!available_)
-        Log::info("android: no Android runtime on this device; intent \"" + type + "\" not sent");
-    log_.record("AndroidBridge.sendIntent",
-                {type, streamPath, text, subject, available_ ? "sent" : "unavailable"});
+        Log::info("android: no Android runtime on this device; intent \"" + intent.action +
+                  "\" not started");
+    std::vector<std::string> args = {intent.action, intent.type};
+    for (const auto& [name, value] : intent.extras) {
+        args.push_back(name);
+        args.push_back(value);
+    }
+    args.push_back(available_ ? "started" : "unavailable");
+    log_.record("AndroidBridge.startActivity", std::move(args));
     return available_;
 }
 
@@ -90,13 +95,13 @@ void RecordingKeyboard::type(const std::string& text) {
 
 RecordingServices::RecordingServices(std::string data, std::string cache, std::string pictures,
                                      std::string language, int year)
-    : video_(log_), gallery_(log_, pictures), share_(log_), android_(log_), url_(log_),
+    : video_(log_), gallery_(log_, pictures), share_(log_, mainThread_), android_(log_), url_(log_),
       quitter_(log_), folders_(std::move(data), std::move(cache), std::move(pictures)),
       language_(std::move(language)), keyboard_(log_), calendar_(year) {}
 
 DeviceServices RecordingServices::services() {
-    return {&video_,   &gallery_, &share_,    &android_,  &url_,
-            &quitter_, &folders_, &language_, &keyboard_, &calendar_};
+    return {&video_,   &gallery_,  &share_,    &android_,  &url_,       &quitter_,
+            &folders_, &language_, &keyboard_, &calendar_, &mainThread_};
 }
 
 } // namespace pavo

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/main_thread_queue.h"
 #include "platform/services.h"
 
 namespace pavo {
@@ -65,20 +65,30 @@ private:
     std::string pictures_;
 };
 
-/// Records each share and reports a chosen outcome at once.
+/// Records each share; the chosen outcome comes back through the main-thread queue, at the
+/// start of the next frame, as a real share sheet's answer does.
 class RecordingShareSheet : public ShareSheet {
 public:
-    explicit RecordingShareSheet(ServiceLog& log, bool result = true)
-        : log_(log), result_(result) {}
-    /// The outcome reported by the next shares.
-    void setResult(bool result) { result_ = result; }
-    /// Records "ShareSheet.share" {file, subject, text, "true" or "false"}, then calls `done`.
+    /// The app name reported with a share taken.
+    static constexpr const char* kApp = "recorder";
+
+    /// `queue` must outlive the sheet.
+    RecordingShareSheet(ServiceLog& log, MainThreadQueue& queue) : log_(log), queue_(queue) {}
+    /// The outcome and app name reported by the next shares.
+    void setResult(ShareOutcome outcome, std::string app) {
+        outcome_ = outcome;
+        app_ = std::move(app);
+    }
+    /// Records "ShareSheet.share" {file, subject, text, outcome's name, app}, then posts
+    /// `done` to the queue.
     void share(const std::string& file, const std::string& subject, const std::string& text,
-               std::function<void(bool)> done) override;
+               Done done) override;
 
 private:
     ServiceLog& log_;
-    bool result_;
+    MainThreadQueue& queue_;
+    ShareOutcome outcome_ = ShareOutcome::Shared;
+    std::string app_ = kApp;
 };
 
 /// Records each intent; as on a desktop, there is no runtime unless told otherwise.
@@ -87,10 +97,11 @@ public:
     explicit RecordingAndroidBridge(ServiceLog& log, bool available = false)
         : log_(log), available_(available) {}
     bool available() const override { return available_; }
-    /// Records "AndroidBridge.sendIntent" {type, stream, text, subject, "sent" or
-    /// "unavailable"}; returns whether a runtime is available.
-    bool sendIntent(const std::string& type, const std::string& streamPath, const std::string& text,
-                    const std::string& subject) override;
+    /// Whether the bridge reports a runtime (a headless run told it runs on a device).
+    void setAvailable(bool available) { available_ = available; }
+    /// Records "AndroidBridge.startActivity" {action, type, then each extra's name and
+    /// value in order, "started" or "unavailable"}; returns whether a runtime is available.
+    bool startActivity(const Intent& intent) override;
 
 private:
     ServiceLog& log_;
@@ -147,35 +158,31 @@ private:
     std::string language_;
 };
 
-/// A year, a date and a time fixed by the caller, so that no run depends on the day it
-/// runs. The time stands still unless the calendar follows a clock.
+/// A year fixed by the caller, so that no run depends on the day it runs. Its clock starts
+/// at a fixed moment of that year and moves on only as the run tells it.
 class FixedCalendar : public Calendar {
 public:
-    /// The year `year`; the time stands at noon on its 1 January.
-    explicit FixedCalendar(int year) : year_(year), start_{year, 1, 1, 12, 0, 0, 0} {}
+    /// The clock's moment at 0 seconds: 15 March of `year`, 14:05:09. Any fixed moment
+    /// serves; one whose month, minute and second take a leading zero shows whether a name
+    /// made from it pads them.
+    explicit FixedCalendar(int year) : year_(year), start_{year, 3, 15, 14, 5, 9} {}
     int year() const override { return year_; }
-    /// The time set last, moved on by the followed clock's seconds since.
-    LocalTime now() const override { return later(start_, clockTime() - base_); }
-    /// The local time is `now` from this moment; the year stays the one given.
+    /// The time set last (the start moment at first), moved on by the seconds elapsed
+    /// since, to the hundredth.
+    LocalTime now() const override { return later(start_, elapsed_ - base_); }
+    /// Seconds since the start (the scene's clock in a headless run); 0 or more.
+    void setElapsed(double seconds) { elapsed_ = seconds; }
+    /// The local time is `now` from this moment on; the year stays the one given.
     void set(const LocalTime& now) {
         start_ = now;
-        base_ = clockTime();
-    }
-    /// From now on the time moves on with `clock` from where it stands (null: it stands
-    /// still); the clock must outlive the following.
-    void follow(const Clock* clock) {
-        start_ = now();
-        clock_ = clock;
-        base_ = clockTime();
+        base_ = elapsed_;
     }
 
 private:
-    double clockTime() const { return clock_ ? clock_->time : 0; }
-
     int year_;
     LocalTime start_;
-    const Clock* clock_ = nullptr;
-    double base_ = 0; ///< the clock's time when `start_` was the time
+    double elapsed_ = 0;
+    double base_ = 0; ///< the seconds elapsed when `start_` was the time
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.
@@ -213,12 +220,15 @@ public:
     ServiceLog& log() { return log_; }
     RecordingKeyboard& keyboard() { return keyboard_; }
     RecordingShareSheet& share() { return share_; }
+    RecordingAndroidBridge& android() { return android_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
     RecordingUrlOpener& url() { return url_; }
     RecordingQuitter& quitter() { return quitter_; }
     FixedCalendar& calendar() { return calendar_; }
 
 private:
     ServiceLog log_;
+    MainThreadQueue mainThread_;
     RecordingVideoPlayer video_;
     RecordingGallerySaver gallery_;
     RecordingShareSheet share_;

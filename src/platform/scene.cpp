@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/main_thread_queue.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/scene_object.h"
@@ -78,13 +79,14 @@ bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg)
     return ran;
 }
 
-void Scene::captureAtEndOfFrame(ScreenReader f) {
-    atEndOfFrame([this, f = std::move(f)] {
+void Scene::captureAtEndOfFrame(ScreenReader f, std::function<void()> unread) {
+    atEndOfFrame([this, f = std::move(f), unread = std::move(unread)] {
         std::vector<unsigned char> rgb;
         int w = 0, h = 0;
         if (!renderer_ || !renderer_->readPixels(rgb, w, h)) {
             Log::warning("capture: no screen to read at the end of frame " +
                          std::to_string(clock_.frameCount));
+            if (unread) unread();
             return;
         }
         f(rgb, w, h);
@@ -292,7 +294,9 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
 
     previousInput_ = input_; // 1. input
     input_ = input;
-    startPending(); //    (components made since the last frame join here)
+    if (MainThreadQueue* back = platform_.services.mainThread)
+        back->runPosted(); //    (what device services handed back since the last frame)
+    startPending();        //    (components made since the last frame join here)
     if (viewChanged()) eachRunning(&Component::onViewChanged); // (a new screen size)
     routePointer();                                            // 2. pointer events
     eachRunning(&Component::update);                           // 3. update

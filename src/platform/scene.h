@@ -57,8 +57,9 @@ public:
     /// What receives a screen read: RGB, 3 bytes a pixel, top row first, and its size.
     using ScreenReader = std::function<void(const std::vector<unsigned char>& rgb, int w, int h)>;
     /// At the end of the current frame, reads the screen as drawn and hands it to `f`; a frame run
-    /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called.
-    void captureAtEndOfFrame(ScreenReader f);
+    /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called:
+    /// `unread` is called instead, when given.
+    void captureAtEndOfFrame(ScreenReader f, std::function<void()> unread = {});
     /// Draws the scene as it stands now into an off-screen picture of `w` × `h` pixels
     /// through the frame's renderer and reads it back (RGB, top row first), leaving the
     /// screen's frame alone; `aspect` is the view's width over height for this picture

@@ -3,11 +3,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/local_time.h"
 
 namespace pavo {
+
+class MainThreadQueue;
 
 /// Plays a full-screen video with no controls. The scene goes on running its frames and
 /// reading its input while the video is shown in its place, so that a tap or a key during
@@ -36,13 +39,46 @@ public:
                                                 int h) = 0;
 };
 
+/// What became of a share, as far as the device can tell.
+enum class ShareOutcome {
+    NotDetermined, ///< handed on, but whether it went anywhere cannot be known
+    Shared,        ///< a program took the file
+    NotShared,     ///< nothing took it
+};
+
+/// The outcome's name as logs show it: "NotDetermined", "Shared", "NotShared".
+const char* shareOutcomeName(ShareOutcome outcome);
+
 /// Offers a file to other apps with a subject and a text.
 class ShareSheet {
 public:
+    /// Receives the outcome and the name of the program that took the file (empty when none
+    /// did or it cannot be known). Always called on the main thread, never from inside
+    /// `share`: at the start of a later frame.
+    using Done = std::function<void(ShareOutcome outcome, const std::string& app)>;
+
     virtual ~ShareSheet() = default;
-    /// Calls `done` with true when the file was handed on, false otherwise.
+    /// Offers `file` (an absolute path) with `subject` and `text`; returns at once.
     virtual void share(const std::string& file, const std::string& subject, const std::string& text,
-                       std::function<void(bool)> done) = 0;
+                       Done done) = 0;
+};
+
+/// An Android intent as built on the Java side: an action, a MIME type and its extras in
+/// the order they were put.
+struct Intent {
+    /// Android's Intent.ACTION_SEND.
+    static constexpr const char* kActionSend = "android.intent.action.SEND";
+    /// Android's Intent.EXTRA_STREAM: the URI of the content sent.
+    static constexpr const char* kExtraStream = "android.intent.extra.STREAM";
+    /// Android's Intent.EXTRA_TEXT.
+    static constexpr const char* kExtraText = "android.intent.extra.TEXT";
+    /// Android's Intent.EXTRA_SUBJECT.
+    static constexpr const char* kExtraSubject = "android.intent.extra.SUBJECT";
+
+    std::string action;
+    std::string type;
+    /// (name, value) in the order of the putExtra calls; a URI is given as its text.
+    std::vector<std::pair<std::string, std::string>> extras;
 };
 
 /// The bridge to Android's runtime (intents). On a desktop there is none: it says so.
@@ -50,9 +86,9 @@ class AndroidBridge {
 public:
     virtual ~AndroidBridge() = default;
     virtual bool available() const = 0;
-    /// Sends a send intent of `type` with a stream, a text and a subject; false when it cannot.
-    virtual bool sendIntent(const std::string& type, const std::string& streamPath,
-                            const std::string& text, const std::string& subject) = 0;
+    /// Starts `intent` from the host activity as it is (no chooser around it); false when
+    /// there is no runtime or it refused.
+    virtual bool startActivity(const Intent& intent) = 0;
 };
 
 /// Opens an address in the device's browser or store.
@@ -104,7 +140,7 @@ public:
     virtual ~Calendar() = default;
     /// The current year in the device's local time (2025, …).
     virtual int year() const = 0;
-    /// The local date and time now, to the hundredth of a second.
+    /// The device's local date and time now, to the hundredth of a second.
     virtual LocalTime now() const = 0;
 };
 
@@ -120,6 +156,8 @@ struct DeviceServices {
     SystemLanguage* language = nullptr;
     Keyboard* keyboard = nullptr;
     Calendar* calendar = nullptr;
+    /// Where services that wait on other threads hand their results back.
+    MainThreadQueue* mainThread = nullptr;
 };
 
 } // namespace pavo

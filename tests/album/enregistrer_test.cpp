@@ -20,7 +20,6 @@ using test::coquille::ShellScene;
 struct EnregistrerTest : ::testing::Test {
     EnregistrerTest() {
         s.renderer = ecran.get();
-        s.services.calendar().follow(&s.scene->clock());
         s.bouton->start_sans_popup();
         SceneObject& objectif = s.scene->create("Photo_objectif");
         fond = &s.scene->create("Fond", &objectif);
@@ -36,7 +35,6 @@ struct EnregistrerTest : ::testing::Test {
         objectif_ = &objectif;
         s.services.calendar().set({2024, 3, 15, 14, 5, 31, 7});
     }
-    ~EnregistrerTest() override { s.services.calendar().follow(nullptr); }
 
     // One shape of the record's example on the sheet, out of the palette.
     void poseUneForme() {

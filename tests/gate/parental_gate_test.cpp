@@ -26,7 +26,7 @@ namespace {
 constexpr float kFrame = 1 / 60.f;
 constexpr float kEps = 1e-3f;
 
-/// Counts the operations it hears: the caller's held-back action, or the share window's.
+/// Counts the operations it hears: the caller's held-back action.
 class Temoin : public Component {
 public:
     explicit Temoin(std::string type = "Temoin") : type_(std::move(type)) {}
@@ -34,7 +34,7 @@ public:
     const OpTable& operations() const override {
         static const OpTable t = [] {
             OpTable table;
-            for (const char* op : {"action", "desactiveLeClic", "afficheBoutons"})
+            for (const char* op : {"action"})
                 table.add(op, [op](Component& c, const Value&) {
                     static_cast<Temoin&>(c).entendu.push_back(op);
                 });
@@ -310,27 +310,33 @@ TEST(ParentalGate, OncePassedALaterRequestGoesStraightThrough) {
 
 TEST(ParentalGate, OverTheShareWindowTheSheetGoesAndComesBack) {
     for (bool annule : {true, false}) {
+        SCOPED_TRACE(annule ? "cancelled" : "passed");
         SceneGate s(8, "FenetrePartager");
-        auto* partage = s.parent->addComponent<Temoin>("_fenetrePartager");
+        SceneObject& fond = s.scene->create("FondPourLeClic", s.parent);
+        SceneObject& boutons = s.scene->create("Boutons", s.parent);
+        auto* partage = s.parent->addComponent<_fenetrePartager>();
+        s.parent->setActive(true); // the share window opens
+        ASSERT_TRUE(partage->boutonsVisibles);
+        ASSERT_FLOAT_EQ(fond.position().x, 0);
         s.affiche();
         EXPECT_FALSE(s.feuille->activeSelf());
         EXPECT_FALSE(s.parent->activeSelf());
-        EXPECT_EQ(partage->entendu, (std::vector<std::string>{"desactiveLeClic"}));
+        EXPECT_FLOAT_EQ(fond.position().x, 5555) << "the background takes no press meanwhile";
         if (annule) {
             s.gate->cache();
         } else {
             s.tape("1980");
             s.attend(0.6f);
         }
-        EXPECT_TRUE(s.feuille->activeSelf()) << annule;
-        EXPECT_TRUE(s.parent->activeSelf()) << annule;
-        EXPECT_EQ(partage->entendu,
-                  (std::vector<std::string>{"desactiveLeClic", "afficheBoutons"}));
+        EXPECT_TRUE(s.feuille->activeSelf());
+        EXPECT_TRUE(s.parent->activeSelf());
+        EXPECT_TRUE(boutons.activeSelf()) << "the strip is back";
+        EXPECT_FLOAT_EQ(fond.position().x, 0) << "and the background takes presses again";
         EXPECT_EQ(s.lien->compte("action"), annule ? 0 : 1);
     }
 }
 
-TEST(ParentalGate, AShareWindowWithoutThoseOperationsIsSkippedQuietly) {
+TEST(ParentalGate, AShareWindowWithNothingButItsStripComesBackQuietly) {
     SceneGate s(8, "FenetrePartager");
     s.scene->create("Boutons", s.parent);
     ASSERT_NE(s.parent->addComponent<_fenetrePartager>(), nullptr);

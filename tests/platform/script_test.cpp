@@ -19,6 +19,7 @@ TEST(Script, ReadsEveryCommand) {
                          "call Aide message \"à bientot # !\"\n"
                          "call Fenetres nouveau\n"
                          "call \"Main Camera\" changeOrientation 1\n"
+                         "activate Fenetres/FenetrePartager\n"
                          "frames 10\n"
                          "wait 0.1\n"
                          "wait 1.01\n"
@@ -26,7 +27,7 @@ TEST(Script, ReadsEveryCommand) {
                          "shot out.png\n");
     auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
     ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
-    ASSERT_EQ(cmds->size(), 15u);
+    ASSERT_EQ(cmds->size(), 16u);
     const auto& c = *cmds;
     EXPECT_EQ(c[0].kind, ScriptCommand::Press);
     EXPECT_FLOAT_EQ(c[0].x, 1.5f);
@@ -42,10 +43,12 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_TRUE(c[8].arg.empty());
     EXPECT_EQ(c[9].text, "Main Camera") << "a quoted name keeps its space";
     EXPECT_EQ(c[9].op, "changeOrientation");
-    EXPECT_EQ(c[10].count, 10);
-    EXPECT_EQ(c[11].count, 6);
-    EXPECT_EQ(c[12].count, 61) << "seconds × 60, rounded up";
-    EXPECT_EQ(c[13].text, "out.json");
+    EXPECT_EQ(c[10].kind, ScriptCommand::Activate);
+    EXPECT_EQ(c[10].text, "Fenetres/FenetrePartager");
+    EXPECT_EQ(c[11].count, 10);
+    EXPECT_EQ(c[12].count, 6);
+    EXPECT_EQ(c[13].count, 61) << "seconds × 60, rounded up";
+    EXPECT_EQ(c[14].text, "out.json");
 }
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
@@ -55,6 +58,7 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
         {"call A\n", "line 1"},     {"call A b \"open\n", "line 1"},
         {"frames -1\n", "line 1"},  {"press x 2\n", "line 1"},
         {"call A b c\n", "line 1"}, {"\n\nframes 1.5\n", "line 3"},
+        {"activate\n", "line 1"},   {"activate A B\n", "line 1"},
     };
     for (auto [text, line] : bad) {
         auto r = parseScript(text);
@@ -64,27 +68,17 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 }
 
 TEST(Options, ReadsTheHeadlessCommandLine) {
-    const char* argv[] = {"pavo",
-                          "--headless",
-                          "--size",
-                          "800x600",
-                          "--seed",
-                          "7",
-                          "--data-dir",
-                          "d",
-                          "--lang",
-                          "FRENCH",
-                          "--skip-intro",
-                          "--frames",
-                          "10",
-                          "--dump",
-                          "x.json",
-                          "--screenshot",
-                          "x.png",
-                          "--year",
-                          "2031",
-                          "--now",
-                          "2024-03-15T14:05:31.07"};
+    const char* argv[] = {"pavo",         "--headless",
+                          "--size",       "800x600",
+                          "--seed",       "7",
+                          "--data-dir",   "d",
+                          "--lang",       "FRENCH",
+                          "--skip-intro", "--frames",
+                          "10",           "--dump",
+                          "x.json",       "--screenshot",
+                          "x.png",        "--year",
+                          "2031",         "--android",
+                          "--now",        "2024-03-15T14:05:31.07"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -98,6 +92,7 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_EQ(o->frames, 10);
     EXPECT_EQ(o->screenshot, "x.png");
     EXPECT_EQ(o->year, 2031);
+    EXPECT_TRUE(o->android);
     EXPECT_EQ(o->now, (LocalTime{2024, 3, 15, 14, 5, 31, 7}));
 }
 

@@ -317,16 +317,13 @@ TEST(Calendars, TheDesktopYearComesFromTheClockUnlessForced) {
     EXPECT_LE(clock.centisecond, 99);
 }
 
-TEST_F(ServicesTest, TheDesktopHasNoShareSheetAndNoAndroid) {
-    DesktopShareSheet share;
-    std::optional<bool> outcome;
-    share.share("share-1.png", "Mon dessin", "Regarde", [&](bool ok) { outcome = ok; });
-    EXPECT_EQ(outcome, false);
+TEST_F(ServicesTest, TheDesktopHasNoAndroid) {
     DesktopAndroidBridge android;
     EXPECT_FALSE(android.available());
-    EXPECT_FALSE(android.sendIntent("image/jpeg", "share-1.png", "Regarde", "Mon dessin"));
+    Intent intent{Intent::kActionSend, "image/jpeg", {{Intent::kExtraText, "Regarde"}}};
+    EXPECT_FALSE(android.startActivity(intent));
     EXPECT_TRUE(logged("no Android runtime on this device"));
-    EXPECT_EQ(Log::lines().size(), 2u);
+    EXPECT_EQ(Log::lines().size(), 1u);
 }
 
 TEST(Keyboard, TextTypedIsCollectedOnlyWhileOpen) {
@@ -355,15 +352,21 @@ TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     log.setFrame(3);
     EXPECT_TRUE(s.video->play("intro-16-9-android.mp4"));
     log.setFrame(4);
-    recording.share().setResult(false);
-    std::optional<bool> shared;
-    s.share->share("share-1.png", "subject", "text", [&](bool ok) { shared = ok; });
-    EXPECT_FALSE(s.android->sendIntent("image/jpeg", "share-1.png", "text", "subject"));
+    recording.share().setResult(ShareOutcome::NotShared, "");
+    std::optional<ShareOutcome> shared;
+    s.share->share("share-1.png", "subject", "text",
+                   [&](ShareOutcome o, const std::string&) { shared = o; });
+    EXPECT_FALSE(shared) << "the outcome comes back through the main thread's queue";
+    EXPECT_EQ(s.mainThread->runPosted(), 1);
+    Intent intent{Intent::kActionSend,
+                  "image/jpeg",
+                  {{Intent::kExtraStream, "file:///d/share-1.png"}, {Intent::kExtraText, "text"}}};
+    EXPECT_FALSE(s.android->startActivity(intent));
     s.keyboard->open("Lé");
     recording.keyboard().type("a");
     s.keyboard->close();
     s.quit->quit();
-    EXPECT_EQ(shared, false);
+    EXPECT_EQ(shared, ShareOutcome::NotShared);
     EXPECT_TRUE(s.quit->quitRequested());
     EXPECT_EQ(s.language->language(), "FRENCH");
     EXPECT_EQ(s.calendar->year(), 2031);
@@ -372,9 +375,10 @@ TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     using Args = std::vector<std::string>;
     const std::vector<ServiceCall> expected = {
         {3, "VideoPlayer.play", Args{"intro-16-9-android.mp4"}},
-        {4, "ShareSheet.share", Args{"share-1.png", "subject", "text", "false"}},
-        {4, "AndroidBridge.sendIntent",
-         Args{"image/jpeg", "share-1.png", "text", "subject", "unavailable"}},
+        {4, "ShareSheet.share", Args{"share-1.png", "subject", "text", "NotShared", ""}},
+        {4, "AndroidBridge.startActivity",
+         Args{"android.intent.action.SEND", "image/jpeg", "android.intent.extra.STREAM",
+              "file:///d/share-1.png", "android.intent.extra.TEXT", "text", "unavailable"}},
         {4, "Keyboard.open", Args{"Lé"}},
         {4, "Keyboard.close", Args{"Léa"}},
         {4, "Quitter.quit", Args{}},

@@ -70,6 +70,29 @@ TEST(Headless, ACallThatNobodyAnswersIsLoggedAndTheRunGoesOn) {
     EXPECT_EQ(errors, 2);
 }
 
+// A closed object is opened by its path as code opens it: the gate's error line is hidden
+// once the scene starts. A name that finds nothing is logged and the run goes on.
+TEST(Headless, ActivateOpensAnInactiveObjectByItsPath) {
+    TempDir dir;
+    std::string avant = (dir.path() / "avant.json").string();
+    HeadlessRun h = runHeadless(dir, "frames 2\ndump " + avant +
+                                         "\n"
+                                         "activate ParentalGate/MessageErreur\n"
+                                         "activate Nobody\n"
+                                         "frames 1\n");
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    EXPECT_FALSE(
+        objectAt(dumpAt(avant), "ParentalGate/MessageErreur")["activeInHierarchy"].boolean());
+    EXPECT_EQ((*h.dump)["frame"].num(), 5) << "each activate runs a frame";
+    EXPECT_TRUE(objectAt(*h.dump, "ParentalGate/MessageErreur")["activeInHierarchy"].boolean());
+    bool logged = false;
+    for (const Json& l : (*h.dump)["log"].arr())
+        logged = logged || (l["level"].str() == "error" &&
+                            l["text"].str().find("Nobody") != std::string::npos);
+    EXPECT_TRUE(logged);
+}
+
 TEST(Headless, ScriptsAndArgumentsThatCannotBeReadFailWithOneLine) {
     TempDir dir;
     HeadlessRun bad = runHeadless(dir, "frames 2\npress 1\n");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "album/dessin_lu.h"
@@ -39,28 +38,6 @@ std::string drag(double x0, double y0, double x1, double y1) {
         s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
              "\nframes 3\n";
     return s + "release\nwait 2\n";
-}
-
-// The resources as shipped, in a folder of the test's own, with a bare share window added
-// for the save to open while the scene has none of its own yet. Once the scene has one, it
-// is used as it is, and the save's link to it must be in the scene as well.
-fs::path ressourcesAvecFenetrePartager(const TempDir& dir) {
-    const fs::path to = dir.path() / "resources";
-    fs::copy(fs::path(PAVO_SOURCE_DIR) / "resources", to, fs::copy_options::recursive);
-    std::ifstream in(to / "scene.xml");
-    std::stringstream s;
-    s << in.rdbuf();
-    std::string scene = s.str();
-    if (scene.find("\"FenetrePartager\"") == std::string::npos) {
-        const std::string fenetres = "<Object name=\"Fenetres\" position=\"0 0 -5\">";
-        scene.replace(scene.find(fenetres), fenetres.size(),
-                      fenetres + "<Object name=\"FenetrePartager\"><_fenetrePartager/>" +
-                          "<Object name=\"Boutons\"/></Object>");
-        const std::string save = "<_enregistrer ";
-        scene.replace(scene.find(save), save.size(), save + "fenetrePartager=\"FenetrePartager\" ");
-    }
-    std::ofstream(to / "scene.xml") << scene;
-    return to;
 }
 
 // The shape lowest in the palette's column above the hat, where the next press takes it.
@@ -129,7 +106,7 @@ long frameOf(const Json& dump, const std::string& service) {
 
 struct ScenePhoto : ::testing::Test {
     void SetUp() override {
-        extra = {"--resources", ressourcesAvecFenetrePartager(dir).string(), "--now", kMaintenant};
+        extra = {"--now", kMaintenant};
         formes = troisFormes(extra);
         // The save starts as the photo button's pop ends, 0.15 s after the release.
         avant = formes + pressAt(kHatX, kHatY) + "wait 1\n" + pressAt(kHatX, kBoutonPhotoY) +
@@ -197,6 +174,14 @@ TEST_F(ScenePhoto, ThreeShapesMakeARecordAPhotoOfTheSheetAndOpenTheShareWindow) 
     EXPECT_FALSE(objectAt(a2, "Fenetres/FenetrePartager")["active"].boolean());
     EXPECT_EQ(fieldsOf(fin, "Main Camera", "_enregistrer")["etape"].str(), "fenetrePartager");
     EXPECT_TRUE(objectAt(fin, "Fenetres/FenetrePartager")["active"].boolean());
+    EXPECT_NEAR(
+        objectAt(fin, "Fenetres/FenetrePartager/Boutons/Bouton_achat")["localPosition"][0].num(),
+        6.6, 1e-3)
+        << "a new photo offers the about window, not the bin";
+    EXPECT_EQ(
+        fieldsOf(fin, "Chapeau/Bouton_principal", "_boutonPrincipal")["fenetre_en_cours"].str(),
+        "Fenetres/FenetrePartager")
+        << "the hat closes the share window next";
     EXPECT_FALSE(objectAt(fin, "Photo_objectif")["active"].boolean());
 
     // The viewfinder shows while the save runs, and never on the photo.

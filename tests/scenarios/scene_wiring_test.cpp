@@ -36,10 +36,6 @@ const std::string kResources = std::string(PAVO_SOURCE_DIR) + "/resources";
 // Links left empty on purpose, as "component type.field". Each line says why; a line goes
 // when the part it waits for is built.
 const std::set<std::string> kLiensAttendus = {
-    // The share window comes with sharing: the orientation manager re-places it then, and
-    // the save opens it after each photo.
-    "_orientationEcran.fenetrePartager",
-    "_enregistrer.fenetrePartager",
     // The window manager opens the profile window and restarts the tutorial once those
     // are built.
     "_fenetreManager.fenetreJoueur",

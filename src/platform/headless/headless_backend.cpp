@@ -45,20 +45,28 @@ void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
     j.endArray();
 }
 
+// The object of that name, or at that path from the root, inactive ones too: what a
+// script opens as code opens a closed window.
+SceneObject* anyObject(const Scene& scene, const std::string& name) {
+    SceneObject* found = nullptr;
+    const bool path = name.find('/') != std::string::npos;
+    scene.forEach([&](SceneObject& o) {
+        if (!found && (path ? o.path() == name : o.name() == name)) found = &o;
+    });
+    return found;
+}
+
 // One headless run: the scene and what drives it.
 class Run {
 public:
     Run(Scene& scene, Platform& platform, std::unique_ptr<SdlRenderer> renderer,
         RecordingServices& services)
-        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {
-        services_.calendar().follow(&scene_.clock());
-    }
-    ~Run() { services_.calendar().follow(nullptr); }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {}
 
     void frame() {
         services_.log().setFrame(scene_.clock().frameCount);
+        // The run's local time moves on with its fixed clock, never with the day it runs.
+        services_.calendar().setElapsed(scene_.clock().time);
         scene_.frame(kStep, input_, renderer_.get());
         input_.keysPressed.clear();
     }
@@ -129,6 +137,12 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         else
             Log::error("call: no active object " + c.text);
         break;
+    case ScriptCommand::Activate:
+        if (SceneObject* o = anyObject(scene_, c.text))
+            o->setActive(true);
+        else
+            Log::error("activate: no object " + c.text);
+        break;
     case ScriptCommand::Frames:
     case ScriptCommand::Wait:
         for (long i = 0; i < c.count && !quit(); ++i)
@@ -182,13 +196,15 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
-    // The run's local time starts where it is told (or at the clock's time now) and then
-    // moves on with the fixed frames only, as every other time of a headless run does.
-    const LocalTime start = options.now ? *options.now : DesktopCalendar().now();
-    int year = options.year > 0 ? options.year : start.year;
+    int year = options.year > 0          ? options.year
+               : options.now.has_value() ? options.now->year
+                                         : DesktopCalendar().year();
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
-    services.calendar().set(start);
+    // The run's local time starts where it is told (else at the fixed moment of its year)
+    // and moves on with the fixed frames only, as every other time of a headless run does.
+    if (options.now) services.calendar().set(*options.now);
+    services.android().setAvailable(options.android);
     World world(options, audio, services.services(), folders.persistentData());
     world.platform().screenWidth = options.width;
     world.platform().screenHeight = options.height;

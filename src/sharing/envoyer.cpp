@@ -1,0 +1,95 @@
+#include "sharing/envoyer.h"
+
+#include "app/noms_de_la_scene.h"
+#include "gate/parental_gate.h"
+#include "language/trad_manager.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen_png.h"
+#include "sharing/partage.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_envoyer);
+
+const OpTable& _envoyer::operations() const {
+    static const OpTable t = Ops<_envoyer>()
+                                 .op("partager", &_envoyer::partager)
+                                 .op("ShareAndroid", &_envoyer::ShareAndroid)
+                                 .op("OnFinishedPostToService", &_envoyer::OnFinishedPostToService)
+                                 .table();
+    return t;
+}
+
+void _envoyer::fields(FieldVisitor& f) {
+    f.state("title", title);
+    f.state("text", text);
+    f.state("menu", menu);
+    f.state("fenetres", fenetres);
+    f.state("dernierFichier", dernierFichier);
+}
+
+void _envoyer::start() {
+    title = TradManager::GetTrad(scene(), "send_message_title");
+    text = TradManager::GetTrad(scene(), "send_message_text");
+    menu = scene().find(objets::kMenu);
+    fenetres = scene().find(objets::kFenetres);
+    parentalGate = scene().componentOn<_parentalGate>(objets::kParentalGate);
+}
+
+void _envoyer::partager() {
+    if (!parentaleGateTest("partager")) return;
+    ShareAndroid();
+}
+
+bool _envoyer::parentaleGateTest(const std::string& fonctionApresOuverture) {
+    return testeLePortailParental(*this, parentalGate.get(), fonctionApresOuverture);
+}
+
+void _envoyer::ShareAndroid() {
+    const Folders* dossiers = scene().services().folders;
+    if (!dossiers) {
+        Log::warning("_envoyer: no data folder on this device; nothing shared");
+        OnFinishedPostToService();
+        return;
+    }
+    Ref<_envoyer> moi(this);
+    // Read after the frame is drawn, so that the picture is a whole frame, strip included.
+    saveScreenPngAtEndOfFrame(scene(), dossiers->persistentData(),
+                              nomDuPartage(kPrefixe, maintenant(scene())),
+                              [moi](const std::optional<std::string>& fichier) {
+                                  _envoyer* e = moi.get();
+                                  if (!e) return;
+                                  if (fichier) e->envoie(*fichier);
+                                  e->OnFinishedPostToService();
+                              });
+}
+
+void _envoyer::envoie(const std::string& fichier) {
+    dernierFichier = fichier;
+    AndroidBridge* android = scene().services().android;
+    // A desktop development run has no Android runtime: the picture is written all the same.
+    if (!android || !android->available()) {
+        Log::info("_envoyer: no Android runtime; " + fichier + " written, no intent started");
+        return;
+    }
+    android->startActivity(intentionDEnvoi(fichier, text, title));
+}
+
+void _envoyer::OnFinishedPostToService() {
+    if (fenetres) fenetres->setActive(true);
+    if (menu) menu->setActive(true);
+}
+
+Intent _envoyer::intentionDEnvoi(const std::string& fichier, const std::string& texte,
+                                 const std::string& sujet) {
+    return {Intent::kActionSend,
+            kType,
+            {{Intent::kExtraStream, "file://" + fichier},
+             {Intent::kExtraText, texte},
+             {Intent::kExtraSubject, sujet}}};
+}
+
+} // namespace pavo

@@ -1,0 +1,48 @@
+#include "sharing/partage.h"
+
+#include <cstdio>
+
+#include "app/noms_de_la_scene.h"
+#include "gate/parental_gate.h"
+#include "platform/component.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/services.h"
+#include "sharing/fenetre_partager.h"
+
+namespace pavo {
+
+std::string nomDuPartage(std::string_view prefixe, const LocalTime& heure) {
+    char horodatage[32];
+    std::snprintf(horodatage, sizeof horodatage, "%04d-%02d-%02d-%02d%02d%02d", heure.year,
+                  heure.month, heure.day, heure.hour, heure.minute, heure.second);
+    return std::string(prefixe) + horodatage + ".png";
+}
+
+LocalTime maintenant(const Scene& scene) {
+    if (Calendar* calendrier = scene.services().calendar) return calendrier->now();
+    Log::warning("share: no calendar on this device; the picture is named for 2000-01-01");
+    return {};
+}
+
+bool testeLePortailParental(Component& demandeur, _parentalGate* portail,
+                            const std::string& fonctionApresOuverture) {
+    if (!portail) {
+        // Nothing leaves the app without an adult: with no gate in the scene, no share.
+        Log::warning(std::string(demandeur.typeName()) + ": no parental gate, share refused");
+        return false;
+    }
+    if (portail->parentGateOpen) {
+        Log::info("_envoyer : pg open");
+        return true;
+    }
+    Log::info("_envoyer : pg close");
+    SceneObject* fenetre = demandeur.scene().find(objets::kFenetrePartager);
+    // The strip drops out of sight at once, so that the gate never shows over it sliding.
+    if (auto* partager = componentOf<_fenetrePartager>(fenetre)) partager->positionCacher(false);
+    portail->affiche(fenetre, &demandeur.object(), fonctionApresOuverture);
+    return false;
+}
+
+} // namespace pavo
