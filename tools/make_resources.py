@@ -26,6 +26,7 @@ import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
 import intro  # noqa: E402
 import partage  # noqa: E402
+import photo  # noqa: E402
 import scene_pictures  # noqa: E402
 import shapes  # noqa: E402
 import shell  # noqa: E402
@@ -226,6 +227,15 @@ def make_partage():
     return len(made)
 
 
+def make_photo():
+    """Writes the viewfinder's pictures and the save window's card (tools/art/photo.py)
+    under Divers_png/; returns how many."""
+    made = photo.pictures()
+    for path, surface in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
+    return len(made)
+
+
 # ---------------------------------------------------------------------------------------
 # Checks of what was made
 
@@ -281,13 +291,14 @@ def main():
     make_sounds()
     make_intro()
     shell_count = make_shell() + make_partage()
+    photo_count = make_photo()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
-          "fifty sheets), %d sounds, the intro video, %d shell pictures, the dictionary "
-          "and %s" % (
+          "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
+          "photo, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
-              os.path.relpath(CONTACT_SHEET, ROOT)))
+              photo_count, os.path.relpath(CONTACT_SHEET, ROOT)))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots/ from real windows under Xvfb: the drawing
-# screen with the menu open at several window shapes, and the about window with the
-# interface turned to portrait. Needs xvfb, xdotool and imagemagick (tools/install-deps.sh
+# screen with the menu open at several window shapes, the about window with the
+# interface turned to portrait, and a photo being taken. Needs xvfb, xdotool and imagemagick (tools/install-deps.sh
 # --test installs them). Usage: tools/screenshots.sh [PROGRAM] (default build/pavo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,15 +31,22 @@ half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
 print(round(0.99 / (2 * half_w) * w), round(h - 0.8 / (2 * half_h) * h))"
 }
 
-# shoot NAME WxH LANG ABOVE KEYS...: starts the program, sends the keys, presses the hat,
-# then, when ABOVE is not 0, the menu button ABOVE units above the hat; then shoots.
-shoot() {
-  local name="$1" size="$2" lang="$3" above="$4"; shift 4
-  local w="${size%x*}" h="${size#*x}"
+# The pixel of world point X Y in a W x H window, the view holding the design area.
+world_pixel() {
+  python3 -c "
+w, h, x, y = $1, $2, $3, $4
+half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
+print(round((x + half_w) / (2 * half_w) * w), round(h - (y + half_h) / (2 * half_h) * h))"
+}
+
+# open_window NAME WxH LANG: starts the program and waits for the drawing screen; sets pid
+# and wid.
+open_window() {
+  local name="$1" size="$2" lang="$3"
   rm -rf "$work/data"
   "$program" --skip-intro --size "$size" --lang "$lang" --seed 3 --data-dir "$work/data" \
     >"$work/$name.log" 2>&1 &
-  local pid=$! wid=""
+  pid=$! wid=""
   for _ in $(seq 100); do
     wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
     [ -n "$wid" ] && break
@@ -47,6 +54,14 @@ shoot() {
   done
   [ -n "$wid" ] || { echo "no window for $name"; cat "$work/$name.log"; exit 1; }
   sleep 4 # the intro's skip, the hat popping in, the palette filling
+}
+
+# shoot NAME WxH LANG ABOVE KEYS...: starts the program, sends the keys, presses the hat,
+# then, when ABOVE is not 0, the menu button ABOVE units above the hat; then shoots.
+shoot() {
+  local name="$1" size="$2" lang="$3" above="$4"; shift 4
+  local w="${size%x*}" h="${size#*x}"
+  open_window "$name" "$size" "$lang"
   for k in "$@"; do xdotool key --window "$wid" "$k"; sleep 1; done
   read -r x y < <(hat_pixel "$w" "$h")
   xdotool mousemove --window "$wid" "$x" "$y" click 1
@@ -65,6 +80,32 @@ print(round($above / (2 * half_h) * h))")"
   echo "$out/$name.png"
 }
 
+# shoot_photo NAME: in a 1280x720 window, drags the palette's lowest shape (where the seed
+# puts the circle) up onto the sheet, presses the hat, then the photo button, and shoots
+# while the viewfinder is over the picture.
+shoot_photo() {
+  local name="$1" x0 y0 x1 y1 x y
+  open_window "$name" 1280x720 FRENCH
+  read -r x0 y0 < <(world_pixel 1280 720 -8.14 -2.38)
+  read -r x1 y1 < <(world_pixel 1280 720 -3 2)
+  xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
+  for i in $(seq 8); do
+    xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 2
+  read -r x y < <(hat_pixel 1280 720)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1.5
+  read -r x y < <(world_pixel 1280 720 -7.9 -0.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 0.6
+  import -window "$wid" "$out/$name.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/$name.png"
+}
+
 mkdir -p "$out"
 shoot menu_800x600 800x600 FRENCH 0
 shoot menu_1280x800 1280x800 FRENCH 0
@@ -73,3 +114,5 @@ shoot menu_2400x1080 2400x1080 ENGLISH 0
 shoot menu_720x1280 720x1280 FRENCH 0
 # The interface turned to portrait (Ctrl+Left), the about window opened from the menu.
 shoot apropos_portrait 1280x720 FRENCH 6.8 ctrl+Left
+# A photo being taken: the viewfinder over a drawing.
+shoot_photo photo_objectif

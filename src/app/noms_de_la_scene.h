@@ -37,6 +37,10 @@ inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
 inline constexpr std::string_view kPartage = "Partage";
 /// The album window (`_fenetreOuvrir`), left off screen while a reopened picture is shown.
 inline constexpr std::string_view kFenetreOuvrir = "FenetreOuvrir";
+/// The camera viewfinder shown over the sheet while a photo is taken.
+inline constexpr std::string_view kPhotoObjectif = "Photo_objectif";
+/// The viewfinder's white background, which the flash makes opaque.
+inline constexpr std::string_view kFond = "Fond";
 /// The help line and waiting windows (`_aide`).
 inline constexpr std::string_view kAide = "Aide";
 /// The shape dictionary (`Dictionnaire`).

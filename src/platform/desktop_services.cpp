@@ -213,16 +213,26 @@ std::string DesktopSystemLanguage::language() const {
     return languageOfLocale(sdlPreferredLanguage());
 }
 
+DesktopCalendar::DesktopCalendar(int forced, std::optional<LocalTime> start)
+    : forced_(forced), start_(start), startedAt_(std::chrono::steady_clock::now()) {}
+
 int DesktopCalendar::year() const {
-    if (forced_ > 0) return forced_;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    return forced_ > 0 ? forced_ : now().year;
 }
 
 LocalTime DesktopCalendar::now() const {
-    return localTimeAt(std::time(nullptr));
+    using namespace std::chrono;
+    if (start_) {
+        // A forced start runs on with the seconds really spent, not with the wall clock,
+        // so a change of the system time does not move it.
+        return later(*start_, duration<double>(steady_clock::now() - startedAt_).count());
+    }
+    const system_clock::time_point t = system_clock::now();
+    const std::time_t secs = system_clock::to_time_t(t);
+    LocalTime local = localTimeAt(secs);
+    const long long ms = duration_cast<milliseconds>(t - system_clock::from_time_t(secs)).count();
+    local.centisecond = int(std::clamp(ms / 10, 0LL, 99LL));
+    return local;
 }
 
 void DesktopKeyboard::open(const std::string& text) {
@@ -250,9 +260,10 @@ void DesktopKeyboard::onBackspace() {
 }
 
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,
-                                 const std::string& language, int year)
+                                 const std::string& language, int year,
+                                 std::optional<LocalTime> now)
     : video_(video), folders_(dataDir), gallery_(folders_), share_(mainThread_),
-      language_(language), calendar_(year) {}
+      language_(language), calendar_(year, now) {}
 
 DeviceServices DesktopServices::services() {
     return {&video_,   &gallery_,  &share_,    &android_,  &url_,       &quitter_,

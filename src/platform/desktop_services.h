@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,18 +104,23 @@ private:
     std::string forced_;
 };
 
-/// The desktop's clock read as a local date, unless a year is forced.
+/// The desktop's clock read as a local date and time, unless a year or a start time is
+/// forced.
 class DesktopCalendar : public Calendar {
 public:
-    /// `forced` (the --year option) wins over the clock when above 0.
-    explicit DesktopCalendar(int forced = 0) : forced_(forced) {}
-    /// Read from the clock at each call.
+    /// `forced` (the --year option) wins over the clock's year when above 0; `start` (the
+    /// --now option) is the local time now, which then runs on with the real seconds.
+    explicit DesktopCalendar(int forced = 0, std::optional<LocalTime> start = {});
+    /// The forced year, else the year of `now`.
     int year() const override;
-    /// Read from the clock at each call; the forced year does not change it.
+    /// Read from the clock at each call, or run on from `start`; the forced year does
+    /// not change it.
     LocalTime now() const override;
 
 private:
     int forced_;
+    std::optional<LocalTime> start_;
+    std::chrono::steady_clock::time_point startedAt_;
 };
 
 /// The keyboard of a desktop, through SDL's text input: the window backend hands it the
@@ -141,10 +147,10 @@ private:
 /// is made by the window backend (it needs the window) and must outlive this.
 class DesktopServices {
 public:
-    /// `dataDir`, `language` and `year`: the --data-dir, --lang and --year options, empty or
-    /// 0 when not given.
+    /// `dataDir`, `language`, `year` and `now`: the --data-dir, --lang, --year and --now
+    /// options, empty or 0 when not given.
     DesktopServices(VideoPlayer& video, const std::string& dataDir, const std::string& language,
-                    int year = 0);
+                    int year = 0, std::optional<LocalTime> now = {});
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 

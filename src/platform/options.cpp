@@ -24,8 +24,9 @@ bool readScreenSize(std::string_view s, int& w, int& h) {
 
 const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
-           "            [--lang FRENCH|ENGLISH] [--year YYYY] [--skip-intro] [--android]\n"
-           "            [--script FILE] [--frames N] [--dump FILE] [--screenshot FILE]\n";
+           "            [--lang FRENCH|ENGLISH] [--year YYYY] [--now YYYY-MM-DDTHH:MM:SS[.ff]]\n"
+           "            [--skip-intro] [--android] [--script FILE] [--frames N] [--dump FILE]\n"
+           "            [--screenshot FILE]\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
@@ -60,7 +61,11 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
         else if (a == "--year")
             ok =
                 next(v) && readNumber(std::string_view(v), o.year) && o.year >= 1 && o.year <= 9999;
-        else if (a == "--script")
+        else if (a == "--now") {
+            LocalTime t;
+            ok = next(v) && readLocalTime(v.c_str(), t);
+            if (ok) o.now = t;
+        } else if (a == "--script")
             ok = next(o.script) && !o.script.empty();
         else if (a == "--dump")
             ok = next(o.dump) && !o.dump.empty();

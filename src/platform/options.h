@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/local_time.h"
 
 namespace pavo {
 
@@ -17,6 +20,9 @@ struct Options {
     std::string resourcesDir; ///< empty: the resources folder beside the program
     std::string lang;         ///< empty: the system's own language
     int year = 0;             ///< the current year the program is told; 0: the clock's
+    /// The local date and time the program is told at its start, running on from there;
+    /// none: the clock's.
+    std::optional<LocalTime> now;
     bool skipIntro = false;
     bool android = false; ///< headless: the recording Android bridge reports a runtime
     std::string script, dump, screenshot;

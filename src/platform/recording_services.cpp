@@ -78,12 +78,6 @@ void RecordingQuitter::quit() {
     requested_ = true;
 }
 
-LocalTime FixedCalendar::now() const {
-    // Any fixed moment serves; one whose month, minute and second take a leading zero shows
-    // whether a name made from it pads them.
-    return afterSeconds({year_, 3, 15, 14, 5, 9}, long(elapsed_ > 0 ? elapsed_ : 0));
-}
-
 void RecordingKeyboard::open(const std::string& text) {
     log_.record("Keyboard.open", {text});
     text_ = text;

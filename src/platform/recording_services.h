@@ -162,17 +162,27 @@ private:
 /// at a fixed moment of that year and moves on only as the run tells it.
 class FixedCalendar : public Calendar {
 public:
-    /// The clock's moment at 0 seconds: 15 March of `year`, 14:05:09.
-    explicit FixedCalendar(int year) : year_(year) {}
+    /// The clock's moment at 0 seconds: 15 March of `year`, 14:05:09. Any fixed moment
+    /// serves; one whose month, minute and second take a leading zero shows whether a name
+    /// made from it pads them.
+    explicit FixedCalendar(int year) : year_(year), start_{year, 3, 15, 14, 5, 9} {}
     int year() const override { return year_; }
-    /// The start moment moved on by the seconds elapsed, whole seconds only.
-    LocalTime now() const override;
+    /// The time set last (the start moment at first), moved on by the seconds elapsed
+    /// since, to the hundredth.
+    LocalTime now() const override { return later(start_, elapsed_ - base_); }
     /// Seconds since the start (the scene's clock in a headless run); 0 or more.
     void setElapsed(double seconds) { elapsed_ = seconds; }
+    /// The local time is `now` from this moment on; the year stays the one given.
+    void set(const LocalTime& now) {
+        start_ = now;
+        base_ = elapsed_;
+    }
 
 private:
     int year_;
+    LocalTime start_;
     double elapsed_ = 0;
+    double base_ = 0; ///< the seconds elapsed when `start_` was the time
 };
 
 /// Records opening and closing; text is typed into it by a script or a test.

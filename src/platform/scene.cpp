@@ -93,6 +93,15 @@ void Scene::captureAtEndOfFrame(ScreenReader f, std::function<void()> unread) {
     });
 }
 
+bool Scene::renderToTarget(int w, int h, std::vector<unsigned char>& rgb, float aspect) {
+    if (!renderer_) {
+        Log::warning("render: no renderer to draw into a picture in frame " +
+                     std::to_string(clock_.frameCount));
+        return false;
+    }
+    return renderer_->renderToTarget(*this, w, h, rgb, aspect);
+}
+
 void Scene::atEndOfFrame(std::function<void()> f) {
     endOfFrame_.push_back(std::move(f));
 }

@@ -60,6 +60,12 @@ public:
     /// without a renderer, or a screen that cannot be read, logs one line and `f` is not called:
     /// `unread` is called instead, when given.
     void captureAtEndOfFrame(ScreenReader f, std::function<void()> unread = {});
+    /// Draws the scene as it stands now into an off-screen picture of `w` × `h` pixels
+    /// through the frame's renderer and reads it back (RGB, top row first), leaving the
+    /// screen's frame alone; `aspect` is the view's width over height for this picture
+    /// only (0: the screen's). Only during a frame; false, with a log line, without a
+    /// renderer or when the picture cannot be made.
+    bool renderToTarget(int w, int h, std::vector<unsigned char>& rgb, float aspect = 0);
 
     const Clock& clock() const { return clock_; }
     const Input& input() const { return input_; }

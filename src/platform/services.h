@@ -134,13 +134,13 @@ public:
     virtual std::string text() const = 0;
 };
 
-/// The device's calendar.
+/// The device's calendar and clock, in local time.
 class Calendar {
 public:
     virtual ~Calendar() = default;
     /// The current year in the device's local time (2025, …).
     virtual int year() const = 0;
-    /// The device's local date and time, to the second.
+    /// The device's local date and time now, to the hundredth of a second.
     virtual LocalTime now() const = 0;
 };
 

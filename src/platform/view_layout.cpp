@@ -16,9 +16,14 @@ PAVO_REGISTER(FillView);
 void ViewAnchor::fields(FieldVisitor& f) {
     f("anchor", anchor);
     f("offset", offset);
+    f("unscaledInParent", unscaledInParent);
 }
 
 void ViewAnchor::start() {
+    place();
+}
+
+void ViewAnchor::onEnable() {
     place();
 }
 
@@ -30,10 +35,21 @@ void ViewAnchor::place() {
     const Camera* cam = scene().mainCamera();
     if (!cam) return;
     const Vec3 p = cam->viewportToWorld({anchor.x, anchor.y, 0});
+    SceneObject* parent = object().parent();
+    if (unscaledInParent && parent) {
+        const Vec3 origin = parent->position();
+        object().setLocalPosition(
+            {p.x + offset.x - origin.x, p.y + offset.y - origin.y, object().localPosition().z});
+        return;
+    }
     object().setPosition({p.x + offset.x, p.y + offset.y, object().position().z});
 }
 
 void FillView::start() {
+    fill();
+}
+
+void FillView::onEnable() {
     fill();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/fenetre_manager.h"
 
+#include "album/enregistrer.h"
+#include "album/fenetre_enregistrer.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
@@ -18,8 +20,8 @@ PAVO_REGISTER(_fenetreManager);
 
 namespace {
 
-/// Whether a component of `o` answers `op`: the save, share and window components come
-/// with later parts of the app, and a missing one must not write dispatch errors.
+/// Whether a component of `o` answers `op`: the share and window components come with
+/// later parts of the app, and a missing one must not write dispatch errors.
 bool repond(const SceneObject& o, std::string_view op) {
     for (const auto& c : o.components())
         if (c->operations().find(op)) return true;
@@ -40,6 +42,7 @@ const OpTable& _fenetreManager::operations() const {
                                  .op("joueur", &_fenetreManager::joueur)
                                  .op("apropos", &_fenetreManager::apropos)
                                  .op("aide", &_fenetreManager::aide)
+                                 .op("emplacement", &_fenetreManager::emplacement)
                                  .table();
     return t;
 }
@@ -48,6 +51,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
     f("fenetreJoueur", fenetreJoueur);
     f("fenetreApropos", fenetreApropos);
     f("tutoManager", tutoManager);
+    f("fenetreEnregistrer", fenetreEnregistrer);
 }
 
 void _fenetreManager::enregistrer() {
@@ -57,9 +61,7 @@ void _fenetreManager::enregistrer() {
         refuse("photo_not_enough");
         return;
     }
-    SceneObject* camera = objetCamera(scene());
-    Component* enregistre = camera ? camera->getComponent("_enregistrer") : nullptr;
-    if (enregistre) enregistre->call("enregistre");
+    if (auto* e = componentOf<_enregistrer>(objetCamera(scene()))) e->enregistre();
 }
 
 void _fenetreManager::envoyer() {
@@ -91,6 +93,14 @@ void _fenetreManager::apropos(int page) {
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
     if (auto* tuto = componentOf<_tutoManager>(tutoManager.get())) tuto->recommenceDuDebut();
+}
+
+void _fenetreManager::emplacement() {
+    if (!fenetreEnregistrer) return;
+    // One window at a time: the main button closes only the last one opened.
+    if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
+    fenetreEnregistrer->setActive(true);
+    if (auto* f = componentOf<_fenetreEnregistrer>(fenetreEnregistrer.get())) f->ouvre();
 }
 
 void _fenetreManager::clicBoutonPrincipal() {

@@ -13,6 +13,8 @@ public:
     ObjectRef fenetreJoueur;  ///< the profile window; set by the scene
     ObjectRef fenetreApropos; ///< the about window; set by the scene
     ObjectRef tutoManager;    ///< the tutorial's object "Tuto"; set by the scene
+    /// The save window, which shows where the files go; set by the scene.
+    ObjectRef fenetreEnregistrer;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
@@ -28,6 +30,9 @@ public:
     void apropos(int page);
     /// Closes the menu and restarts the tutorial from its first step.
     void aide();
+    /// From the about window's page for parents: parks the about window and opens the save
+    /// window, which tells where the files and the photos go.
+    void emplacement();
 
 private:
     void clicBoutonPrincipal();

@@ -44,6 +44,8 @@ const char* const kCles[] = {
     "tuto_tablet",
     "tuto_menu",
     "tuto_end",
+    "emplacement_donnees",
+    "emplacement_photos",
 };
 
 std::map<std::string, int> cles(const std::string& text) {

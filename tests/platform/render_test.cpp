@@ -356,6 +356,35 @@ TEST_F(RenderTest, OffscreenTargetTakesItsOwnSizeAndAspect) {
     EXPECT_FALSE(renderer->renderToTarget(scene, 0, 50, shot));
 }
 
+// A capture drawn in the middle of a frame sees the scene as it stands at that moment:
+// what was hidden for it only, and shown again at once, stays on the screen's frame.
+class Capture : public Component {
+    PAVO_COMPONENT(Capture)
+public:
+    SceneObject* cache = nullptr;
+    std::vector<unsigned char> shot;
+    bool drawn = false;
+    void update() override {
+        cache->setActive(false);
+        drawn = scene().renderToTarget(32, 32, shot);
+        cache->setActive(true);
+    }
+};
+
+TEST_F(RenderTest, TheSceneDrawsAPictureMidFrameThroughItsRenderer) {
+    SceneObject& red = quad("red", {0, 0, 0}, kRed, 4);
+    auto* capture = scene.create("Capture").addComponent<Capture>();
+    capture->cache = &red;
+    frame();
+    ASSERT_TRUE(capture->drawn);
+    ASSERT_EQ(capture->shot.size(), 32u * 32 * 3);
+    const unsigned char* middle = &capture->shot[std::size_t(16 * 32 + 16) * 3];
+    EXPECT_EQ((Rgb{middle[0], middle[1], middle[2]}), kWhite) << "drawn while hidden";
+    EXPECT_EQ(at({0, 0}), kRed) << "the screen's frame shows it again";
+    std::vector<unsigned char> outside;
+    EXPECT_FALSE(scene.renderToTarget(32, 32, outside)) << "no renderer between frames";
+}
+
 TEST_F(RenderTest, TargetRenderLeavesTheScreenFrameAlone) {
     quad("red", {0, 0, 0}, kRed);
     frame();

@@ -68,10 +68,17 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 }
 
 TEST(Options, ReadsTheHeadlessCommandLine) {
-    const char* argv[] = {
-        "pavo",   "--headless",   "--size", "800x600",      "--seed",   "7",        "--data-dir",
-        "d",      "--lang",       "FRENCH", "--skip-intro", "--frames", "10",       "--dump",
-        "x.json", "--screenshot", "x.png",  "--year",       "2031",     "--android"};
+    const char* argv[] = {"pavo",         "--headless",
+                          "--size",       "800x600",
+                          "--seed",       "7",
+                          "--data-dir",   "d",
+                          "--lang",       "FRENCH",
+                          "--skip-intro", "--frames",
+                          "10",           "--dump",
+                          "x.json",       "--screenshot",
+                          "x.png",        "--year",
+                          "2031",         "--android",
+                          "--now",        "2024-03-15T14:05:31.07"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -86,13 +93,26 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_EQ(o->screenshot, "x.png");
     EXPECT_EQ(o->year, 2031);
     EXPECT_TRUE(o->android);
+    EXPECT_EQ(o->now, (LocalTime{2024, 3, 15, 14, 5, 31, 7}));
 }
 
 TEST(Options, RefusesBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
-        {"pavo", "--size", "800"}, {"pavo", "--size", "0x600"}, {"pavo", "--lang", "GERMAN"},
-        {"pavo", "--frames"},      {"pavo", "--frames", "-3"},  {"pavo", "--bogus"},
-        {"pavo", "--seed", "x"},   {"pavo", "--year", "0"},     {"pavo", "--year", "20x5"},
+        {"pavo", "--size", "800"},
+        {"pavo", "--size", "0x600"},
+        {"pavo", "--lang", "GERMAN"},
+        {"pavo", "--frames"},
+        {"pavo", "--frames", "-3"},
+        {"pavo", "--bogus"},
+        {"pavo", "--seed", "x"},
+        {"pavo", "--year", "0"},
+        {"pavo", "--year", "20x5"},
+        {"pavo", "--now", "2024-03-15 14:05:31"},
+        {"pavo", "--now", "2023-02-29T10:00:00"},
+        {"pavo", "--now", "2024-03-15T24:00:00"},
+        {"pavo", "--now", "2024-03-15T14:05:31.7"},
+        {"pavo", "--now", "2024-3-15T14:05:31"},
+        {"pavo", "--now"},
     };
     for (auto& argv : bad) {
         auto r = parseOptions(int(argv.size()), argv.data());

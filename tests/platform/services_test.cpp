@@ -304,6 +304,17 @@ TEST(Calendars, TheDesktopYearComesFromTheClockUnlessForced) {
     EXPECT_GE(annee, 2025);
     EXPECT_LE(annee, 9999);
     EXPECT_EQ(DesktopCalendar(2031).year(), 2031);
+    // A start time told on the command line runs on from there; its year is the year.
+    DesktopCalendar told(0, LocalTime{2024, 3, 15, 14, 5, 0, 0});
+    EXPECT_EQ(told.year(), 2024);
+    const LocalTime now = told.now();
+    EXPECT_EQ(now.day, 15);
+    EXPECT_EQ(now.hour, 14);
+    EXPECT_EQ(now.minute, 5);
+    EXPECT_EQ(DesktopCalendar(2031, LocalTime{2024, 3, 15, 14, 5, 0, 0}).year(), 2031);
+    const LocalTime clock = DesktopCalendar().now();
+    EXPECT_GE(clock.centisecond, 0);
+    EXPECT_LE(clock.centisecond, 99);
 }
 
 TEST_F(ServicesTest, TheDesktopHasNoAndroid) {

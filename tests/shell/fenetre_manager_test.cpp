@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "album/enregistrer.h"
 #include "sharing/fenetre_apropos.h"
 #include "shell/send_message_on_click.h"
 #include "support/probe.h"
@@ -27,21 +28,24 @@ struct FenetreManagerTest : ::testing::Test {
 };
 
 TEST_F(FenetreManagerTest, SaveWithAnEmptySheetSaysSoAndClosesTheMenu) {
-    auto* enregistre = camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
+    auto* enregistre = camera->addComponent<_enregistrer>();
+    s.frame();
     ASSERT_TRUE(s.bouton->menu_principal_ouvert);
     s.fenetres->enregistrer();
     s.frame();
     EXPECT_EQ(s.texteAide->text, "Put a shape on the sheet first");
     EXPECT_FALSE(s.bouton->menu_principal_ouvert);
-    EXPECT_TRUE(enregistre->entendu.empty());
+    EXPECT_EQ(enregistre->etape, "vide");
 }
 
 TEST_F(FenetreManagerTest, SaveWithAShapeOnTheSheetStartsTheSave) {
-    auto* enregistre = camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
+    auto* enregistre = camera->addComponent<_enregistrer>();
+    s.frame();
     s.scene->create("forme", s.objet("Feuille").findChild("Formes"));
     s.fenetres->enregistrer();
-    EXPECT_EQ(enregistre->entendu, Ops{"enregistre"});
-    EXPECT_TRUE(s.bouton->menu_principal_ouvert) << "the save closes the menu itself";
+    EXPECT_EQ(enregistre->etape, "enregistre");
+    EXPECT_TRUE(s.bouton->tout_est_cacher) << "the save hides the menu itself";
+    EXPECT_TRUE(s.bouton->menu_principal_ouvert) << "and the next click closes into the drawing";
 }
 
 TEST_F(FenetreManagerTest, SendNeedsAPlacedShape) {
@@ -93,7 +97,7 @@ TEST_F(FenetreManagerTest, HelpClosesTheMenuAndRestartsTheTutorialFromItsFirstSt
 }
 
 TEST_F(FenetreManagerTest, AMenuButtonReachesTheManager) {
-    camera->addComponent<Remplacant>("_enregistrer", Ops{"enregistre"});
+    camera->addComponent<_enregistrer>();
     s.wait(0.6f);
     Vec3 p = s.boutonMenu("enregistrer").position();
     s.tap({p.x, p.y});

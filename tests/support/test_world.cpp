@@ -23,7 +23,7 @@ Scene& TestWorld::makeScene() {
 void TestWorld::frame(int n) {
     for (int i = 0; i < n; ++i) {
         services.calendar().setElapsed(scene->clock().time);
-        scene->frame(kFrame, input);
+        scene->frame(kFrame, input, renderer);
         input.keysPressed.clear();
     }
 }

@@ -65,6 +65,8 @@ public:
     Platform platform;
     std::unique_ptr<Scene> scene;
     Input input;
+    /// What the frames draw through, for tests that read the screen; none by default.
+    Renderer* renderer = nullptr;
 };
 
 } // namespace pavo::test

@@ -421,6 +421,17 @@ def _tic(rng):
                         0.0005, 0.01, 0.005), silence(0.28))
 
 
+# The save's shutter.
+
+def _photo(rng):
+    # A camera's shutter: a sharp click, the curtain's short swish, a lower click.
+    def click(f):
+        return envelope(mix(highpass(noise(0.025, rng), 2500), gain(tone(0.025, f), 0.6)),
+                        0.0005, 0.008, 0.006)
+    swish = envelope(bandpass(noise(0.08, rng), 1500, 6000), 0.005, 0.04)
+    return seq(click(1900), gain(swish, 0.45), click(1200), silence(0.2))
+
+
 #: Every sound by its resource name under "Sons/".
 SOUNDS = {
     "boing": _boing, "carillon": _carillon, "klaxon": _klaxon, "toctoc": _toctoc,
@@ -437,6 +448,8 @@ SOUNDS = {
     "forme_couleur": _couleur, "forme_poubelle": _poubelle, "forme_tremble": _tremble,
     # The palette's tick while it scrolls.
     "menu_tic": _tic,
+    # The save's shutter.
+    "photo": _photo,
 }
 
 #: Shortest and longest a sound may last, seconds.

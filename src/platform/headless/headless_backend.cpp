@@ -196,9 +196,14 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
-    int year = options.year > 0 ? options.year : DesktopCalendar().year();
+    int year = options.year > 0          ? options.year
+               : options.now.has_value() ? options.now->year
+                                         : DesktopCalendar().year();
     RecordingServices services(folders.persistentData(), folders.temporaryCache(),
                                folders.pictures(), language, year);
+    // The run's local time starts where it is told (else at the fixed moment of its year)
+    // and moves on with the fixed frames only, as every other time of a headless run does.
+    if (options.now) services.calendar().set(*options.now);
     services.android().setAvailable(options.android);
     World world(options, audio, services.services(), folders.persistentData());
     world.platform().screenWidth = options.width;

@@ -158,7 +158,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
         SdlAudio audio;
         FfmpegVideoPlayer video(window);
-        DesktopServices desktop(video, options.dataDir, options.lang, options.year);
+        DesktopServices desktop(video, options.dataDir, options.lang, options.year, options.now);
         World world(options, audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);

@@ -1,0 +1,308 @@
+// The save as a photo through the program itself: the shipped scene and resources, shapes
+// dragged from the palette, the menu's photo button, then the record, the gallery's file,
+// the flash and the share window; the save window from the about window's page for
+// parents; the developer's capture on the Space key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "album/dessin_lu.h"
+#include "platform/image_io.h"
+#include "support/run_program.h"
+
+namespace pavo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const double kHatX = -7.9, kHatY = -4.2; // the main button, as the scene places it
+const double kBoutonPhotoY = kHatY + 1.7 * 2;
+const double kBoutonAproposY = kHatY + 1.7 * 4;
+const char* const kMaintenant = "2024-03-15T14:05:00";
+
+std::string num(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string pressAt(double x, double y) {
+    return "press " + num(x) + " " + num(y) + "\nrelease\n";
+}
+
+// A press, a slow drag (3 frames a step, so that it is no tap) and a release.
+std::string drag(double x0, double y0, double x1, double y1) {
+    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
+    for (int i = 1; i <= 6; ++i)
+        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
+             "\nframes 3\n";
+    return s + "release\nwait 2\n";
+}
+
+// The shape lowest in the palette's column above the hat, where the next press takes it.
+struct Prise {
+    double x = 0, y = 0;
+};
+Prise formeDuBas(const Json& d) {
+    Prise best{0, 1e9};
+    for (const Json& o : d["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
+        const double y = o["position"][1].num();
+        if (y > kHatY + 1.2 && y < best.y) best = {o["position"][0].num(), y};
+    }
+    return best;
+}
+
+// The drawing screen with three shapes dragged onto the sheet: two above the horizon, one
+// below. Each drag is found on the palette as the last one left it.
+std::string troisFormes(const std::vector<std::string>& extra) {
+    std::string script = "wait 3.5\n";
+    const double buts[3][2] = {{-4, 2.5}, {0, -2.5}, {4, 1.5}};
+    for (const auto& but : buts) {
+        Prise f = formeDuBas(dumpOfRun(script, extra));
+        script += drag(f.x, f.y, but[0], but[1]);
+    }
+    return script;
+}
+
+// Dark pixels (the viewfinder's ink) in the box of the bottom-left bracket, which sits
+// 0.6 to 1.9 units in from the corner of a 1280 × 720 screen (72 pixels a unit).
+int encreDuCoin(const Image& im) {
+    int n = 0;
+    for (int y = im.height - 140; y < im.height - 40; ++y)
+        for (int x = 40; x < 140; ++x) {
+            const unsigned char* p = &im.pixels[std::size_t(y * im.width + x) * im.channels];
+            n += p[0] + p[1] + p[2] < 200;
+        }
+    return n;
+}
+
+double ecartMoyen(const Image& a, const Image& b) {
+    double total = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                total += std::abs(int(a.pixels[std::size_t(y * a.width + x) * a.channels + c]) -
+                                  int(b.pixels[std::size_t(y * b.width + x) * b.channels + c]));
+    return total / (double(a.width) * a.height * 3);
+}
+
+std::vector<fs::path> photos(const TempDir& dir) {
+    std::vector<fs::path> out;
+    const fs::path album = dir.path() / "data" / "Pictures" / "Dessins_Pavo";
+    if (fs::exists(album))
+        for (const auto& e : fs::directory_iterator(album))
+            out.push_back(e.path());
+    return out;
+}
+
+long frameOf(const Json& dump, const std::string& service) {
+    for (const Json& c : dump["services"].arr())
+        if (c["service"].str() == service) return long(c["frame"].num());
+    return -1;
+}
+
+struct ScenePhoto : ::testing::Test {
+    void SetUp() override {
+        extra = {"--now", kMaintenant};
+        formes = troisFormes(extra);
+        // The save starts as the photo button's pop ends, 0.15 s after the release.
+        avant = formes + pressAt(kHatX, kHatY) + "wait 1\n" + pressAt(kHatX, kBoutonPhotoY) +
+                "dump " + chemin("avant.json") + "\n";
+    }
+    std::string chemin(const char* nom) const { return (dir.path() / nom).string(); }
+    Json run(const std::string& script) {
+        HeadlessRun h = runHeadless(dir, script, extra);
+        EXPECT_EQ(h.run.status, 0) << h.run.output;
+        return h.dump ? *h.dump : Json();
+    }
+
+    TempDir dir;
+    std::vector<std::string> extra;
+    std::string formes, avant;
+};
+
+TEST_F(ScenePhoto, ThreeShapesMakeARecordAPhotoOfTheSheetAndOpenTheShareWindow) {
+    Json fin = run(avant + "wait 0.5\nshot " + chemin("objectif.png") + "\nwait 1.6\ndump " +
+                   chemin("a2.json") + "\nwait 0.35\n");
+    Json a2 = dumpAt(dir.path() / "a2.json"); // 2.1 s into the save, 2.4 s at the end
+
+    // The record: the three shapes of the sheet, in the sheet's order, and the time stamp
+    // of the start on the 12-hour clock.
+    ASSERT_EQ(fin["prefs"]["dessinEnregistrer"].num(), 1);
+    const std::string record = fin["prefs"]["dessin_1"].str();
+    const DessinLu lu = DessinLu::lis(record);
+    ASSERT_EQ(lu.formes.size(), 3u) << record;
+    std::vector<const Json*> surLaFeuille;
+    for (const Json& o : fin["objects"].arr())
+        if (o["path"].str().rfind("Feuille/Formes/", 0) == 0 &&
+            o["path"].str().find('/', 15) == std::string::npos)
+            surLaFeuille.push_back(&o);
+    ASSERT_EQ(surLaFeuille.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Json& f = fieldsOf(fin, surLaFeuille[i]->operator[]("path").str(), "_forme");
+        EXPECT_EQ(lu.formes[i].formeInt, int(f["formeInt"].num())) << i;
+        EXPECT_EQ(lu.formes[i].couleurInt, int(f["couleurInt"].num())) << i;
+        EXPECT_NEAR(lu.formes[i].x, surLaFeuille[i]->operator[]("localPosition")[0].num(), 0.006);
+        EXPECT_NEAR(lu.formes[i].y, surLaFeuille[i]->operator[]("localPosition")[1].num(), 0.006);
+    }
+    EXPECT_EQ(record.substr(record.find("#n")).size(), 6u + 14) << record;
+    EXPECT_EQ(record.substr(record.find("#n"), 14), "#n#t#d24031502") << "14:05 is 02";
+    EXPECT_EQ(lu.date, "15/03/24");
+
+    // One photo in the album, named with the hour "02" for 14:05.
+    std::vector<fs::path> faites = photos(dir);
+    ASSERT_EQ(faites.size(), 1u);
+    const std::string nom = faites[0].filename().string();
+    EXPECT_EQ(nom.rfind("dessin_Pavo-24031502", 0), 0u) << nom;
+    EXPECT_EQ(nom.substr(nom.size() - 22, 6), "_02-05") << nom;
+    EXPECT_EQ(nom.substr(nom.size() - 13), "_15-03-24.jpg") << nom;
+
+    // The shutter at 0.7 s, the photo at the end of the 0.2 s flash that starts at 1 s.
+    const long debut = long(dumpAt(dir.path() / "avant.json")["frame"].num()) + 9;
+    long son = -1;
+    for (const Json& s : fin["sounds"].arr())
+        if (s["clip"].str() == "Sons/photo") son = long(s["frame"].num());
+    EXPECT_NEAR(son - debut, 42, 2);
+    EXPECT_NEAR(frameOf(fin, "GallerySaver.saveJpeg") - debut, 72, 2);
+
+    // The share window opens 1 s after the photo, for a new photo.
+    const Json& avantPartage = fieldsOf(a2, "Main Camera", "_enregistrer");
+    EXPECT_EQ(avantPartage["etape"].str(), "enregistre");
+    EXPECT_FALSE(objectAt(a2, "Fenetres/FenetrePartager")["active"].boolean());
+    EXPECT_EQ(fieldsOf(fin, "Main Camera", "_enregistrer")["etape"].str(), "fenetrePartager");
+    EXPECT_TRUE(objectAt(fin, "Fenetres/FenetrePartager")["active"].boolean());
+    EXPECT_NEAR(
+        objectAt(fin, "Fenetres/FenetrePartager/Boutons/Bouton_achat")["localPosition"][0].num(),
+        6.6, 1e-3)
+        << "a new photo offers the about window, not the bin";
+    EXPECT_EQ(
+        fieldsOf(fin, "Chapeau/Bouton_principal", "_boutonPrincipal")["fenetre_en_cours"].str(),
+        "Fenetres/FenetrePartager")
+        << "the hat closes the share window next";
+    EXPECT_FALSE(objectAt(fin, "Photo_objectif")["active"].boolean());
+
+    // The viewfinder shows while the save runs, and never on the photo.
+    auto objectif = ImageIo::load(chemin("objectif.png"));
+    auto photo = ImageIo::load(faites[0].string());
+    ASSERT_TRUE(objectif && photo);
+    EXPECT_EQ(photo->width, 1280);
+    EXPECT_EQ(photo->height, 720);
+    EXPECT_GT(encreDuCoin(*objectif), 300);
+    EXPECT_EQ(encreDuCoin(*photo), 0);
+}
+
+// The photo is the screen of its frame: the same run stopped right after that frame draws
+// the same picture, the sheet with its three drawings and nothing over them.
+TEST_F(ScenePhoto, ThePhotoIsTheSheetAsDrawnInItsFrame) {
+    Json fin = run(avant + "wait 1.5\n");
+    const long avantFrame = long(dumpAt(dir.path() / "avant.json")["frame"].num());
+    const long photoFrame = frameOf(fin, "GallerySaver.saveJpeg");
+    ASSERT_GT(photoFrame, avantFrame);
+    run(avant + "frames " + std::to_string(photoFrame + 1 - avantFrame) + "\nshot " +
+        chemin("meme.png") + "\n");
+    auto meme = ImageIo::load(chemin("meme.png"));
+    std::vector<fs::path> faites = photos(dir);
+    ASSERT_FALSE(faites.empty());
+    auto photo = ImageIo::load(faites.back().string());
+    ASSERT_TRUE(meme && photo);
+    ASSERT_EQ(photo->width, meme->width);
+    EXPECT_LT(ecartMoyen(*photo, *meme), 2.0) << "only the JPEG's rounding differs";
+    int dessin = 0; // pixels far from the paper: the drawings
+    for (std::size_t i = 0; i + 2 < photo->pixels.size(); i += std::size_t(photo->channels))
+        dessin += photo->pixels[i] + photo->pixels[i + 1] + photo->pixels[i + 2] < 450;
+    EXPECT_GT(dessin, 5000);
+}
+
+TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
+    TempDir dir;
+    HeadlessRun h = runHeadless(dir,
+                                "wait 3.5\n" + pressAt(kHatX, kHatY) + "wait 1\n" +
+                                    pressAt(kHatX, kBoutonPhotoY) + "wait 2.5\n",
+                                {"--lang", "ENGLISH"});
+    ASSERT_TRUE(h.dump) << h.run.output;
+    const Json& d = *h.dump;
+    EXPECT_FALSE(d["prefs"].has("dessinEnregistrer"));
+    EXPECT_TRUE(photos(dir).empty());
+    EXPECT_EQ(frameOf(d, "GallerySaver.saveJpeg"), -1);
+    EXPECT_EQ(fieldsOf(d, "Main Camera", "_enregistrer")["etape"].str(), "vide");
+    EXPECT_FALSE(objectAt(d, "Photo_objectif")["active"].boolean());
+    EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(),
+              "Put a shape on the sheet first,\nthen take the photo!");
+}
+
+// A parent's question, where are the photos: from the page for parents of the about window
+// the save window comes up near the bottom with the two places, and the hat closes it.
+TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
+    TempDir dir;
+    const std::string ouvre = "wait 3.5\n" + pressAt(kHatX, kHatY) + "wait 1\n" +
+                              pressAt(kHatX, kBoutonAproposY) + "wait 1\n" + pressAt(-0.8, 4.2) +
+                              "wait 1\n";
+    HeadlessRun page = runHeadless(dir, ouvre, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(page.dump) << page.run.output;
+    const Json& bouton =
+        objectAt(*page.dump, "Fenetres/FenetreApropos/Pages/Page1/BoutonEmplacement");
+    ASSERT_TRUE(bouton.isObject());
+    EXPECT_EQ(
+        objectAt(*page.dump, "Fenetres/FenetreApropos/Pages/Page1/BoutonEmplacement/Texte")["text"]
+            .str(),
+        "WHERE ARE THE PHOTOS?");
+    const std::string appui =
+        pressAt(bouton["position"][0].num() + 2, bouton["position"][1].num()) + "wait 1\n";
+
+    HeadlessRun ouverte = runHeadless(dir, ouvre + appui, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(ouverte.dump) << ouverte.run.output;
+    const Json& d = *ouverte.dump;
+    const Json& fenetre = objectAt(d, "Fenetres/FenetreEnregistrer");
+    EXPECT_TRUE(fenetre["active"].boolean());
+    EXPECT_NEAR(fenetre["localPosition"][1].num(), -5 + 2.8, 1e-3);
+    const std::string data = (dir.path() / "data").string();
+    EXPECT_EQ(objectAt(d, "Fenetres/FenetreEnregistrer/Nom/Texte")["text"].str(),
+              "Location: " + data + "\nPhotos: " + data + "/Pictures/Dessins_Pavo");
+    EXPECT_LE(objectAt(d, "Fenetres/FenetreApropos")["localPosition"][1].num(), -20)
+        << "the about window is put away";
+    EXPECT_EQ(fieldsOf(d, "Chapeau/Bouton_principal", "_boutonPrincipal")["fenetre_en_cours"].str(),
+              "Fenetres/FenetreEnregistrer");
+    EXPECT_FALSE(fieldsOf(d, "Feuille", "_feuille")["clicAutoriser"].boolean());
+
+    HeadlessRun fermee =
+        runHeadless(dir, ouvre + appui + pressAt(kHatX, kHatY) + "wait 1\n", {"--lang", "ENGLISH"});
+    ASSERT_TRUE(fermee.dump) << fermee.run.output;
+    const Json& f = *fermee.dump;
+    EXPECT_FALSE(objectAt(f, "Fenetres/FenetreEnregistrer")["active"].boolean());
+    EXPECT_TRUE(fieldsOf(f, "Feuille", "_feuille")["clicAutoriser"].boolean());
+    const Json& hat = fieldsOf(f, "Chapeau/Bouton_principal", "_boutonPrincipal");
+    EXPECT_FALSE(hat["tout_est_cacher"].boolean());
+    EXPECT_FALSE(hat["menu_principal_ouvert"].boolean()) << "back to the drawing";
+}
+
+// The developer's capture: Space writes the camera's view as a 1050 × 750 PNG named on
+// the 24-hour clock, and everything comes back with a word of where it went.
+TEST(SceneCapture, SpaceWritesAPngOfTheViewInTheDataFolder) {
+    TempDir dir;
+    HeadlessRun h = runHeadless(dir, "wait 3\nkey Space\nframes 1\n", {"--now", kMaintenant});
+    ASSERT_TRUE(h.dump) << h.run.output;
+    const fs::path fichier = dir.path() / "data" / "save-2024-03-15-140503.png";
+    ASSERT_TRUE(fs::exists(fichier)) << h.run.output;
+    auto image = ImageIo::load(fichier.string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1050);
+    EXPECT_EQ(image->height, 750);
+    const Json& d = *h.dump;
+    for (const char* o : {"Menu", "Aide", "Fenetres"})
+        EXPECT_TRUE(objectAt(d, o)["active"].boolean()) << o;
+    EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(),
+              "Enregistré : " + (dir.path() / "data").string());
+    int debut = 0, fin = 0;
+    for (const Json& l : d["log"].arr()) {
+        debut += l["text"].str() == "Began screenshot: screenshotWithSpace";
+        fin += l["text"].str() == "Took screenshot to: screenshotWithSpace";
+    }
+    EXPECT_EQ(debut, 1);
+    EXPECT_EQ(fin, 1);
+}
+
+} // namespace
+} // namespace pavo::test
