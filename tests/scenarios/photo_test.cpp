@@ -216,6 +216,63 @@ TEST_F(ScenePhoto, ThePhotoIsTheSheetAsDrawnInItsFrame) {
     EXPECT_GT(dessin, 5000);
 }
 
+// The share strip after a photo, pressed as a child would (a button acts when its pop ends):
+// the share button drops the strip
+// and asks for the gate; an adult passing it shares the screen at once, with no second press,
+// and the window comes back. Cancelled, the gate shares and writes nothing.
+TEST_F(ScenePhoto, TheStripsShareButtonWaitsForTheGateThenSharesAtOnce) {
+    for (bool passe : {true, false}) {
+        SCOPED_TRACE(passe ? "gate passed" : "gate cancelled");
+        TempDir ici; // each case starts from no photo and no shared picture
+        auto lance = [&](const std::string& script) {
+            HeadlessRun h = runHeadless(ici, script, extra);
+            EXPECT_EQ(h.run.status, 0) << h.run.output;
+            return h.dump ? *h.dump : Json();
+        };
+        std::string script = avant + "wait 2.5\n";
+        const Json ouvert = lance(script);
+        const Json& bouton = objectAt(ouvert, "Fenetres/FenetrePartager/Boutons/Bouton_partager");
+        script += pressAt(bouton["position"][0].num(), bouton["position"][1].num()) + "wait 0.5\n";
+        const Json avantPortail = lance(script);
+        const Json& gate = fieldsOf(avantPortail, "ParentalGate", "_parentalGate");
+        EXPECT_TRUE(gate["estAfficher"].boolean());
+        EXPECT_EQ(gate["fonctionApresOuverture"].str(), "PostToActivity");
+        EXPECT_FALSE(objectAt(avantPortail, "Fenetres/FenetrePartager")["active"].boolean())
+            << "the strip waits under the gate";
+        EXPECT_EQ(frameOf(avantPortail, "ShareSheet.share"), -1);
+
+        if (passe) {
+            for (char c : std::string("1985"))
+                script += std::string("call ParentalGate bouton_clic_") + c + "\n";
+        } else {
+            const Json& annuler = objectAt(avantPortail, "ParentalGate/BoutonAnnuler");
+            script += pressAt(annuler["position"][0].num(), annuler["position"][1].num());
+        }
+        const Json fin = lance(script + "wait 1\n");
+        const fs::path cache = ici.path() / "data" / "cache";
+        std::vector<fs::path> partages;
+        if (fs::exists(cache))
+            for (const auto& e : fs::directory_iterator(cache))
+                partages.push_back(e.path());
+        EXPECT_TRUE(objectAt(fin, "Fenetres/FenetrePartager")["active"].boolean())
+            << "the share window comes back over the picture";
+        if (!passe) {
+            EXPECT_TRUE(partages.empty());
+            EXPECT_EQ(frameOf(fin, "ShareSheet.share"), -1);
+            continue;
+        }
+        ASSERT_EQ(partages.size(), 1u);
+        EXPECT_EQ(partages[0].filename().string().rfind("pavo-2024-03-15-14", 0), 0u);
+        const Json* appel = nullptr;
+        for (const Json& c : fin["services"].arr())
+            if (c["service"].str() == "ShareSheet.share") appel = &c;
+        ASSERT_TRUE(appel);
+        EXPECT_EQ((*appel)["args"][0].str(), partages[0].string());
+        EXPECT_EQ((*appel)["args"][1].str(), "A picture made with Pavo");
+        EXPECT_EQ((*appel)["args"][2].str(), "Look at the picture I made with Pavo!");
+    }
+}
+
 TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
     TempDir dir;
     HeadlessRun h = runHeadless(dir,
