@@ -107,6 +107,7 @@ void _enregistrer::enregistrer(std::string_view nom, std::string_view titre) {
         scene().tweens().scaleTo(objectif, {.x = 1, .y = 1});
     }
     if (boutonPrincipal) boutonPrincipal->cacheTout(nullptr);
+    retiensLeBouton();
     invoke("play_sound", kDelaiSon);
     invoke("enregistrer_suite", kDelaiFlash);
 }
@@ -147,6 +148,7 @@ void _enregistrer::afficheFenetrePartager() {
     if (!dansLaPhase(Phase::Photo, "afficheFenetrePartager")) return;
     phase_ = Phase::Repos;
     etape = "fenetrePartager";
+    rendsLeBouton();
     if (!fenetrePartager) return;
     // Cleared before the window wakes: it picks its buttons as it becomes active, and a
     // new photo is no reopened album picture.
@@ -163,6 +165,28 @@ void _enregistrer::enregistreDansLesPlayerPrefs(std::string_view nom, std::strin
     }
     DessinEnregistrer::enregistreDansLesPlayerPrefs(scene().prefs(), nom, titre, timeStamp,
                                                     formesDeLaFeuille(scene()));
+}
+
+void _enregistrer::update() {
+    if (phase_ == Phase::Repos || enCours()) return;
+    Log::info("enregistre : la photo s'est arretee avant la fin");
+    phase_ = Phase::Repos;
+    if (photo_objectif) photo_objectif->setActive(false);
+    rendsLeBouton();
+}
+
+void _enregistrer::retiensLeBouton() {
+    _boutonPrincipal* b = boutonPrincipal.get();
+    if (!b || boutonRetenu_) return;
+    clicAvant_ = b->autorise_clic;
+    b->autorise_clic = false;
+    boutonRetenu_ = true;
+}
+
+void _enregistrer::rendsLeBouton() {
+    if (!boutonRetenu_) return;
+    boutonRetenu_ = false;
+    if (_boutonPrincipal* b = boutonPrincipal.get()) b->autorise_clic = clicAvant_;
 }
 
 bool _enregistrer::enCours() const {

@@ -43,6 +43,8 @@ public:
     void fields(FieldVisitor& f) override;
     /// Finds the main button and the viewfinder, and hides the viewfinder.
     void start() override;
+    /// Ends a save whose flash was cut short, so that the main button answers again.
+    void update() override;
 
     /// The menu's save: `enregistrer` with an empty name and title.
     void enregistre();
@@ -78,8 +80,15 @@ private:
     bool dansLaPhase(Phase p, const char* pas) const;
     Horodatage maintenant() const;
     SceneObject* fond() const;
+    /// The main button does not answer from the viewfinder to the share window, so that
+    /// a press or the Menu key cannot bring the menu into the photo; `rendsLeBouton` gives
+    /// it back as it was.
+    void retiensLeBouton();
+    void rendsLeBouton();
 
     Phase phase_ = Phase::Repos;
+    bool boutonRetenu_ = false;
+    bool clicAvant_ = false;
 };
 
 } // namespace pavo

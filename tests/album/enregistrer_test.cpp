@@ -93,13 +93,14 @@ TEST_F(EnregistrerTest, TheStepsComeInTurnAndTheShareWindowOpensForANewPhoto) {
         bool objectif, flash, partage;
         std::size_t photos;
         const char* etape;
+        bool chapeau; // the main button answers: not until the share window takes over
     };
     const Pas pas[] = {
-        {0.95f, true, false, false, 0, "enregistre"},
-        {1.05f, true, true, false, 0, "enregistre"},
-        {1.3f, false, false, false, 1, "enregistre"},
-        {2.15f, false, false, false, 1, "enregistre"},
-        {2.3f, false, false, true, 1, "fenetrePartager"},
+        {0.95f, true, false, false, 0, "enregistre", false},
+        {1.05f, true, true, false, 0, "enregistre", false},
+        {1.3f, false, false, false, 1, "enregistre", false},
+        {2.15f, false, false, false, 1, "enregistre", false},
+        {2.3f, false, false, true, 1, "fenetrePartager", true},
     };
     const double debut = s.scene->clock().time;
     for (const Pas& p : pas) {
@@ -109,6 +110,7 @@ TEST_F(EnregistrerTest, TheStepsComeInTurnAndTheShareWindowOpensForANewPhoto) {
         EXPECT_EQ(partager->object().activeSelf(), p.partage) << p.jusqua;
         EXPECT_EQ(photos().size(), p.photos) << p.jusqua;
         EXPECT_EQ(enregistrer->etape, p.etape) << p.jusqua;
+        EXPECT_EQ(s.bouton->autorise_clic, p.chapeau) << p.jusqua;
     }
     EXPECT_NEAR(objectif_->localScale().x, 1, 1e-3) << "grown to full size before it hid";
     const ServiceCall photo = photos().front();
@@ -183,6 +185,8 @@ TEST_F(EnregistrerTest, AFlashCutShortLeavesNoSaveHangingOn) {
     s.wait(0.5f);
     EXPECT_FALSE(enregistrer->enCours());
     EXPECT_TRUE(photos().empty());
+    EXPECT_TRUE(s.bouton->autorise_clic) << "the hat answers again";
+    EXPECT_FALSE(objectif_->activeSelf());
     enregistrer->enregistre();
     s.wait(2.5f);
     EXPECT_EQ(photos().size(), 1u);

@@ -273,6 +273,31 @@ TEST_F(ScenePhoto, TheStripsShareButtonWaitsForTheGateThenSharesAtOnce) {
     }
 }
 
+// A child pressing on while the photo is taken: the Menu key and the hat's corner do nothing
+// until the share window comes up, so the photo never shows the menu or the palette.
+TEST_F(ScenePhoto, PressesDuringThePhotoLeaveItAlone) {
+    Json fin = run(avant + "wait 0.3\nkey Menu\nwait 0.3\n" + pressAt(kHatX, kHatY) +
+                   "wait 0.3\nkey Menu\nwait 2\n");
+    EXPECT_EQ(fieldsOf(fin, "Main Camera", "_enregistrer")["etape"].str(), "fenetrePartager");
+    const Json& chapeau = fieldsOf(fin, "Chapeau/Bouton_principal", "_boutonPrincipal");
+    EXPECT_TRUE(chapeau["tout_est_cacher"].boolean());
+    EXPECT_EQ(chapeau["fenetre_en_cours"].str(), "Fenetres/FenetrePartager");
+    EXPECT_TRUE(chapeau["autorise_clic"].boolean()) << "the hat answers the share window";
+    std::vector<fs::path> faites = photos(dir);
+    ASSERT_EQ(faites.size(), 1u);
+    auto photo = ImageIo::load(faites[0].string());
+    ASSERT_TRUE(photo);
+    int menu = 0; // ink in the column of the palette and the menu, above and below the horizon
+    for (int y = 0; y < photo->height; ++y)
+        for (int x = 0; x < 130; ++x) {
+            if (std::abs(y - photo->height / 2) < 25) continue;
+            const unsigned char* p =
+                &photo->pixels[std::size_t(y * photo->width + x) * photo->channels];
+            menu += p[0] + p[1] + p[2] < 300;
+        }
+    EXPECT_LT(menu, 50) << "the photo shows the sheet only";
+}
+
 TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
     TempDir dir;
     HeadlessRun h = runHeadless(dir,
