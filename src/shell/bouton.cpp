@@ -90,6 +90,9 @@ void _bouton::clic() {
 }
 
 void _bouton::action() {
+    // A button gone out of sight before its pop ended was pressed on a window that has
+    // closed since (a second quick tap on the tick that closed it): the press is spent.
+    if (!object().activeInHierarchy()) return;
     if (fonction != "null" && cible) {
         SceneObject* parent = object().parent();
         DB::Log("name " + (parent ? parent->name() : std::string()));

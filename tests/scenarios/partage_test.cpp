@@ -227,5 +227,23 @@ TEST(SceneShare, TheMainButtonAndARefusedSendCloseTheWindow) {
     }
 }
 
+// A quick double tap on a strip button that closes the window: the first tap closes it, the
+// second was pressed on a window that is gone by the time its pop ends, and does nothing.
+TEST(SceneShare, ADoubleTapOnTheTickClosesTheWindowOnly) {
+    const View v = viewOf(1280, 720);
+    Json ouvert = dumpOfRun(ouvre(v));
+    const Json& tick = objectAt(ouvert, kBoutons + "/Bouton_valider");
+    ASSERT_TRUE(tick.isObject());
+    const std::string t = tap(at(tick, "position", 0), at(tick, "position", 1));
+    Json d = dumpOfRun(ouvre(v) + t + t + "wait 1\n");
+    EXPECT_FALSE(ouverte(d));
+    int clics = 0;
+    for (const Json& l : d["log"].arr())
+        clics += l["text"].str() == "clic bouton principal";
+    EXPECT_EQ(clics, 2) << "the hat that opened the menu, then the tick's close";
+    EXPECT_FALSE(chapeau(d)["tout_est_cacher"].boolean());
+    EXPECT_FALSE(chapeau(d)["menu_principal_ouvert"].boolean()) << "back to the drawing";
+}
+
 } // namespace
 } // namespace pavo::test
