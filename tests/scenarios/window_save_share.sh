@@ -11,7 +11,6 @@
 set -euo pipefail
 program="${1:?usage: window_save_share.sh PROGRAM}"
 size=1280x720
-width="${size%x*}" height="${size#*x}"
 options=(--skip-intro --seed 7 --size "$size" --lang ENGLISH --now 2031-03-15T14:05:09)
 work="$(mktemp -d)"
 data="$work/data"
@@ -223,7 +222,9 @@ await() {
   return 1
 }
 
-# A slow drag between two pixels, as a hand makes it.
+# A slow drag between two pixels, as a hand makes it. The pause after the press keeps the
+# first move out of the press's frame: the press would otherwise be seen where that move
+# ended, and take the shape above the one meant.
 drag() {
   local x0="$1" y0="$2" x1="$3" y1="$4"
   xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
