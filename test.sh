@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
-# the window smoke test (under Xvfb when no display is set). Exits 0 only when all pass.
+# the window tests (under Xvfb when no display is set): the smoke test, and a photo saved and
+# shared from the window. Exits 0 only when all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --test
@@ -34,4 +35,6 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== window smoke test"
 tests/scenarios/window_smoke.sh build/pavo
+echo "== window test: a photo saved and shared"
+tests/scenarios/window_save_share.sh build/pavo
 echo "all tests passed"

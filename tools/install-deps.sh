@@ -14,8 +14,9 @@ packages=(
 )
 case "${1:-}" in
   --test)
-    # The format check, the window smoke test and the resource tools.
-    packages+=(clang-format-14 xvfb x11-utils xdotool imagemagick ffmpeg sox)
+    # The format check, the window tests (python3 reads their headless dumps) and the
+    # resource tools.
+    packages+=(clang-format-14 xvfb x11-utils xdotool python3 imagemagick ffmpeg sox)
     ;;
   --tools)
     # What tools/make_resources.py draws and checks with.

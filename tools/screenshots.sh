@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots/ from real windows under Xvfb: the drawing
 # screen with the menu open at several window shapes, the about window with the
-# interface turned to portrait, and a photo being taken. Needs xvfb, xdotool and imagemagick (tools/install-deps.sh
-# --test installs them). Usage: tools/screenshots.sh [PROGRAM] (default build/pavo).
+# interface turned to portrait, a photo being taken, and the share strip after a photo. Needs
+# xvfb, xdotool and imagemagick (tools/install-deps.sh --test installs them). Usage: tools/screenshots.sh [PROGRAM] (default build/pavo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/pavo}"
@@ -80,27 +80,65 @@ print(round($above / (2 * half_h) * h))")"
   echo "$out/$name.png"
 }
 
-# shoot_photo NAME: in a 1280x720 window, drags the palette's lowest shape (where the seed
-# puts the circle) up onto the sheet, presses the hat, then the photo button, and shoots
-# while the viewfinder is over the picture.
-shoot_photo() {
-  local name="$1" x0 y0 x1 y1 x y
-  open_window "$name" 1280x720 FRENCH
-  read -r x0 y0 < <(world_pixel 1280 720 -8.14 -2.38)
-  read -r x1 y1 < <(world_pixel 1280 720 -3 2)
+# drag X0 Y0 X1 Y1: in the 1280x720 window, drags slowly from world point X0 Y0 to X1 Y1,
+# then leaves the palette two seconds to come back. The pause after the press keeps the first
+# move out of the press's frame: within one frame the press would be seen where the pointer
+# ended, on the shape above.
+drag() {
+  local x0 y0 x1 y1
+  read -r x0 y0 < <(world_pixel 1280 720 "$1" "$2")
+  read -r x1 y1 < <(world_pixel 1280 720 "$3" "$4")
   xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
+  sleep 0.1
   for i in $(seq 8); do
     xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
     sleep 0.05
   done
   xdotool mouseup 1
   sleep 2
+}
+
+# take_photo: in the 1280x720 window, presses the hat, then the photo button.
+take_photo() {
+  local x y
   read -r x y < <(hat_pixel 1280 720)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 1.5
   read -r x y < <(world_pixel 1280 720 -7.9 -0.8)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
+}
+
+# shoot_photo NAME: in a 1280x720 window, drags the palette's lowest shape (where the seed
+# puts the circle) up onto the sheet, takes the photo, and shoots while the viewfinder is over
+# the picture.
+shoot_photo() {
+  local name="$1"
+  open_window "$name" 1280x720 FRENCH
+  drag -8.14 -2.38 -3 2
+  take_photo
   sleep 0.6
+  import -window "$wid" "$out/$name.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/$name.png"
+}
+
+# shoot_partage NAME: in a 1280x720 window, drags three shapes from where
+# examples/trois_dessins.txt presses the palette onto the sheet (for this seed they become a
+# sun, a mouse and a mountain), takes the photo, and shoots the share strip once it is up.
+shoot_partage() {
+  local name="$1"
+  open_window "$name" 1280x720 FRENCH
+  drag -8.14 -2.38 -4 2.5
+  drag -8.14 -1.46 1 -1.3
+  drag -8.14 -1.54 4 1.5
+  take_photo
+  for _ in $(seq 100); do
+    grep -q "fp : affiche" "$work/$name.log" && break
+    sleep 0.1
+  done
+  grep -q "fp : affiche" "$work/$name.log" ||
+    { echo "no share strip for $name"; cat "$work/$name.log"; exit 1; }
+  sleep 1 # its slide
   import -window "$wid" "$out/$name.png"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$out/$name.png"
@@ -116,3 +154,5 @@ shoot menu_720x1280 720x1280 FRENCH 0
 shoot apropos_portrait 1280x720 FRENCH 6.8 ctrl+Left
 # A photo being taken: the viewfinder over a drawing.
 shoot_photo photo_objectif
+# The share strip after a photo of three drawings.
+shoot_partage partage
