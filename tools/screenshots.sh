@@ -81,15 +81,12 @@ print(round($above / (2 * half_h) * h))")"
 }
 
 # drag X0 Y0 X1 Y1: in the 1280x720 window, drags slowly from world point X0 Y0 to X1 Y1,
-# then leaves the palette two seconds to come back. The pause after the press keeps the first
-# move out of the press's frame: within one frame the press would be seen where the pointer
-# ended, on the shape above.
+# then leaves the palette two seconds to come back.
 drag() {
   local x0 y0 x1 y1
   read -r x0 y0 < <(world_pixel 1280 720 "$1" "$2")
   read -r x1 y1 < <(world_pixel 1280 720 "$3" "$4")
   xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
-  sleep 0.1
   for i in $(seq 8); do
     xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
     sleep 0.05

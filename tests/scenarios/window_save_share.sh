@@ -222,13 +222,12 @@ await() {
   return 1
 }
 
-# A slow drag between two pixels, as a hand makes it. The pause after the press keeps the
-# first move out of the press's frame: the press would otherwise be seen where that move
-# ended, and take the shape above the one meant.
+# A drag between two pixels, as a quick hand makes it: the first move comes at once after
+# the press, often within the press's frame, and the press must still take the shape under
+# it rather than the one where that move ended.
 drag() {
   local x0="$1" y0="$2" x1="$3" y1="$4"
   xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
-  sleep 0.1
   for i in $(seq 8); do
     xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
     sleep 0.05

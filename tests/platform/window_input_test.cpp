@@ -1,0 +1,117 @@
+// The window's pointer as the scene gets it, frame by frame, from SDL's events: a press is
+// seen where it was made even when the hand moves or lets go before the frame is read.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/desktop_services.h"
+#include "platform/sdl/window_input.h"
+
+namespace pavo {
+namespace {
+
+SDL_Event souris(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = 0;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event doigt(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 4;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// What the scene reads in one frame.
+struct Etat {
+    bool enfonce;
+    float x, y;
+};
+
+struct WindowInputTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        window = SDL_CreateWindow("pavo", 0, 0, 200, 100, 0);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    // Pushes `events` at once, as if they all came between two frames, then reads frames.
+    std::vector<Etat> frames(const std::vector<SDL_Event>& events, int n) {
+        for (SDL_Event e : events)
+            SDL_PushEvent(&e);
+        WindowInput input(window, clavier);
+        Input in;
+        std::vector<Etat> out;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(input.poll(in, 200, 100));
+            out.push_back({in.pointerDown, in.pointer.x, in.pointer.y});
+        }
+        return out;
+    }
+
+    SDL_Window* window = nullptr;
+    DesktopKeyboard clavier;
+};
+
+TEST_F(WindowInputTest, APressIsSeenWhereItWasMadeThenWhatFollowedIt) {
+    struct Cas {
+        const char* nom;
+        std::vector<SDL_Event> events;
+        std::vector<Etat> attendu;
+    } cas[] = {
+        {"a quick tap",
+         {souris(SDL_MOUSEBUTTONDOWN, 20, 30), souris(SDL_MOUSEBUTTONUP, 20, 30)},
+         {{true, 20, 70}, {false, 20, 70}}},
+        {"a drag started within the frame",
+         {souris(SDL_MOUSEBUTTONDOWN, 20, 30), souris(SDL_MOUSEMOTION, 60, 50),
+          souris(SDL_MOUSEMOTION, 150, 80)},
+         {{true, 20, 70}, {true, 150, 20}}},
+        {"a drag let go within the frame",
+         {souris(SDL_MOUSEBUTTONDOWN, 20, 30), souris(SDL_MOUSEMOTION, 150, 80),
+          souris(SDL_MOUSEBUTTONUP, 150, 80)},
+         {{true, 20, 70}, {false, 150, 20}}},
+        {"two quick taps",
+         {souris(SDL_MOUSEBUTTONDOWN, 20, 30), souris(SDL_MOUSEBUTTONUP, 20, 30),
+          souris(SDL_MOUSEBUTTONDOWN, 180, 90), souris(SDL_MOUSEBUTTONUP, 180, 90)},
+         {{true, 20, 70}, {true, 180, 10}, {false, 180, 10}}},
+        {"moves before a press count in its frame",
+         {souris(SDL_MOUSEMOTION, 100, 50), souris(SDL_MOUSEBUTTONDOWN, 40, 60)},
+         {{true, 40, 40}, {true, 40, 40}}},
+        {"a finger's quick drag",
+         {doigt(SDL_FINGERDOWN, 0.1f, 0.3f), doigt(SDL_FINGERMOTION, 0.75f, 0.8f),
+          doigt(SDL_FINGERUP, 0.75f, 0.8f)},
+         {{true, 20, 70}, {false, 150, 20}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<Etat> vu = frames(c.events, int(c.attendu.size()));
+        for (std::size_t i = 0; i < vu.size(); ++i) {
+            EXPECT_EQ(vu[i].enfonce, c.attendu[i].enfonce) << "frame " << i;
+            EXPECT_NEAR(vu[i].x, c.attendu[i].x, 0.5) << "frame " << i;
+            EXPECT_NEAR(vu[i].y, c.attendu[i].y, 0.5) << "frame " << i;
+        }
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+}
+
+} // namespace
+} // namespace pavo
