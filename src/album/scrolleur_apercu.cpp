@@ -45,7 +45,12 @@ void _scrolleurApercu::update() {
     const bool descendu = in.pointerDown && !previousDown_;
     const bool releve = !in.pointerDown && previousDown_;
     previousDown_ = in.pointerDown;
-    if (!actif) return;
+    if (!actif) {
+        // A press that went down before the scroller went off (the tap that reopened a
+        // picture) is no press of the album's when it comes back.
+        mouseDown = false;
+        return;
+    }
     if (dragEnCours) {
         suitLeDoigt();
     } else if (mouseDown && in.pointerDown &&
@@ -74,6 +79,7 @@ void _scrolleurApercu::active() {
 
 void _scrolleurApercu::desactive() {
     actif = false;
+    mouseDown = false;
 }
 
 void _scrolleurApercu::stop() {
