@@ -53,6 +53,10 @@ void _charger::chargerLesFormes() {
     palette->activeToutesLesFormes();
     const auto* apercu = componentOf<_apercu>(album->apercuSelectionner.get());
     const std::string formesString = apercu ? apercu->formesString : std::string();
+    // Gone at the end of the frame only: until then the old shapes would still push the
+    // new ones, which a picture reopened over itself puts at the very same places.
+    for (const auto& ancienne : conteneur->children())
+        ancienne->setActive(false);
     palette->detruitToutesLesFormes();
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get()))
         fp->apercuSelectionner = album->apercuSelectionner;
