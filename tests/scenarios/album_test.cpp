@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -93,10 +94,15 @@ void enregistre(const TempDir& dir, const std::vector<std::string>& dessins) {
         prefs.setString("dessin_" + std::to_string(k + 1), dessins[k]);
 }
 
+// Each run starts from the same store: the given pictures and nothing else (a store kept
+// from run to run would count launches, and every fourth opens the rating page).
 struct Album {
     TempDir dir;
-    explicit Album(const std::vector<std::string>& dessins) { enregistre(dir, dessins); }
+    std::vector<std::string> dessins;
+    explicit Album(std::vector<std::string> d) : dessins(std::move(d)) {}
     Json run(const std::string& script, const std::vector<std::string>& extra = {}) {
+        std::filesystem::remove_all(dir.path() / "data");
+        enregistre(dir, dessins);
         HeadlessRun h = runHeadless(dir, script, extra);
         EXPECT_EQ(h.run.status, 0) << h.run.output;
         return h.dump ? *h.dump : Json();
@@ -390,6 +396,105 @@ TEST(SceneAlbum, TheBinAsksThenDeletesAndRenumbers) {
                   DessinLu::lis(avant[2]).formesString)
             << "the old 3 is now 2";
     }
+}
+
+// The menu's album button stands beside the photo button, wholly in view, and opens the
+// album on every screen shape and in every orientation; the preview lies in view too.
+TEST(SceneAlbum, TheMenusAlbumButtonIsInViewAndOpensOnEveryScreenAndOrientation) {
+    struct Cas {
+        int w, h;
+        int orientation;
+    } const cas[] = {{1280, 720, 0}, {1280, 720, 1}, {1280, 720, 2}, {1280, 720, 3},
+                     {800, 600, 3},  {720, 1280, 0}, {720, 1280, 3}, {2400, 1080, 1}};
+    for (const Cas& c : cas) {
+        const std::string t = std::to_string(c.w) + "x" + std::to_string(c.h);
+        SCOPED_TRACE(t + " orientation " + std::to_string(c.orientation));
+        Album a(records(1));
+        const std::vector<std::string> taille = {"--size", t};
+        const View v = viewOf(c.w, c.h);
+        const std::string menu = kDebut + "orient " + std::to_string(c.orientation) + "\nwait 1\n" +
+                                 tapeEn(-v.halfW + 0.99, -v.halfH + 0.8) + "wait 1\n";
+        const Json ouvert = a.run(menu, taille);
+        const Json& bouton = objectAt(ouvert, "Menu_album/Bouton_ouvrir_album");
+        const Json& photo = objectAt(ouvert, "Menu_principal/enregistrer");
+        ASSERT_TRUE(bouton["activeInHierarchy"].boolean());
+        const double bx = bouton["position"][0].num(), by = bouton["position"][1].num();
+        EXPECT_TRUE(v.holds(bx, by, 0.8)) << bx << " " << by;
+        EXPECT_NEAR(std::hypot(bx - photo["position"][0].num(), by - photo["position"][1].num()),
+                    4.6, 1e-3)
+            << "beside the photo button";
+        const Json d = a.run(menu + tape(bouton) + "wait 1\n", taille);
+        EXPECT_TRUE(objectAt(d, "Fenetres/FenetreOuvrir")["active"].boolean());
+        std::map<int, const Json*> vus = apercus(d);
+        ASSERT_EQ(vus.size(), 1u);
+        EXPECT_TRUE(v.holds((*vus[1])["position"][0].num(), (*vus[1])["position"][1].num(), 1));
+        EXPECT_EQ(
+            fieldsOf(d, "Chapeau/Bouton_principal", "_boutonPrincipal")["fenetre_en_cours"].str(),
+            "Fenetres/FenetreOuvrir");
+    }
+}
+
+// The shape lowest in the palette's column above the hat, where the next press takes it.
+std::pair<double, double> formeDuBas(const Json& d) {
+    std::pair<double, double> best{0, 1e9};
+    for (const Json& o : d["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
+        const double y = o["position"][1].num();
+        if (y > kHatY + 1.2 && y < best.second) best = {o["position"][0].num(), y};
+    }
+    return best;
+}
+
+// A picture saved, reopened from the share strip's album button, changed and saved again:
+// two records, both in the album, the second with the first's shape and the new one.
+TEST(SceneAlbum, ASavedPictureReopenedChangedAndSavedAgainMakesASecondRecord) {
+    Album a({});
+    const std::string photo =
+        tapeEn(kHatX, kHatY) + "wait 1\n" + tapeEn(kHatX, kHatY + 1.7 * 2) + "wait 3\n";
+    auto ajouteUneForme = [&](std::string& script, double x, double y) {
+        const auto [fx, fy] = formeDuBas(a.run(script));
+        script += glisse(fx, fy, x, y) + "wait 2\n";
+    };
+    std::string script = kDebut;
+    ajouteUneForme(script, -4, 2.5);
+    script += photo;
+    const Json premiere = a.run(script);
+    ASSERT_EQ(premiere["prefs"]["dessinEnregistrer"].num(), 1);
+    const std::string record1 = premiere["prefs"]["dessin_1"].str();
+    script += tape(objectAt(premiere, "Fenetres/FenetrePartager/Boutons/Bouton_album")) +
+              "wait 1\n" + tapeEn(-kColonne, kHaut) + "wait 2\n";
+    const Json rouvert = a.run(script);
+    ASSERT_EQ(formesDeLaFeuille(rouvert).size(), 1u);
+    EXPECT_NEAR(
+        objectAt(rouvert, "Fenetres/FenetrePartager/Boutons/Bouton_supprimer")["localPosition"][0]
+            .num(),
+        6.6, 1e-3);
+    // Done with the tick: the reopened shape stays, a second joins it, and a new photo.
+    script +=
+        tape(objectAt(rouvert, "Fenetres/FenetrePartager/Boutons/Bouton_valider")) + "wait 1\n";
+    ajouteUneForme(script, 3, -2);
+    script += photo;
+    const Json seconde = a.run(script);
+    ASSERT_EQ(seconde["prefs"]["dessinEnregistrer"].num(), 2);
+    EXPECT_EQ(seconde["prefs"]["dessin_1"].str(), record1);
+    const DessinLu lu1 = DessinLu::lis(record1);
+    const DessinLu lu2 = DessinLu::lis(seconde["prefs"]["dessin_2"].str());
+    ASSERT_EQ(lu1.formes.size(), 1u);
+    ASSERT_EQ(lu2.formes.size(), 2u);
+    EXPECT_EQ(lu2.formesString.substr(0, 12), lu1.formesString) << "the reopened shape, as it was";
+    EXPECT_NEAR(lu2.formes[1].x, 3, 0.3);
+    EXPECT_NEAR(lu2.formes[1].y, -2, 0.3);
+
+    const Json album =
+        a.run(script + tape(objectAt(seconde, "Fenetres/FenetrePartager/Boutons/Bouton_album")) +
+              "wait 1\n");
+    std::map<int, const Json*> vus = apercus(album);
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(fieldsOf(album, (*vus[2])["path"].str(), "_apercu")["formesString"].str(),
+              lu2.formesString);
+    EXPECT_FALSE(objectAt(album, "Fenetres/FenetrePartager")["active"].boolean())
+        << "the album takes the strip's place";
 }
 
 } // namespace
