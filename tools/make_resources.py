@@ -306,7 +306,7 @@ def main():
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
           "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
-          "photo, the dictionary and %s" % (
+          "photo and the album, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
               photo_count, os.path.relpath(CONTACT_SHEET, ROOT)))
 

@@ -25,9 +25,10 @@ MARGE = 0.22
 
 def draw_carte(ctx):
     """The card: cream with rounded corners and a soft shadow; a darker mount with a thin
-    ink edge frames where the miniature sheet lies, like a photo kept in an album; a gold
-    sparkle in a corner under it. The edges are finer than a window's: at a third of a
-    window's size its ink would weigh."""
+    ink edge frames where the miniature sheet lies, like a photo kept in an album. No
+    sparkle: that small a star reads as a plus, and a child would look for what it adds.
+    The edges are finer than a window's: at a third of a window's size its ink would
+    weigh."""
     u = UNITE
     w, h = (CARTE[0] - 0.3) * u, (CARTE[1] - 0.35) * u
     k.rounded_rect(ctx, -w / 2 + 0.03, -h / 2 - 0.05, w, h, 0.16, k.rgba(k.INK, 0.18), 0)
@@ -35,7 +36,6 @@ def draw_carte(ctx):
     fw, fh = (FEUILLE[0] + 2 * MARGE) * u, (FEUILLE[1] + 2 * MARGE) * u
     k.rounded_rect(ctx, -fw / 2, FEUILLE_Y * u - fh / 2, fw, fh, 0.05,
                    k.mix(k.CREAM, k.GOLD, 0.3), shell.LW_WORLD * 0.5)
-    k.sparkle(ctx, w / 2 - 0.17, -h / 2 + 0.17, 0.06, k.GOLD, shell.LW_WORLD * 0.25)
 
 
 S = 2 * shell.SCENE_PX_PER_UNIT
