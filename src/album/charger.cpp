@@ -72,6 +72,9 @@ void _charger::chargerLesFormes() {
         o->setParent(conteneur, true);
         o->setLocalPosition({bloc.x, bloc.y, kProfondeurForme});
     }
+    // Held still until the share window takes over: the second tap of a quick double tap
+    // on the preview would land on a rebuilt shape and turn it.
+    palette->interditLeClic();
     palette->afficheLesDessinsApercu();
     album->invisible();
     invoke("afficheFenetrePartager", kDelaiPartager);

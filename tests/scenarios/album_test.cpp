@@ -329,6 +329,20 @@ TEST(SceneAlbum, ATapReopensThePictureOnTheSheetAndTheStripOffersTheBin) {
     EXPECT_EQ(formesDeLaFeuille(autre).size(), 1u);
 }
 
+// A quick double tap on a preview reopens the picture once, and the second tap, landing
+// where a rebuilt shape now lies, does not turn it.
+TEST(SceneAlbum, AQuickDoubleTapOnAPreviewReopensItAsItWas) {
+    Album a({record({{0, 1, 0, -kColonne, kHaut}}, 1)});
+    const Json d = a.run(kDebut + "call Fenetres album\nwait 1\n" + tapeEn(-kColonne, kHaut) +
+                         "frames 1\n" + tapeEn(-kColonne, kHaut) + "wait 2\n");
+    std::vector<const Json*> surLaFeuille = formesDeLaFeuille(d);
+    ASSERT_EQ(surLaFeuille.size(), 1u);
+    EXPECT_EQ(fieldsOf(d, (*surLaFeuille[0])["path"].str(), "_forme")["rotationInt"].num(), 0);
+    EXPECT_EQ(sonsDeSortie(d), 1);
+    for (const Json& s : d["sounds"].arr())
+        EXPECT_EQ(s["clip"].str().rfind("Sons/forme_tourne", 0), std::string::npos);
+}
+
 // The bin asks first: "no" changes nothing; "yes" on picture 2 of 3 leaves two previews,
 // the old 3 now numbered 2, and an empty sheet; "yes" on the only picture leaves the
 // counter at 0, both windows closed and an empty sheet.
@@ -490,7 +504,8 @@ TEST(SceneAlbum, ASavedPictureReopenedChangedAndSavedAgainMakesASecondRecord) {
         a.run(script + tape(objectAt(seconde, "Fenetres/FenetrePartager/Boutons/Bouton_album")) +
               "wait 1\n");
     std::map<int, const Json*> vus = apercus(album);
-    ASSERT_EQ(vus.size(), 2u);
+    ASSERT_EQ(vus.size(), 2u)
+        << "the preview kept when the share window closed the album is gone: none shows twice";
     EXPECT_EQ(fieldsOf(album, (*vus[2])["path"].str(), "_apercu")["formesString"].str(),
               lu2.formesString);
     EXPECT_FALSE(objectAt(album, "Fenetres/FenetrePartager")["active"].boolean())
