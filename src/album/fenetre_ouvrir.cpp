@@ -8,7 +8,6 @@
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/log.h"
-#include "platform/platform.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/scene.h"

@@ -7,7 +7,6 @@
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
 #include "platform/log.h"
-#include "platform/platform.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
