@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 
 import cairo  # noqa: E402
 
+import album  # noqa: E402
 import common  # noqa: E402
 import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
@@ -236,6 +237,15 @@ def make_photo():
     return len(made)
 
 
+def make_album():
+    """Writes the album's pictures (tools/art/album.py) under Divers_png/; returns how
+    many."""
+    made = album.pictures()
+    for path, surface in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
+    return len(made)
+
+
 # ---------------------------------------------------------------------------------------
 # Checks of what was made
 
@@ -291,12 +301,12 @@ def main():
     make_sounds()
     make_intro()
     shell_count = make_shell() + make_partage()
-    photo_count = make_photo()
+    photo_count = make_photo() + make_album()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
           "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
-          "photo, the dictionary and %s" % (
+          "photo and the album, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
               photo_count, os.path.relpath(CONTACT_SHEET, ROOT)))
 

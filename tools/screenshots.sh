@@ -153,3 +153,55 @@ shoot apropos_portrait 1280x720 FRENCH 6.8 ctrl+Left
 shoot_photo photo_objectif
 # The share strip after a photo of three drawings.
 shoot_partage partage
+
+# The album with a dozen saved pictures, in a 1280x720 window: the pictures are written
+# into the store the program opens (the saved-drawing records: shapes of twelve digits,
+# then the tags of name, title and time stamp), the album is opened with the menu's round
+# button beside the photo button, then a picture is reopened and the strip offers the bin.
+shoot_album() {
+  local x y
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  python3 - "$work/data/prefs.sqlite" <<'PY'
+import random, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")
+rng = random.Random(7)
+def bloc(kind, colour, turn, x, y):
+    return "%d%d%d0%04d%04d" % (kind, colour, turn, round((x + 50) * 100), round((y + 50) * 100))
+for k in range(1, 13):
+    shapes = bloc(1, 1, 0, rng.uniform(-6, 6), rng.uniform(2, 3.5))  # a sun up high
+    for _ in range(rng.randint(2, 5)):
+        shapes += bloc(rng.randrange(10), rng.randrange(5), rng.randrange(4),
+                       rng.uniform(-7, 7), rng.uniform(-3.5, 1.5))
+    db.execute("INSERT INTO prefs VALUES (?, ?)", ("dessin_%d" % k,
+               shapes + "#n#t#d2403%02d02453107" % k))
+db.execute("INSERT INTO prefs VALUES ('dessinEnregistrer', 12)")
+db.commit()
+PY
+  "$program" --skip-intro --size 1280x720 --lang FRENCH --seed 3 --data-dir "$work/data" \
+    >"$work/album.log" 2>&1 &
+  pid=$! wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "no window for the album"; cat "$work/album.log"; exit 1; }
+  sleep 4
+  read -r x y < <(hat_pixel 1280 720)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1.5
+  read -r x y < <(world_pixel 1280 720 -3.3 -0.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 3
+  import -window "$wid" "$out/album.png"
+  echo "$out/album.png"
+  read -r x y < <(world_pixel 1280 720 0 2.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 3
+  import -window "$wid" "$out/album_rouvert.png"
+  echo "$out/album_rouvert.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+shoot_album

@@ -125,9 +125,13 @@ void _forme::update() {
     // Eases toward the target turn, the short way round: each frame covers the fraction
     // (frame time × speed) of what remains.
     float t = std::clamp(scene().clock().deltaTime * float(speedRotation), 0.f, 1.f);
-    float actuelle = object().rotation();
+    // A preview's shape turns within its miniature sheet, which turns with the album.
+    float actuelle = formeApercu ? object().localEulerAngles().z : object().rotation();
     float reste = wrapDegrees(float(rotationDegree) - actuelle);
-    object().setRotation(actuelle + reste * t);
+    if (formeApercu)
+        object().setLocalEulerAngles({0, 0, actuelle + reste * t});
+    else
+        object().setRotation(actuelle + reste * t);
 }
 
 void _forme::choisirUneForme(int numeroDeLaForme) {
@@ -162,7 +166,10 @@ void _forme::choisirUneRotation(int numeroDeLaRotation) {
     if (numeroDeLaRotation == -1) {
         rotationInt = auHasard(scene().random(), 0, 4);
         rotationDegree = 90 * rotationInt;
-        object().setRotation(float(rotationDegree));
+        if (formeApercu)
+            object().setLocalEulerAngles({0, 0, float(rotationDegree)});
+        else
+            object().setRotation(float(rotationDegree));
         return;
     }
     // A chosen turn is reached by the per-frame easing, not at once.

@@ -36,6 +36,8 @@ void _boutonAnimation::fields(FieldVisitor& f) {
     f("espace_entre_boutons", espace_entre_boutons);
     f("temps_de_la_transition", temps_de_la_transition);
     f("speed", speed);
+    f("ligne", ligne);
+    f("decalage", decalage);
     f.state("scale", scale);
     f.state("newRotation", newRotation);
 }
@@ -52,7 +54,7 @@ void _boutonAnimation::start() {
 
 Vec3 _boutonAnimation::place(int i) const {
     Vec3 p = bouton_principal ? bouton_principal->position() : Vec3{};
-    return {p.x, p.y + espace_entre_boutons * float(i + 1), p.z};
+    return {p.x + decalage, p.y + espace_entre_boutons * float(rang(i) + 1), p.z};
 }
 
 void _boutonAnimation::ouvre_animation(int i) {
@@ -63,7 +65,7 @@ void _boutonAnimation::ouvre_animation(int i) {
     prendLesAppuis(object(), true);
     Vec3 p = place(i);
     object().setPosition(p);
-    scene().tweens().moveFrom(object(), {.x = p.x - 2 - float(i)},
+    scene().tweens().moveFrom(object(), {.x = p.x - 2 - float(rang(i))},
                               {.duration = temps_de_la_transition,
                                .delay = temps_de_la_transition * 0.5f,
                                .onComplete = "active"});

@@ -19,6 +19,10 @@ public:
     ObjectRef etoileGA;                  ///< the star's object (the same as `etoile`)
     float scale = 1;                     ///< the star's rest scale: its local scale x at start
     Vec3 newRotation{0, 0, 144};         ///< the star's target rotation, degrees
+    /// The row of the column the button stands in; -1: the index its menu gives it.
+    int ligne = -1;
+    /// How far right of the column the button stands, world units (0: in the column).
+    float decalage = 0;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
@@ -33,8 +37,10 @@ public:
     void turn();
 
 private:
-    /// Button `i`'s place in the column: (i + 1) steps above the main button, in world.
+    /// Button `i`'s place: (row + 1) steps above the main button and `decalage` to its
+    /// right, in world, the row being `ligne` when set, else `i`.
     Vec3 place(int i) const;
+    int rang(int i) const { return ligne >= 0 ? ligne : i; }
 };
 
 } // namespace pavo

@@ -2,6 +2,7 @@
 
 #include "album/enregistrer.h"
 #include "album/fenetre_enregistrer.h"
+#include "album/fenetre_ouvrir.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
@@ -43,6 +44,7 @@ const OpTable& _fenetreManager::operations() const {
                                  .op("apropos", &_fenetreManager::apropos)
                                  .op("aide", &_fenetreManager::aide)
                                  .op("emplacement", &_fenetreManager::emplacement)
+                                 .op("album", &_fenetreManager::album)
                                  .table();
     return t;
 }
@@ -52,6 +54,7 @@ void _fenetreManager::fields(FieldVisitor& f) {
     f("fenetreApropos", fenetreApropos);
     f("tutoManager", tutoManager);
     f("fenetreEnregistrer", fenetreEnregistrer);
+    f("fenetreOuvrir", fenetreOuvrir);
 }
 
 void _fenetreManager::enregistrer() {
@@ -101,6 +104,16 @@ void _fenetreManager::emplacement() {
     if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
     fenetreEnregistrer->setActive(true);
     if (auto* f = componentOf<_fenetreEnregistrer>(fenetreEnregistrer.get())) f->ouvre();
+}
+
+void _fenetreManager::album() {
+    auto* f = componentOf<_fenetreOuvrir>(fenetreOuvrir.get());
+    if (!f) return;
+    fenetreOuvrir->setActive(true);
+    f->ouvre(0);
+    // Empty, the album closed at once with its message: the menu goes as well.
+    auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
+    if (!fenetreOuvrir->activeSelf() && bouton && !bouton->tout_est_cacher) clicBoutonPrincipal();
 }
 
 void _fenetreManager::clicBoutonPrincipal() {

@@ -15,6 +15,7 @@ public:
     ObjectRef tutoManager;    ///< the tutorial's object "Tuto"; set by the scene
     /// The save window, which shows where the files go; set by the scene.
     ObjectRef fenetreEnregistrer;
+    ObjectRef fenetreOuvrir; ///< the album; set by the scene
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
@@ -33,6 +34,9 @@ public:
     /// From the about window's page for parents: parks the about window and opens the save
     /// window, which tells where the files and the photos go.
     void emplacement();
+    /// The menu's album button: opens the album; an empty album says so and the menu
+    /// closes, as for the other entries that have nothing to show.
+    void album();
 
 private:
     void clicBoutonPrincipal();

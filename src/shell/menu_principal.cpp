@@ -34,6 +34,7 @@ void _menuPrincipal::fields(FieldVisitor& f) {
     f("cibles", cibles);
     f("fonctions", fonctions);
     f("sound_clic", sound_clic);
+    f("boutonAlbum", boutonAlbum);
 }
 
 void _menuPrincipal::start() {
@@ -73,6 +74,7 @@ void _menuPrincipal::ouvre() {
         if (auto* a = enfant->getComponent<_boutonAnimation>()) a->ouvre_animation(i);
         ++i;
     }
+    if (auto* a = componentOf<_boutonAnimation>(boutonAlbum.get())) a->ouvre_animation(i);
 }
 
 void _menuPrincipal::cache() {
@@ -81,6 +83,7 @@ void _menuPrincipal::cache() {
         if (auto* a = enfant->getComponent<_boutonAnimation>()) a->cache_animation(i);
         ++i;
     }
+    if (auto* a = componentOf<_boutonAnimation>(boutonAlbum.get())) a->cache_animation(i);
 }
 
 void _menuPrincipal::changeTexte() {
@@ -98,6 +101,9 @@ void _menuPrincipal::changeTexte() {
 void _menuPrincipal::effectueRotation(int newRotation, float tweenSpeed) {
     for (const auto& bouton : object().children())
         scene().tweens().rotateTo(*bouton, Axes::of({0, 0, float(newRotation)}),
+                                  {.duration = tweenSpeed});
+    if (boutonAlbum)
+        scene().tweens().rotateTo(*boutonAlbum.get(), Axes::of({0, 0, float(newRotation)}),
                                   {.duration = tweenSpeed});
 }
 

@@ -31,6 +31,10 @@ public:
     std::vector<std::string> fonctions{"nouveau", "enregistrer",  "aide",
                                        "apropos", "changeLangue", "quitter"};
     SoundRef sound_clic; ///< given to every button made; set by the scene
+    /// The album's round button, which slides in and out with the menu beside the photo
+    /// button; not one of the rows, which the column above the hat holds five of. Set by
+    /// the scene.
+    ObjectRef boutonAlbum;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;

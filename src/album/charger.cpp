@@ -1,0 +1,88 @@
+#include "album/charger.h"
+
+#include "album/apercu.h"
+#include "album/dessin_lu.h"
+#include "album/fenetre_ouvrir.h"
+#include "app/noms_de_la_scene.h"
+#include "composition/forme.h"
+#include "composition/forme_menu.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "sharing/fenetre_partager.h"
+#include "shell/bouton_principal.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_charger);
+
+namespace {
+
+SceneObject* conteneurDesFormes(const Scene& scene) {
+    SceneObject* feuille = scene.find(objets::kFeuille);
+    return feuille ? feuille->findChild(objets::kFormes) : nullptr;
+}
+
+} // namespace
+
+const OpTable& _charger::operations() const {
+    static const OpTable t = Ops<_charger>()
+                                 .op("charger", &_charger::charger)
+                                 .op("chargerLesFormes", &_charger::chargerLesFormes)
+                                 .op("afficheFenetrePartager", &_charger::afficheFenetrePartager)
+                                 .table();
+    return t;
+}
+
+void _charger::fields(FieldVisitor& f) {
+    f("forme", forme);
+    f("fenetrePartager", fenetrePartager);
+    f("boutonPrincipal", boutonPrincipal);
+}
+
+void _charger::charger() {
+    chargerLesFormes();
+}
+
+void _charger::chargerLesFormes() {
+    auto* album = object().getComponent<_fenetreOuvrir>();
+    auto* palette = scene().componentOn<_formeMenu>(objets::kMenuForme);
+    SceneObject* conteneur = conteneurDesFormes(scene());
+    if (!album || !palette || !conteneur) return;
+    palette->activeToutesLesFormes();
+    const auto* apercu = componentOf<_apercu>(album->apercuSelectionner.get());
+    const std::string formesString = apercu ? apercu->formesString : std::string();
+    // Gone at the end of the frame only: until then the old shapes would still push the
+    // new ones, which a picture reopened over itself puts at the very same places.
+    for (const auto& ancienne : conteneur->children())
+        ancienne->setActive(false);
+    palette->detruitToutesLesFormes();
+    if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get()))
+        fp->apercuSelectionner = album->apercuSelectionner;
+    for (const BlocForme& bloc : DessinLu::lisLesFormes(formesString)) {
+        SceneObject* o = instantiate(scene(), forme);
+        _forme* f = o ? o->getComponent<_forme>() : nullptr;
+        if (!f) break; // the template is missing; its loader said so
+        f->choisirUneForme(bloc.formeInt);
+        f->choisirUneCouleur(bloc.couleurInt);
+        f->choisirUneRotation(bloc.rotationInt);
+        f->retireDuMenu();
+        f->choisirUnZoom(bloc.zoom);
+        o->setParent(conteneur, true);
+        o->setLocalPosition({bloc.x, bloc.y, kProfondeurForme});
+    }
+    // Held still until the share window takes over: the second tap of a quick double tap
+    // on the preview would land on a rebuilt shape and turn it.
+    palette->interditLeClic();
+    palette->afficheLesDessinsApercu();
+    album->invisible();
+    invoke("afficheFenetrePartager", kDelaiPartager);
+}
+
+void _charger::afficheFenetrePartager() {
+    if (auto* b = componentOf<_boutonPrincipal>(boutonPrincipal.get())) b->cacheTout(nullptr);
+    if (fenetrePartager) fenetrePartager->setActive(true);
+}
+
+} // namespace pavo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/refs.h"
+
+namespace pavo {
+
+/// The reopening, on the album "FenetreOuvrir": the shapes of the tapped preview replace
+/// those of the sheet, made as the palette makes them, and the share window opens for
+/// that picture, offering to delete it.
+class _charger : public Component {
+    PAVO_COMPONENT(_charger)
+public:
+    /// Seconds from the rebuilt sheet to the share window.
+    static constexpr float kDelaiPartager = 0.1f;
+    /// Local depth of a rebuilt shape in the sheet's container.
+    static constexpr float kProfondeurForme = -0.5f;
+
+    std::string forme = "Forme"; ///< the sheet's shape template, loaded at each reopening
+    ObjectRef fenetrePartager;   ///< the share window; set by the scene
+    ObjectRef boutonPrincipal;   ///< the main button "Bouton_principal"; set by the scene
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+
+    /// A preview was tapped: `chargerLesFormes`.
+    void charger();
+    /// Clears the sheet and rebuilds on it the shapes of the album's selected preview,
+    /// each leaving the palette with its sound; their drawings follow 0.2 s apart. The
+    /// album goes out of sight and the share window opens 0.1 s later.
+    void chargerLesFormes();
+    /// Hides everything and opens the share window for the reopened picture.
+    void afficheFenetrePartager();
+};
+
+} // namespace pavo

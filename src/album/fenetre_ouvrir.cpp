@@ -1,0 +1,224 @@
+#include "album/fenetre_ouvrir.h"
+
+#include "album/apercu.h"
+#include "album/dessin_enregistrer.h"
+#include "album/scrolleur_apercu.h"
+#include "app/noms_de_la_scene.h"
+#include "composition/forme.h"
+#include "composition/forme_menu.h"
+#include "language/trad_manager.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "platform/text_label.h"
+#include "platform/tween.h"
+#include "sharing/fenetre_partager.h"
+#include "shell/aide.h"
+#include "shell/bouton_principal.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_fenetreOuvrir);
+
+namespace {
+
+void montreTexte(SceneObject& apercu, const char* nom, const std::string& texte) {
+    SceneObject* o = apercu.findChild(nom);
+    if (auto* label = o ? o->getComponent<TextLabel>() : nullptr) label->text = texte;
+}
+
+} // namespace
+
+const OpTable& _fenetreOuvrir::operations() const {
+    static const OpTable t =
+        Ops<_fenetreOuvrir>()
+            .op("ouvre", static_cast<void (_fenetreOuvrir::*)(int)>(&_fenetreOuvrir::ouvre))
+            .op("rafraichit", &_fenetreOuvrir::rafraichit)
+            .op("cache", &_fenetreOuvrir::cache)
+            .op("fermer", &_fenetreOuvrir::fermer)
+            .op("visible", &_fenetreOuvrir::visible)
+            .op("invisible", &_fenetreOuvrir::invisible)
+            .op("activeFeuille", &_fenetreOuvrir::activeFeuille)
+            .op("chargeTout", &_fenetreOuvrir::chargeTout)
+            .op("afficheApercu", &_fenetreOuvrir::afficheApercu)
+            .table();
+    return t;
+}
+
+void _fenetreOuvrir::fields(FieldVisitor& f) {
+    f("forme", forme);
+    f("apercu", apercu);
+    f("largeurApercu", largeurApercu);
+    f("hauteurApercu", hauteurApercu);
+    f("apercuParLigne", apercuParLigne);
+    f("depart_x", depart_x);
+    f("depart_y", depart_y);
+    f("scale", scale);
+    f("delaiEntreAffichage", delaiEntreAffichage);
+    f.state("apercuSelectionner", apercuSelectionner);
+    f.state("position_x", position_x);
+    f.state("position_y", position_y);
+    f.state("i", i);
+    f.state("dessins", dessins);
+}
+
+void _fenetreOuvrir::start() {
+    menuForme = scene().componentOn<_formeMenu>(objets::kMenuForme);
+    boutonPrincipal = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
+    scrolleurApercu = object().getComponent<_scrolleurApercu>();
+    cache();
+}
+
+void _fenetreOuvrir::ouvre(int rafraichissement) {
+    // The share strip's album button sends "ouvre" to the closed album: it opens itself.
+    if (!object().activeSelf()) object().setActive(true);
+    cancelInvoke();
+    enListe_ = false;
+    if (_scrolleurApercu* s = scrolleurApercu.get()) s->stop();
+    // Previews left by the share window's close are gone first: none is ever shown twice.
+    detruitLesApercus();
+    apercuSelectionner = nullptr;
+    dessins = scene().prefs().getInt(std::string(DessinEnregistrer::kCompteur), 0);
+    if (dessins <= 0) {
+        if (rafraichissement) {
+            if (_boutonPrincipal* b = boutonPrincipal.get()) b->clic();
+        } else {
+            Aide::Affiche(scene(), TradManager::GetTrad(scene(), "album_vide"));
+        }
+        cache();
+        return;
+    }
+    fermeLaFenetrePartager();
+    if (_formeMenu* m = menuForme.get()) m->desactiveToutesLesFormes();
+    scene().tweens().stop(object(), TweenKind::Move);
+    placeLaFenetre(0, 0);
+    if (_boutonPrincipal* b = boutonPrincipal.get()) b->cacheTout(&object());
+    position_x = depart_x;
+    position_y = depart_y;
+    i = dessins;
+    enListe_ = true;
+    invoke("chargeTout", delaiEntreAffichage);
+}
+
+void _fenetreOuvrir::rafraichit() {
+    detruitLesApercus();
+    ouvre(1);
+}
+
+void _fenetreOuvrir::cache() {
+    cancelInvoke();
+    enListe_ = false;
+    detruitLesApercus();
+    activeFeuille();
+    object().setActive(false);
+}
+
+void _fenetreOuvrir::fermer() {
+    if (_boutonPrincipal* b = boutonPrincipal.get()) b->clic();
+}
+
+void _fenetreOuvrir::visible() {
+    placeLaFenetre(0, 0);
+    if (_scrolleurApercu* s = scrolleurApercu.get()) s->active();
+}
+
+void _fenetreOuvrir::invisible() {
+    placeLaFenetre(kHorsDeVue, kHorsDeVue);
+    if (_scrolleurApercu* s = scrolleurApercu.get()) s->desactive();
+}
+
+void _fenetreOuvrir::activeFeuille() {
+    if (_formeMenu* m = menuForme.get()) m->activeToutesLesFormes();
+}
+
+void _fenetreOuvrir::chargeTout() {
+    afficheApercu();
+    // The first run may already have found the end of the list.
+    if (enListe_) invokeRepeating("afficheApercu", delaiEntreAffichage, delaiEntreAffichage);
+}
+
+void _fenetreOuvrir::afficheApercu() {
+    if (!enListe_) return;
+    const std::string record =
+        i > 0 ? scene().prefs().getString(DessinEnregistrer::cle(i), "") : std::string();
+    if (record.empty()) {
+        finDeListe();
+        return;
+    }
+    creerApercu(record);
+    position_x += largeurApercu;
+    if (apercuParLigne > 0 && (dessins + 1 - i) % apercuParLigne == 0) {
+        position_x = depart_x;
+        position_y -= hauteurApercu;
+    }
+    --i;
+}
+
+void _fenetreOuvrir::finDeListe() {
+    enListe_ = false;
+    cancelInvoke();
+    if (_scrolleurApercu* s = scrolleurApercu.get())
+        s->initialise(float(dessins / 3 - 2), float(hauteurApercu));
+}
+
+SceneObject* _fenetreOuvrir::creerApercu(const std::string& record) {
+    const DessinLu lu = DessinLu::lis(record);
+    SceneObject* a = instantiate(scene(), apercu, &object());
+    if (!a) return nullptr; // the template is missing; its loader said so
+    a->setLocalPosition({scale * float(position_x), scale * float(position_y), 0});
+    const Vec3 p = a->position();
+    a->setPosition({p.x, p.y, kProfondeurApercu});
+    a->setLocalEulerAngles({0, 0, 0});
+    a->setLocalScale({scale, scale, 1});
+    a->setName("Apercu_" + std::to_string(i) + "-" + lu.nom + "-" + lu.titre);
+    if (auto* c = a->getComponent<_apercu>()) {
+        c->formesString = lu.formesString;
+        c->numero = i;
+    }
+    Log::info("affiche aper\xc3\xa7u " + lu.nom + "-" + std::to_string(i) + " ----------");
+    montreTexte(*a, "Nom", "");
+    montreTexte(*a, "Titre", TradManager::GetTrad(scene(), "photo_prise_le") + lu.date);
+    montreTexte(*a, "Date", "");
+    creerFormes(*a, lu.formesString);
+    return a;
+}
+
+void _fenetreOuvrir::creerFormes(SceneObject& a, const std::string& formesString) {
+    SceneObject* feuille = a.findChild("Feuille_apercu");
+    if (!feuille) return;
+    for (const BlocForme& bloc : DessinLu::lisLesFormes(formesString)) {
+        SceneObject* o = instantiate(scene(), forme, feuille);
+        _forme* f = o ? o->getComponent<_forme>() : nullptr;
+        if (!f) return;
+        f->dansLeMenu = false;
+        f->choisirUneForme(bloc.formeInt);
+        f->choisirUneCouleur(bloc.couleurInt);
+        f->choisirUneRotation(bloc.rotationInt);
+        f->choisirUnZoom(bloc.zoom);
+        o->setLocalPosition({bloc.x, bloc.y, 0});
+    }
+}
+
+void _fenetreOuvrir::detruitLesApercus() {
+    for (const auto& enfant : object().children())
+        enfant->destroy();
+}
+
+void _fenetreOuvrir::fermeLaFenetrePartager() {
+    // Opened from the share strip, the album takes the strip's place: left open, its
+    // background would catch the taps meant for the previews.
+    SceneObject* fp = scene().find(objets::kFenetrePartager);
+    auto* partager = componentOf<_fenetrePartager>(fp);
+    if (!partager) return;
+    partager->positionCacher(false);
+    partager->desactive();
+}
+
+void _fenetreOuvrir::placeLaFenetre(float x, float y) {
+    object().setLocalPosition({x, y, object().localPosition().z});
+}
+
+} // namespace pavo

@@ -1,0 +1,60 @@
+#include "album/supprimer.h"
+
+#include "album/apercu.h"
+#include "album/dessin_enregistrer.h"
+#include "album/fenetre_ouvrir.h"
+#include "app/noms_de_la_scene.h"
+#include "composition/forme_menu.h"
+#include "language/trad_manager.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "sharing/fenetre_partager.h"
+#include "shell/aide.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_supprimer);
+
+const OpTable& _supprimer::operations() const {
+    static const OpTable t = Ops<_supprimer>()
+                                 .op("supprimer", &_supprimer::supprimer)
+                                 .op("supprimeDefinitivement", &_supprimer::supprimeDefinitivement)
+                                 .op("annule", &_supprimer::annule)
+                                 .table();
+    return t;
+}
+
+void _supprimer::fields(FieldVisitor& f) {
+    f.state("fenetrePartager", fenetrePartager);
+}
+
+void _supprimer::supprimer() {
+    Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "supprimer_dessin"), &object(),
+                  "supprimeDefinitivement", "annule");
+    fenetrePartager = scene().find(objets::kFenetrePartager);
+    if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->desactiveLeClic();
+}
+
+void _supprimer::supprimeDefinitivement() {
+    auto* album = object().getComponent<_fenetreOuvrir>();
+    const auto* apercu = album ? componentOf<_apercu>(album->apercuSelectionner.get()) : nullptr;
+    if (!album || !apercu) {
+        Log::info("supprime : aucun dessin choisi");
+        annule();
+        return;
+    }
+    DessinEnregistrer::supprime(scene().prefs(), apercu->numero);
+    album->rafraichit();
+    album->visible();
+    if (auto* palette = scene().componentOn<_formeMenu>(objets::kMenuForme))
+        palette->detruitToutesLesFormes();
+    if (fenetrePartager) fenetrePartager->setActive(false);
+}
+
+void _supprimer::annule() {
+    if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->activeLeClic();
+}
+
+} // namespace pavo
