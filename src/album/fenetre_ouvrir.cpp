@@ -161,7 +161,10 @@ void _fenetreOuvrir::finDeListe() {
     enListe_ = false;
     cancelInvoke();
     if (_scrolleurApercu* s = scrolleurApercu.get())
-        s->initialise(float(dessins / 3 - 2), float(hauteurApercu));
+        // One step is one row as it shows on the screen: the row height in world units.
+        // A step of the row height in preview units (7, nearly three rows) would let a
+        // dozen pictures settle with every preview off the screen.
+        s->initialise(float(dessins / 3 - 2), float(hauteurApercu) * scale);
 }
 
 SceneObject* _fenetreOuvrir::creerApercu(const std::string& record) {

@@ -30,7 +30,7 @@ public:
     std::string forme = "FormeApercu";     ///< template of the shapes inside previews
     std::string apercu = "Apercu";         ///< template of a preview
     int largeurApercu = 9;                 ///< column step, preview units
-    int hauteurApercu = 7;                 ///< row step, preview units; the scroll step
+    int hauteurApercu = 7;                 ///< row step, preview units; × `scale`, the scroll step
     int apercuParLigne = 3;                ///< previews in a row
     int depart_x = -9;                     ///< the first preview's cell, preview units
     int depart_y = 8;                      ///< the first preview's cell, preview units

@@ -229,15 +229,17 @@ TEST(SceneAlbum, TheCaptionTellsTheDayOrHashesWhenTheRecordHasNoTitleTag) {
     EXPECT_EQ(f["rotationInt"].num(), 2);
 }
 
-// Dragged and let go, the window settles on a step of 7 within its bounds: with 7 pictures
-// it always comes back to 0; with 12 it rests at 0, 7 or 14, the nearest to where it was
-// let go. The release that ends the drag selects no preview.
+// Dragged and let go, the window settles on a step of one row (2.45) within its bounds: with
+// 7 pictures it always comes back to 0; with 12 (four rows) it rests at 0, 2.45 or 4.9, the
+// nearest to where it was let go, so that the last row can come up and a row always shows.
+// The release that ends the drag selects no preview.
 TEST(SceneAlbum, TheScrollerSettlesOnStepsWithinItsBounds) {
     struct Cas {
         int dessins;
         double montee; // how far the finger rises, world units
         double repos;
-    } const cas[] = {{7, 3, 0}, {7, 12, 0}, {12, 3, 0}, {12, 5, 7}, {12, 12, 14}, {12, 30, 14}};
+    } const cas[] = {{7, 3, 0},     {7, 12, 0},     {12, 1, 0},
+                     {12, 3, 2.45}, {12, 4.2, 4.9}, {12, 30, 4.9}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.dessins) + " up " + num(c.montee));
         Album a(records(c.dessins));
