@@ -225,6 +225,9 @@ void _tutoManager::affiche() {
     default:
         break;
     }
+    // The skip button, hidden with everything while the menu was open, comes back with the
+    // screens it belongs to; the first screen brings it a second late.
+    if (boutonPasser && step >= 2 && step <= 10) boutonPasser->setActive(true);
     if (SceneObject* b = boutonCommencer.get(); b && boutonCommencerActif) {
         b->setActive(true);
         b->setLocalScale({0, 0, 0});
@@ -234,10 +237,10 @@ void _tutoManager::affiche() {
 
 void _tutoManager::cache() {
     actif = false;
-    for (int n = 0; n < NombreDeScreen; ++n) {
+    for (int n = 0; n < NombreDeScreen; ++n)
         cacheEcran(n);
-        Aide::Cache(scene());
-    }
+    // Once: each hiding slides the message further out of the view.
+    Aide::Cache(scene());
     if (boutonPasser) boutonPasser->setActive(false);
     if (boutonCommencer) boutonCommencer->setActive(false);
 }
@@ -252,7 +255,9 @@ void _tutoManager::recommenceDuDebut() {
 }
 
 void _tutoManager::afficheBoutonPasser() {
-    if (boutonPasser) boutonPasser->setActive(true);
+    // The menu may have opened within the second since the first screen: the button
+    // would then come over the menu, and the next affiche brings it back anyway.
+    if (boutonPasser && actif) boutonPasser->setActive(true);
 }
 
 void _tutoManager::bouton_passer() {

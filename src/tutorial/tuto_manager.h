@@ -62,14 +62,15 @@ public:
     void effacerBoutonCommencer_direct();
 
     /// The main menu closed: shows the current step's screen and message again and
-    /// resumes counting; a living start button pops in again.
+    /// resumes counting; the skip button comes back after the first screen; a living start
+    /// button pops in again.
     void affiche();
     /// The menu opened or a window covers the screen: hides every screen, the message and
     /// both buttons and stops counting; the step stays.
     void cache();
     /// Starts the tutorial from its first step, counters cleared, start button gone.
     void recommenceDuDebut();
-    /// Shows the skip button; 1 s after the first screen.
+    /// Shows the skip button, 1 s after the first screen, unless the tutorial is hidden.
     void afficheBoutonPasser();
     /// The skip button: the tutorial goes off and everything of it is hidden.
     void bouton_passer();
