@@ -34,6 +34,9 @@ void _tuto_1_main::fields(FieldVisitor& f) {
 
 void _tuto_1_main::init() {
     scene().tweens().stop(object());
+    // A rest still pending from before (the hand kept tapping while its screen was hidden)
+    // would start a second loop beside the new one.
+    cancelInvoke();
     Vec3 p = object().localPosition();
     startPosition = {p.x, p.y};
     Vec3 e = object().localEulerAngles();
