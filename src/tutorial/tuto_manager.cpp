@@ -16,9 +16,9 @@ namespace pavo {
 PAVO_REGISTER(_tutoManager);
 
 namespace {
-constexpr float kEnvolBouton = 1.8f;                // seconds the start button takes to fly away
-constexpr float kAttentePasser = 1;                 // seconds before the skip button comes
-constexpr Vec3 kPlaceEcranPrendre{-5.5f, -1.1f, 0}; // the "take" screen, beside the palette
+constexpr float kEnvolBouton = 1.8f;             // seconds the start button takes to fly away
+constexpr float kAttentePasser = 1;              // seconds before the skip button comes
+constexpr Vec2 kPlaceEcranPrendre{-5.5f, -1.1f}; // the "take" screen, beside the palette
 } // namespace
 
 const OpTable& _tutoManager::operations() const {
@@ -206,7 +206,9 @@ void _tutoManager::affiche() {
         break;
     case 1:
         // Placed before it shows, so that its hand starts from where it belongs.
-        if (SceneObject* e = ecran(0)) e->setPosition(kPlaceEcranPrendre);
+        // Its depth stays the scene's: in front of the palette its hand starts over.
+        if (SceneObject* e = ecran(0))
+            e->setPosition({kPlaceEcranPrendre.x, kPlaceEcranPrendre.y, e->position().z});
         montreEcran(0, "tuto_take");
         invoke("afficheBoutonPasser", kAttentePasser);
         break;

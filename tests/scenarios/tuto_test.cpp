@@ -371,6 +371,9 @@ TEST(SceneTuto, TheHandsActTheGesturesOut) {
     ASSERT_EQ(step(debut), 1);
     const Json& d0 = objectAt(debut, "Tuto/Tuto_0/Main")["position"];
     EXPECT_NEAR(d0[0].num(), -8.14, 0.05) << "over the palette's column";
+    const double zPalette = -5; // the palette's shapes, as the dumps show them
+    EXPECT_LT(objectAt(debut, "Tuto/Tuto_0/Main/Image")["position"][2].num(), zPalette)
+        << "the hand is drawn in front of the shape it takes";
     const Json& l1 = objectAt(fin, "Tuto/Tuto_0/Main")["localPosition"];
     EXPECT_NEAR(l1[0].num(), 1.03, 0.02);
     EXPECT_NEAR(l1[1].num(), 0.12, 0.02);
