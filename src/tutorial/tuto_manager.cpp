@@ -93,21 +93,25 @@ void _tutoManager::update() {
         attendEcranSuivant();
         break;
     case 10:
-        if (time == delayBetweenScreens) {
-            Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_end"));
-            time = 0;
-            step = 11;
-            if (boutonPasser) boutonPasser->setActive(false);
-        }
-        break;
     case 11:
-        if (time == 3 * delayBetweenScreens) {
-            Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_menu"));
-            step = 12;
-        }
+        termine();
         break;
     default:
         break;
+    }
+}
+
+void _tutoManager::termine() {
+    if (step == 10 && time == delayBetweenScreens) {
+        Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_end"));
+        time = 0;
+        step = 11;
+        // Nothing is left to skip.
+        if (boutonPasser) boutonPasser->setActive(false);
+    } else if (step == 11 && time == 3 * delayBetweenScreens) {
+        // The count goes on from "well done", so the hint about the menu comes after it.
+        Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_menu"));
+        step = 12;
     }
 }
 

@@ -85,6 +85,9 @@ private:
     void quitteEcran(int n);
     /// Steps 2, 4, 6 and 8 wait `delayBetweenScreens` frames, then show the next screen.
     void attendEcranSuivant();
+    /// Steps 10 and 11: "well done" 70 frames after the last gesture, the menu's hint 210
+    /// frames after that.
+    void termine();
     SceneObject* ecran(int n) const;
     /// Shows screen `n` with the translated help message `cle`.
     void montreEcran(int n, const char* cle);
