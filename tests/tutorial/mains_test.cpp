@@ -6,6 +6,7 @@
 
 #include "composition/forme.h"
 #include "support/app_scene.h"
+#include "tutorial/tuto_0_main.h"
 #include "tutorial/tuto_1_main.h"
 #include "tutorial/tuto_2.h"
 #include "tutorial/tuto_2_main.h"
@@ -17,6 +18,29 @@ namespace {
 void expectNear(Vec3 a, float x, float y, const char* quand) {
     EXPECT_NEAR(a.x, x, 0.01) << quand;
     EXPECT_NEAR(a.y, y, 0.01) << quand;
+}
+
+// The gliding hand: it rests 0.5 s, glides to (1.03, 0.12) in 1.3 s while tilting to -13°,
+// starts over from its first pose, and starts from there again each time it shows.
+TEST(MainsDuTuto, TheGlidingHandStartsOverFromItsFirstPose) {
+    AppScene s;
+    s.charge(R"(<Object name="Ecran" position="-5 -1 0">
+        <Object name="Main" position="-2.5 0 0"><_tuto_0_main/></Object></Object>)");
+    SceneObject& main = *s.objet("Main");
+    s.wait(0.4f);
+    expectNear(main.localPosition(), -2.5f, 0, "resting before the glide");
+    s.wait(1.35f);
+    expectNear(main.localPosition(), 1.03f, 0.12f, "at the glide's end");
+    EXPECT_NEAR(wrapDegrees(main.rotation() - 347), 0, 0.5);
+    s.wait(0.2f);
+    expectNear(main.localPosition(), -2.5f, 0, "back at the start for the next glide");
+    s.wait(1.0f); // halfway through a glide: hidden, then shown again
+    main.setActive(false);
+    main.setActive(true);
+    expectNear(main.localPosition(), -2.5f, 0, "shown again: from its first pose");
+    EXPECT_NEAR(main.rotation(), 0, 1e-3);
+    s.wait(0.4f);
+    expectNear(main.localPosition(), -2.5f, 0, "and resting first");
 }
 
 // The tapping hand: up 0.5 and left 0.1 in 0.2 s, back down in 0.2 s, a rest of 1.2 s.
