@@ -32,11 +32,18 @@ void _tuto_1_main::fields(FieldVisitor& f) {
     f.state("startRotation", startRotation);
 }
 
+void _tuto_1_main::awake() {
+    placeDansLaScene_ = object().localPosition();
+}
+
 void _tuto_1_main::init() {
     scene().tweens().stop(object());
     // A rest still pending from before (the hand kept tapping while its screen was hidden)
     // would start a second loop beside the new one.
     cancelInvoke();
+    // Hidden mid-lift, the hand stood above its place: taking that as the rest would lift
+    // the finger off the shape a little more each time the screen comes back.
+    object().setLocalPosition(placeDansLaScene_);
     Vec3 p = object().localPosition();
     startPosition = {p.x, p.y};
     Vec3 e = object().localEulerAngles();

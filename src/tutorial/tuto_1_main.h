@@ -17,7 +17,9 @@ public:
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
 
-    /// Takes the hand's place as its resting place and starts tapping.
+    /// Remembers where the scene put the hand.
+    void awake() override;
+    /// Takes the hand's place in the scene as its resting place and starts tapping.
     void init();
     /// From rest: the lift, 0.5 up and 0.1 left, while it tilts back to 6°.
     void move();
@@ -25,6 +27,9 @@ public:
     void move_2();
     /// The rest between two taps: `move` again 1.2 s later.
     void arreteUnTemps();
+
+private:
+    Vec3 placeDansLaScene_{}; ///< local position the scene gave, the finger on the hint
 };
 
 } // namespace pavo

@@ -69,6 +69,23 @@ TEST(MainsDuTuto, TheTappingHandLiftsTapsAndRests) {
     }
 }
 
+// Started again mid-lift (its screen hidden and shown), the hand rests where the scene put
+// it, on the shape, and not where the lift had taken it.
+TEST(MainsDuTuto, TheTappingHandStartedAgainMidLiftRestsOnTheShape) {
+    AppScene s;
+    s.charge(R"(<Object name="Main" position="0.3 0.4 0"><_tuto_1_main/></Object>)");
+    SceneObject& main = *s.objet("Main");
+    auto* tape = main.getComponent<_tuto_1_main>();
+    tape->init();
+    for (int fois = 0; fois < 3; ++fois) {
+        s.wait(0.1f);
+        tape->init();
+    }
+    s.wait(0.39f);
+    expectNear(main.localPosition(), 0.3f, 0.4f, "tapped down on its place");
+    EXPECT_NEAR(tape->startPosition.y, 0.4f, 1e-4);
+}
+
 // The tap hint goes over the sheet's shape nearest the middle by |x| + |y|, circles left
 // out, the first of two as near; with none, far out of sight.
 TEST(MainsDuTuto, TheTapHintGoesOverTheNearestShapeThatIsNoCircle) {
