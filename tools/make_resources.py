@@ -32,6 +32,7 @@ import scene_pictures  # noqa: E402
 import shapes  # noqa: E402
 import shell  # noqa: E402
 import sounds  # noqa: E402
+import tuto  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 RESOURCES = os.path.join(ROOT, "resources")
@@ -246,6 +247,15 @@ def make_album():
     return len(made)
 
 
+def make_tuto():
+    """Writes the tutorial's hand, tablet, marks and button faces (tools/art/tuto.py) under
+    Divers_png/; returns how many."""
+    made = tuto.pictures()
+    for path, surface in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
+    return len(made)
+
+
 # ---------------------------------------------------------------------------------------
 # Checks of what was made
 
@@ -302,13 +312,14 @@ def main():
     make_intro()
     shell_count = make_shell() + make_partage()
     photo_count = make_photo() + make_album()
+    tuto_count = make_tuto()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
           "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
-          "photo and the album, the dictionary and %s" % (
+          "photo and the album, %d of the tutorial, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
-              photo_count, os.path.relpath(CONTACT_SHEET, ROOT)))
+              photo_count, tuto_count, os.path.relpath(CONTACT_SHEET, ROOT)))
 
 
 if __name__ == "__main__":

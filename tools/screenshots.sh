@@ -205,3 +205,39 @@ PY
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 shoot_album
+
+# The tutorial's five screens in one 1280x720 window, as a child goes through them: the
+# start button pressed, a triangle taken from the palette (the seed puts it second from the
+# bottom), tapped, dragged again, held down; each screen is shot as its hand acts.
+tuto_drag() { # X0 Y0 X1 Y1, world units
+  local x0 y0 x1 y1
+  read -r x0 y0 < <(world_pixel 1280 720 "$1" "$2")
+  read -r x1 y1 < <(world_pixel 1280 720 "$3" "$4")
+  xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
+  sleep 0.15
+  # Sideways first, as a child pulls a shape out of the column rather than scrolling it.
+  for i in $(seq 8); do
+    xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i * i / 64))
+    sleep 0.05
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}
+tuto_click() { # X Y HOLD: a press held HOLD seconds at world point X Y
+  local x y
+  read -r x y < <(world_pixel 1280 720 "$1" "$2")
+  xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+}
+tuto_shot() {
+  import -window "$wid" "$out/$1.png"
+  echo "$out/$1.png"
+}
+open_window tuto 1280x720 ENGLISH
+tuto_click 3 0 0.05 && sleep 2.1 && tuto_shot tuto_0_prendre
+tuto_drag -8.14 -0.71 0 2.5 && sleep 1.5 && tuto_shot tuto_1_toucher
+tuto_click 0 2.5 0.05 && sleep 2.3 && tuto_shot tuto_2_poser
+tuto_drag 0 2.5 3 -2 && sleep 2.2 && tuto_shot tuto_3_couleur
+tuto_click 3 -2 0.7 && sleep 2 && tuto_shot tuto_4_tablette
+kill "$pid"; wait "$pid" 2>/dev/null || true

@@ -50,10 +50,10 @@ struct NouveauTest : ::testing::Test {
         bouton = scene.create("Bouton_principal").addComponent<_boutonPrincipal>();
         bouton->creer_barre_de_forme = false; // the palette keeps what the test put in it
         tuto = scene.create("Tuto").addComponent<_tutoManager>();
-        tuto->step = 3;
         fenetres = &scene.create("Fenetres");
         fenetres->addComponent<_nouveau>();
         run(0.1f);
+        tuto->step = 3; // the tutorial starts off: put it in a step once it has started
     }
     void frame(bool down, float x, float y) {
         Input in;

@@ -261,6 +261,9 @@ TEST(TutoManager, GestureHooksMoveOnlyTheirSteps) {
         for (int n = 0; n < 5; ++n)
             s.create("Tuto_" + std::to_string(n), &t);
         auto* tm = t.addComponent<_tutoManager>();
+        s.frame(1 / 60.f, Input{}); // it starts, finds its screens and hides them
+        for (auto& ecran : t.children())
+            ecran->setActive(true);
         tm->step = c.step;
         tm->time = 40;
         (tm->*c.hook)();

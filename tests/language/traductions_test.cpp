@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +45,8 @@ const char* const kCles[] = {
     "tuto_tablet",
     "tuto_menu",
     "tuto_end",
+    "tuto_start",
+    "tuto_skip",
     "emplacement_donnees",
     "emplacement_photos",
 };
@@ -75,6 +78,34 @@ TEST(Traductions, BothFilesHoldEveryKeyOnceAndTheSameKeys) {
         b.insert(k);
     EXPECT_EQ(a, b);
     EXPECT_EQ(TradManager::parse(*fr).size(), a.size()) << "no key written twice";
+}
+
+// The tutorial's messages come in the help bubble, which holds two short lines at every
+// screen shape; a longer text would run out of it. Letters are counted, not bytes.
+TEST(Traductions, TutorialMessagesFitTheHelpBubble) {
+    constexpr std::size_t kLignes = 2, kLettres = 32;
+    Resources res(kResources, nullptr);
+    for (const char* langue : {"Traductions/FRENCH", "Traductions/ENGLISH"}) {
+        auto texte = res.text(langue);
+        ASSERT_TRUE(texte) << langue;
+        for (const auto& [cle, message] : TradManager::parse(*texte)) {
+            if (cle.rfind("tuto_", 0) != 0) continue;
+            SCOPED_TRACE(std::string(langue) + " " + cle);
+            std::size_t lignes = 1, lettres = 0, plusLongue = 0;
+            for (std::size_t i = 0; i < message.size(); ++i) {
+                bool saut = message[i] == '\n' || message.compare(i, 2, "\\n") == 0;
+                if (saut) {
+                    ++lignes;
+                    lettres = 0;
+                    i += message[i] == '\\';
+                } else if ((static_cast<unsigned char>(message[i]) & 0xC0) != 0x80) {
+                    plusLongue = std::max(plusLongue, ++lettres);
+                }
+            }
+            EXPECT_LE(lignes, kLignes) << message;
+            EXPECT_LE(plusLongue, kLettres) << message;
+        }
+    }
 }
 
 TEST(Traductions, TheShippedTemplateLoadsEnglishByDefault) {

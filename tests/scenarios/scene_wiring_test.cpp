@@ -36,10 +36,8 @@ const std::string kResources = std::string(PAVO_SOURCE_DIR) + "/resources";
 // Links left empty on purpose, as "component type.field". Each line says why; a line goes
 // when the part it waits for is built.
 const std::set<std::string> kLiensAttendus = {
-    // The window manager opens the profile window and restarts the tutorial once those
-    // are built.
+    // The window manager opens the profile window once it is built.
     "_fenetreManager.fenetreJoueur",
-    "_fenetreManager.tutoManager",
     // Buttons of the templates get their target from the code that makes them.
     "_bouton.cible",
     "Bouton_url.cible",

@@ -198,6 +198,7 @@ TEST(BoutonPrincipal, TheMenuHidesTheTutorialAndTheDrawingShowsItAgain) {
     SceneObject& tuto = s.scene->create("Tuto");
     SceneObject& ecran = s.scene->create("Tuto_2", &tuto);
     auto* t = tuto.addComponent<_tutoManager>();
+    s.frame();         // the tutorial starts off and finds its screen
     s.bouton->start(); // takes its links again, the tutorial among them
     s.bouton->start_sans_popup();
     t->step = 5;

@@ -15,6 +15,16 @@
 
 namespace pavo {
 
+namespace {
+
+// The scene steps at a fixed 1/60 s in a window too, as in headless runs: what counts
+// frames (the tutorial's waits) keeps the same pace on a 60 Hz and on a 144 Hz screen.
+constexpr double kStep = 1.0 / 60;
+// The most real time caught up after a stall, in steps run one after the other.
+constexpr double kMaxDue = 6 * kStep;
+
+} // namespace
+
 int runWindow(const Options& options, const SystemSetup& setup) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
@@ -45,25 +55,30 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             Scene& scene = world.scene();
             WindowInput input(window, desktop.keyboard());
             Input in;
+            const double frequency = double(SDL_GetPerformanceFrequency());
             Uint64 last = SDL_GetPerformanceCounter();
+            double due = kStep; // real time owed to the scene, seconds; one step at once
             SDL_StartTextInput();
             SDL_StopTextInput(); // the keyboard service opens text input when a field wants it
             while (status == 0 && !desktop.quitter().quitRequested()) {
+                Uint64 now = SDL_GetPerformanceCounter();
+                // A long stall (a dragged window) is not caught up beyond a few steps.
+                due = std::min(kMaxDue, due + double(now - last) / frequency);
+                last = now;
+                if (due < kStep) {
+                    // Whatever the screen's refresh rate, the scene only steps when a whole
+                    // step of real time has passed; a 144 Hz vsync would otherwise run it
+                    // faster.
+                    SDL_Delay(Uint32((kStep - due) * 1000));
+                    continue;
+                }
+                due -= kStep;
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
-                Uint64 now = SDL_GetPerformanceCounter();
-                // A long stall (a dragged window) counts as one slow frame.
-                float dt = std::min(
-                    0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
-                last = now;
                 // While a video plays the scene runs on, input and all (a tap on the intro's
                 // cover counts), and the video is shown in place of its drawing.
-                scene.frame(dt, in, video.playing() ? nullptr : renderer.get());
+                scene.frame(float(kStep), in, video.playing() ? nullptr : renderer.get());
                 video.present();
-                // Without vertical sync the loop would spin: keep to about 60 frames a second.
-                double spent = double(SDL_GetPerformanceCounter() - now) /
-                               double(SDL_GetPerformanceFrequency());
-                if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
             }
         }
     }

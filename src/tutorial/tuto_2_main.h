@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace pavo {
+
+/// A hand that sways a little back and forth, pressing on or carrying a shape.
+class _tuto_2_main : public Component {
+    PAVO_COMPONENT(_tuto_2_main)
+public:
+    float tweenTime = 1.3f;  ///< seconds of one way
+    float tweenDelay = 0.1f; ///< seconds before each way
+    Vec3 startPosition{};    ///< local end of the sway away from where it was placed
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+    /// Sets the sway up, once.
+    void start() override;
+
+    /// Steps 0.1 right and 0.2 up from where it stands and sways from there.
+    void init();
+    /// The sway back to where it was placed, and forth again, without end.
+    void move();
+};
+
+} // namespace pavo
