@@ -1,5 +1,6 @@
 #include "language/text_mesh_input.h"
 
+#include "language/clavier.h"
 #include "language/mail.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -61,15 +62,28 @@ void TextMeshInput::update() {
     const bool enfonce = scene().input().pointerDown;
     const bool nouvellePression = enfonce && !etaitEnfonce;
     etaitEnfonce = enfonce;
-    if (nouvellePression) {
+    if (nouvellePression && !surLeClavier()) {
         if (!inputFocused) return;
         // The press that gave the focus must not take it away at once.
         if (!firstFrame) perdLeFocus();
     }
-    if (inputFocused && aLeClavier() && openKeyboard->isOpen()) {
+    if (inputFocused && aLeClavier()) {
+        if (!openKeyboard->isOpen()) {
+            // The keyboard's own done key closed it: the typing ends there.
+            perdLeFocus();
+            return;
+        }
         montre(openKeyboard->text());
         firstFrame = false;
     }
+}
+
+bool TextMeshInput::surLeClavier() const {
+    // A key of the app's own keyboard types into the field: it does not end the typing.
+    SceneObject* cible = scene().pointerTarget();
+    for (SceneObject* o = cible; o; o = o->parent())
+        if (auto* clavier = o->getComponent<_clavier>()) return clavier->contient(cible);
+    return false;
 }
 
 void TextMeshInput::perdLeFocus() {

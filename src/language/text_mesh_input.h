@@ -32,6 +32,8 @@ public:
 
     bool focus() const { return inputFocused; }
     void onDestroy() override;
+    /// A field that goes away (its window closes) ends its typing.
+    void onDisable() override { perdLeFocus(); }
 
 private:
     Keyboard* openKeyboard = nullptr;
@@ -46,6 +48,7 @@ private:
     bool aLeClavier() const { return proprietaire == this && openKeyboard; }
 
     std::string texte() const;
+    bool surLeClavier() const;
     void montre(const std::string& t);
 };
 

@@ -159,6 +159,29 @@ TEST(SceneJoueur, TheSoundButtonSilencesEverySoundAndIsStoredAtValidation) {
     EXPECT_EQ((*h.dump)["prefs"]["0_volume"].num(), 0);
 }
 
+// The keyboard the app draws: its keys type into the field, delete takes the last
+// character back, and done ends the typing; none of them counts as a press elsewhere.
+TEST(SceneJoueur, TheDrawnKeyboardTypesDeletesAndEndsTheTyping) {
+    const std::string ouvrir = kOuvre + tapeDans("Mail", "");
+    Json vue = dumpOfRun(ouvrir);
+    ASSERT_TRUE(vue.isObject());
+    const std::string touches = kInfo + "/Clavier/Touches";
+    EXPECT_TRUE(objectAt(vue, touches)["active"].boolean()) << "shown while typing";
+    std::string frappe;
+    for (const char* t : {"a", "@", "b", ".", "f", "r", "x"})
+        frappe += presse(vue, touches + "/Touche_" + t);
+    frappe += presse(vue, touches + "/Touche_efface");
+    Json tape = dumpOfRun(ouvrir + frappe);
+    Json fini = dumpOfRun(ouvrir + frappe + presse(vue, touches + "/Touche_fini"));
+    ASSERT_TRUE(tape.isObject() && fini.isObject());
+    EXPECT_EQ(texte(tape, kInfo + "/Mail/Texte"), "a@b.fr");
+    EXPECT_TRUE(fieldsOf(tape, kInfo + "/Mail/Fond", "TextMeshInput")["inputFocused"].boolean());
+    EXPECT_FALSE(fieldsOf(fini, kInfo + "/Mail/Fond", "TextMeshInput")["inputFocused"].boolean());
+    EXPECT_FALSE(objectAt(fini, touches)["active"].boolean());
+    EXPECT_EQ(texte(fini, kInfo + "/Mail/Texte"), "a@b.fr");
+    EXPECT_TRUE(fieldsOf(fini, kInfo + "/Mail", "_mail")["estValider"].boolean());
+}
+
 // A name and an address are for a parent: the opener on the about window's page for
 // parents asks the parental gate first, and only a passed gate opens the profile window.
 TEST(SceneJoueur, TheProfileWindowOpensFromTheParentsPageOnlyThroughTheGate) {
