@@ -135,9 +135,11 @@ void _fenetreJoueurInfo::bouton_langue() {
 }
 
 void _fenetreJoueurInfo::bouton_tuto() {
-    if (auto* tuto = scene().componentOn<_tutoManager>(objets::kTuto)) tuto->recommenceDuDebut();
+    // The main button first, as the menu's help entry does: closing the window hides the
+    // tutorial, which would stop a tutorial restarted before it.
     if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->clic();
+    if (auto* tuto = scene().componentOn<_tutoManager>(objets::kTuto)) tuto->recommenceDuDebut();
 }
 
 } // namespace pavo

@@ -182,6 +182,20 @@ TEST(SceneJoueur, TheDrawnKeyboardTypesDeletesAndEndsTheTyping) {
     EXPECT_TRUE(fieldsOf(fini, kInfo + "/Mail", "_mail")["estValider"].boolean());
 }
 
+// The form's tutorial button starts the tutorial again and closes the window; a closed
+// window ends the typing.
+TEST(SceneJoueur, TheTutorialButtonRestartsTheTutorialAndClosesTheWindow) {
+    Json avant = dumpOfRun(kOuvre);
+    Json d = dumpOfRun(kOuvre + tapeDans("Nom", "Léa") + presse(ouverte(), kInfo + "/Bouton_tuto"));
+    ASSERT_TRUE(avant.isObject() && d.isObject());
+    EXPECT_FALSE(fieldsOf(avant, "Tuto", "_tutoManager")["actif"].boolean());
+    EXPECT_TRUE(fieldsOf(d, "Tuto", "_tutoManager")["actif"].boolean());
+    EXPECT_EQ(fieldsOf(d, "Tuto", "_tutoManager")["step"].num(), 0);
+    EXPECT_FALSE(objectAt(d, kFenetre)["active"].boolean());
+    EXPECT_FALSE(d["prefs"].has("0_nom")) << "nothing is stored";
+    EXPECT_FALSE(fieldsOf(d, kInfo + "/Nom/Fond", "TextMeshInput")["inputFocused"].boolean());
+}
+
 // A name and an address are for a parent: the opener on the about window's page for
 // parents asks the parental gate first, and only a passed gate opens the profile window.
 TEST(SceneJoueur, TheProfileWindowOpensFromTheParentsPageOnlyThroughTheGate) {
