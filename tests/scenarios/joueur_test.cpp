@@ -218,5 +218,22 @@ TEST(SceneJoueur, TheProfileWindowOpensFromTheParentsPageOnlyThroughTheGate) {
     EXPECT_EQ(passe["prefs"]["profil"].num(), 0);
 }
 
+// The privacy page tells a parent plainly where the profiles' names and addresses stay.
+TEST(SceneJoueur, ThePrivacyPageSaysTheNameAndAddressStayOnTheDevice) {
+    struct Cas {
+        const char* langue;
+        const char* phrase;
+    };
+    for (const Cas& c :
+         {Cas{"FRENCH", "Le nom et l'adresse mail d'un profil restent sur cet appareil"},
+          Cas{"ENGLISH", "name and e-mail address stay on this device"}}) {
+        SCOPED_TRACE(c.langue);
+        Json d = dumpOfRun("wait 3\ncall Fenetres apropos 2\nwait 0.5\n", {"--lang", c.langue});
+        ASSERT_TRUE(d.isObject());
+        const std::string t = texte(d, "Fenetres/FenetreApropos/Pages/Page2/Texte");
+        EXPECT_NE(t.find(c.phrase), std::string::npos) << t;
+    }
+}
+
 } // namespace
 } // namespace pavo::test
