@@ -28,6 +28,7 @@ import drawings  # noqa: E402
 import intro  # noqa: E402
 import partage  # noqa: E402
 import photo  # noqa: E402
+import profil  # noqa: E402
 import scene_pictures  # noqa: E402
 import shapes  # noqa: E402
 import shell  # noqa: E402
@@ -208,7 +209,7 @@ def make_shell():
     returns how many. Menu_png/ holds only these and the share window's icons (made by
     make_partage, kept here); Divers_png/ is shared with the pictures above, so nothing is
     pruned there."""
-    made = shell.pictures()
+    made = shell.pictures() + profil.pictures()
     for path, surface, _ in made:
         write_png(os.path.join(RESOURCES, path + ".png"), surface)
     kept = [p for p, _, _, _ in partage.PICTURES] + [p for p, _, _ in made]

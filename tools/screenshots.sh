@@ -241,3 +241,32 @@ tuto_click 0 2.5 0.05 && sleep 2.3 && tuto_shot tuto_2_poser
 tuto_drag 0 2.5 3 -2 && sleep 2.2 && tuto_shot tuto_3_couleur
 tuto_click 3 -2 0.7 && sleep 2 && tuto_shot tuto_4_tablette
 kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The profile form with the keyboard the app draws, in French and in English. These run
+# headless: the parental gate's digits come shuffled, and a script passes it by name.
+for lang in FRENCH ENGLISH; do
+  cat >"$work/joueur.txt" <<'SCRIPT'
+wait 3
+call Fenetres apropos 1
+wait 0.5
+call Fenetres/FenetreApropos/Pages/Page1/BoutonJoueur action
+call ParentalGate bouton_clic_1
+call ParentalGate bouton_clic_9
+call ParentalGate bouton_clic_8
+call ParentalGate bouton_clic_0
+wait 1.5
+press 4.1 3.9
+release
+type "Léa"
+press 4.1 2.8
+release
+type "lea@exemple"
+wait 0.5
+SCRIPT
+  rm -rf "$work/data"
+  "$program" --headless --skip-intro --size 1280x720 --lang "$lang" --seed 3 \
+    --data-dir "$work/data" --script "$work/joueur.txt" \
+    --screenshot "$out/joueur_clavier_${lang,,}.png" >"$work/joueur.log" 2>&1 ||
+    { cat "$work/joueur.log"; exit 1; }
+  echo "$out/joueur_clavier_${lang,,}.png"
+done

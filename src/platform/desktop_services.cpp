@@ -251,12 +251,7 @@ void DesktopKeyboard::onTextInput(const char* utf8) {
 }
 
 void DesktopKeyboard::onBackspace() {
-    if (!open_ || text_.empty()) return;
-    // Drop the continuation bytes of a UTF-8 character with its lead byte.
-    size_t end = text_.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xc0) == 0x80)
-        --end;
-    text_.erase(end);
+    if (open_) text_ = sansDernierCaractere(text_);
 }
 
 DesktopServices::DesktopServices(VideoPlayer& video, const std::string& dataDir,

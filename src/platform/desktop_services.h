@@ -132,6 +132,8 @@ public:
     void close() override;
     bool isOpen() const override { return open_; }
     std::string text() const override { return text_; }
+    void press(const std::string& text) override { onTextInput(text.c_str()); }
+    void erase() override { onBackspace(); }
 
     /// Called by the window backend for each SDL_TEXTINPUT event (UTF-8); ignored when closed.
     void onTextInput(const char* utf8);

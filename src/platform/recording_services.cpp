@@ -93,6 +93,11 @@ void RecordingKeyboard::type(const std::string& text) {
     if (open_) text_ += text;
 }
 
+void RecordingKeyboard::erase() {
+    if (!open_) return;
+    text_ = sansDernierCaractere(text_);
+}
+
 RecordingServices::RecordingServices(std::string data, std::string cache, std::string pictures,
                                      std::string language, int year)
     : video_(log_), gallery_(log_, pictures), share_(log_, mainThread_), android_(log_), url_(log_),

@@ -197,6 +197,8 @@ public:
     std::string text() const override { return text_; }
     /// Appends `text` as if typed; ignored while closed.
     void type(const std::string& text);
+    void press(const std::string& text) override { type(text); }
+    void erase() override;
 
 private:
     ServiceLog& log_;

@@ -124,6 +124,9 @@ public:
 };
 
 /// The on-screen keyboard for text fields.
+/// `text` without its last UTF-8 character (its continuation bytes go with its lead byte).
+std::string sansDernierCaractere(const std::string& text);
+
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
@@ -132,6 +135,10 @@ public:
     virtual bool isOpen() const = 0;
     /// The text typed so far.
     virtual std::string text() const = 0;
+    /// A key the app draws itself was pressed: `text` (UTF-8) is added; ignored when closed.
+    virtual void press(const std::string& text) = 0;
+    /// The app's own delete key: the last character goes; ignored when closed.
+    virtual void erase() = 0;
 };
 
 /// The device's calendar and clock, in local time.

@@ -83,6 +83,9 @@ void _fenetreManager::envoyer() {
 
 void _fenetreManager::joueur() {
     if (!fenetreJoueur) return;
+    // Opened from the about window's page for parents: one window at a time.
+    if (fenetreApropos && fenetreApropos->activeSelf())
+        if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
     fenetreJoueur->setActive(true);
     if (repond(*fenetreJoueur.get(), "ouvre")) scene().dispatch(*fenetreJoueur.get(), "ouvre");
 }

@@ -344,6 +344,28 @@ TEST(Keyboard, TextTypedIsCollectedOnlyWhileOpen) {
     EXPECT_EQ(keyboard.text(), "Zo");
 }
 
+// The keys the app draws reach both keyboards the same way: a character added, the last
+// character (all its bytes) taken back, nothing while closed.
+TEST(Keyboard, TheAppsOwnKeysTypeAndDeleteOnEveryKeyboard) {
+    ServiceLog log;
+    DesktopKeyboard desktop;
+    RecordingKeyboard recording(log);
+    for (Keyboard* k : std::initializer_list<Keyboard*>{&desktop, &recording}) {
+        k->press("x");
+        k->open("Zo");
+        k->press("é");
+        k->press("@");
+        k->erase();
+        EXPECT_EQ(k->text(), "Zoé");
+        k->erase();
+        EXPECT_EQ(k->text(), "Zo");
+        k->close();
+        k->press("y");
+        k->erase();
+        EXPECT_EQ(k->text(), "Zo");
+    }
+}
+
 TEST_F(ServicesTest, RecordingServicesLogEveryCallWithItsFrame) {
     RecordingServices recording(dir.str(), (dir.path() / "cache").string(),
                                 (dir.path() / "Pictures").string(), "FRENCH", 2031);

@@ -36,14 +36,14 @@ const std::string kResources = std::string(PAVO_SOURCE_DIR) + "/resources";
 // Links left empty on purpose, as "component type.field". Each line says why; a line goes
 // when the part it waits for is built.
 const std::set<std::string> kLiensAttendus = {
-    // The window manager opens the profile window once it is built.
-    "_fenetreManager.fenetreJoueur",
     // Buttons of the templates get their target from the code that makes them.
     "_bouton.cible",
     "Bouton_url.cible",
     // A bare click-sender in a template is given its target by the code that places it.
     "SendMessageOnClick.objectToCall",
     "SendMessageOnClick.parameterToSend",
+    // A text field made from a template edits the "Texte" beside it when given no label.
+    "TextMeshInput.tCurrentText",
 };
 
 // Records every object link and sound that a component's settings name and that is missing.

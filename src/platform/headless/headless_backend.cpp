@@ -143,6 +143,9 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         else
             Log::error("activate: no object " + c.text);
         break;
+    case ScriptCommand::Type:
+        services_.keyboard().type(c.text);
+        break;
     case ScriptCommand::Frames:
     case ScriptCommand::Wait:
         for (long i = 0; i < c.count && !quit(); ++i)

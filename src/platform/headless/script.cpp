@@ -84,6 +84,9 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
     } else if (k == "activate" && n == 2) {
         c.kind = ScriptCommand::Activate;
         c.text = w[1];
+    } else if (k == "type" && n == 2 && quoted[1]) {
+        c.kind = ScriptCommand::Type;
+        c.text = w[1];
     } else if (k == "frames" && n == 2 && number(w[1], a) && a >= 0 && a == std::floor(a)) {
         c.kind = ScriptCommand::Frames;
         c.count = long(a);

@@ -12,11 +12,25 @@ namespace pavo {
 
 /// One line of a headless script. Input commands change the input, then run one frame.
 struct ScriptCommand {
-    enum Kind { Press, Move, Release, Key, Orient, Size, Call, Activate, Frames, Wait, Dump, Shot };
+    enum Kind {
+        Press,
+        Move,
+        Release,
+        Key,
+        Orient,
+        Size,
+        Call,
+        Activate,
+        Type,
+        Frames,
+        Wait,
+        Dump,
+        Shot
+    };
     Kind kind;
     int line = 0;                   ///< its line number in the script, from 1
     float x = 0, y = 0;             ///< press, move: a world point
-    std::string text;               ///< key name; call's and activate's object; dump, shot file
+    std::string text;               ///< key name; call's and activate's object; typed text; file
     std::string op;                 ///< call: the operation
     Value arg;                      ///< call: the argument, if any
     long count = 0;                 ///< frames: N; wait: S seconds as frames (S × 60, rounded up)

@@ -119,7 +119,8 @@ SdlAudio::decodeWithoutMixer(const std::string& path,
 }
 
 void SdlAudio::playOneShot(const AudioClip& clip, float volume, Vec3 position) {
-    played_.push_back({frame_, clip.path(), volume, position});
+    // The record shows what is heard: the mixer's master volume scales every channel.
+    played_.push_back({frame_, clip.path(), volume * master_, position});
     auto* chunk = static_cast<Mix_Chunk*>(clip.backendData());
     if (!mixing_ || !chunk) return;
     // With every channel busy the new sound is dropped rather than cutting another short.

@@ -1,0 +1,77 @@
+#include "language/mail.h"
+
+#include "language/mail_liste.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+#include "shell/aide.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_mail);
+
+const OpTable& _mail::operations() const {
+    static const OpTable t = Ops<_mail>()
+                                 .op("valide", &_mail::valide)
+                                 .op("adresseInvalide", &_mail::adresseInvalide)
+                                 .op("creerUnAutreChamp", &_mail::creerUnAutreChamp)
+                                 .table();
+    return t;
+}
+
+void _mail::fields(FieldVisitor& f) {
+    f("adresseParDefaut", adresseParDefaut);
+    f.state("estValider", estValider);
+    f.state("valider", valider);
+}
+
+void _mail::start() {
+    if (demarre) return;
+    demarre = true;
+    valider = object().findChild("Valider");
+    if (SceneObject* t = object().findChild("Texte"))
+        if (auto* label = t->getComponent<TextLabel>()) label->text = adresseParDefaut;
+    if (valider) valider->setActive(false);
+}
+
+void _mail::valide(const std::string& mail) {
+    if (Aide::adresseMailValide(mail))
+        adresseValide(mail);
+    else
+        adresseInvalide();
+}
+
+void _mail::adresseValide(const std::string& mail) {
+    estValider = true;
+    SceneObject* parent = object().parent();
+    _mailListe* liste = parent ? parent->getComponent<_mailListe>() : nullptr;
+    if (liste) creerUnAutreChamp();
+    if (valider) {
+        valider->setActive(true);
+        Resources* store = scene().platform().resources;
+        if (auto* sprite = valider->getComponent<Sprite>(); sprite && store)
+            sprite->setTexture(store->texture(kTextureOk));
+    }
+    if (liste) liste->ajouteMail(mail, &object());
+}
+
+void _mail::adresseInvalide() {
+    // The mark keeps its last look: only the answer to "may this be stored" changes.
+    estValider = false;
+}
+
+void _mail::creerUnAutreChamp() {
+    SceneObject* parent = object().parent();
+    SceneObject* copie = instantiate(scene(), kModele, parent);
+    if (!copie) return;
+    copie->setPosition(object().position());
+    copie->setLocalScale(object().localScale());
+    if (SceneObject* titre = copie->findChild("Titre"))
+        if (auto* label = titre->getComponent<TextLabel>()) label->text = "et";
+}
+
+} // namespace pavo

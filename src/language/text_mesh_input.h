@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/refs.h"
+
+namespace pavo {
+
+class Keyboard;
+
+/// On the "Fond" child of a text field: a press on it opens the device's on-screen keyboard
+/// with the label's text, the label follows what is typed, and a later press anywhere ends
+/// the typing (an e-mail field then checks its address).
+class TextMeshInput : public Component {
+    PAVO_COMPONENT(TextMeshInput)
+public:
+    ObjectRef tCurrentText;               ///< the label edited; set by the scene
+    std::string keyBoardType = "default"; ///< kind of keyboard: "default" or "email"
+    bool autocorrect = false;
+    bool multiline = false;
+    bool secure = false;
+    bool mail = false; ///< the field holds an e-mail address
+
+    const OpTable& operations() const override;
+    void fields(FieldVisitor& f) override;
+    void start() override;
+    void onPointerDown() override;
+    void update() override;
+    /// Ends the typing; an e-mail field checks its address.
+    void perdLeFocus();
+
+    bool focus() const { return inputFocused; }
+    void onDestroy() override;
+    /// A field that goes away (its window closes) ends its typing.
+    void onDisable() override { perdLeFocus(); }
+
+private:
+    Keyboard* openKeyboard = nullptr;
+    bool inputFocused = false;
+    bool firstFrame = true;
+    bool etaitEnfonce = false; ///< the pointer was down last frame
+    std::string texte_de_depart;
+    /// The field the keyboard types into: the device has one keyboard, and a press on a
+    /// second field opens it for that field before the first one hears of the press.
+    static inline const TextMeshInput* proprietaire = nullptr;
+
+    bool aLeClavier() const { return proprietaire == this && openKeyboard; }
+
+    std::string texte() const;
+    bool surLeClavier() const;
+    void montre(const std::string& t);
+};
+
+} // namespace pavo
