@@ -242,31 +242,77 @@ tuto_drag 0 2.5 3 -2 && sleep 2.2 && tuto_shot tuto_3_couleur
 tuto_click 3 -2 0.7 && sleep 2 && tuto_shot tuto_4_tablette
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
-# The profile form with the keyboard the app draws, in French and in English. These run
-# headless: the parental gate's digits come shuffled, and a script passes it by name.
+# The profile form with the keyboard the app draws, in French and in English, in a real
+# window: the hat, the about button, the page for parents, the profiles' button, the
+# parental gate's digits of a birth year, then a name and an address typed with the keyboard.
+# The gate's digits come shuffled by the seed: where each one lies, and where the tab and the
+# buttons are, comes from a headless run of the same seed, size and language that makes the
+# same presses and dumps the scene before each of them.
+cat >"$work/place.py" <<'EOF2'
+import json, sys
+
+dump = json.load(open(sys.argv[1]))
+w, h = dump["screen"]
+half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
+what = sys.argv[2]
+if what == "digit":
+    shown = [o for o in dump["objects"]
+             if o["path"] == "ParentalGate/Boutons/BoutonParentalGate/Texte"
+             and o["activeInHierarchy"] and o.get("text") == sys.argv[3]]
+    x, y = shown[0]["position"][:2]
+else:
+    o = next(o for o in dump["objects"] if o["path"] == what and o["activeInHierarchy"])
+    x, y = o["position"][0] + float(sys.argv[3]), o["position"][1]
+print(round(x, 3), round(y, 3), round((x + half_w) / (2 * half_w) * w),
+      round(h - (y + half_h) / (2 * half_h) * h))
+EOF2
+joueur_presses() { # LANG: prints one "X Y PX PY" line a press, rehearsed headless
+  local lang="$1" script="$work/joueur.txt" line
+  printf 'wait 4\npress -7.9 -4.2\nrelease\nwait 1.5\npress -7.9 2.6\nrelease\nwait 1.5\n' >"$script"
+  echo "-7.9 -4.2 $(world_pixel 1280 720 -7.9 -4.2)"
+  echo "-7.9 2.6 $(world_pixel 1280 720 -7.9 2.6)"
+  for target in "Fenetres/FenetreApropos/Boutons/BoutonPage2 0" \
+    "Fenetres/FenetreApropos/Pages/Page1/BoutonJoueur 2" digit:1 digit:9 digit:8 digit:0; do
+    rm -rf "$work/hdata"
+    "$program" --headless --skip-intro --size 1280x720 --lang "$lang" --seed 3 \
+      --data-dir "$work/hdata" --script "$script" --dump "$work/j.json" >/dev/null 2>&1
+    if [[ "$target" == digit:* ]]; then
+      line="$(python3 "$work/place.py" "$work/j.json" digit "${target#digit:}")"
+    else
+      line="$(python3 "$work/place.py" "$work/j.json" $target)"
+    fi
+    echo "$line"
+    read -r x y _ <<<"$line"
+    printf 'press %s %s\nrelease\nwait 1.5\n' "$x" "$y" >>"$script"
+  done
+}
 for lang in FRENCH ENGLISH; do
-  cat >"$work/joueur.txt" <<'SCRIPT'
-wait 3
-call Fenetres apropos 1
-wait 0.5
-call Fenetres/FenetreApropos/Pages/Page1/BoutonJoueur action
-call ParentalGate bouton_clic_1
-call ParentalGate bouton_clic_9
-call ParentalGate bouton_clic_8
-call ParentalGate bouton_clic_0
-wait 1.5
-press 4.1 3.9
-release
-type "Léa"
-press 4.1 2.8
-release
-type "lea@exemple"
-wait 0.5
-SCRIPT
+  joueur_presses "$lang" >"$work/presses.txt"
   rm -rf "$work/data"
-  "$program" --headless --skip-intro --size 1280x720 --lang "$lang" --seed 3 \
-    --data-dir "$work/data" --script "$work/joueur.txt" \
-    --screenshot "$out/joueur_clavier_${lang,,}.png" >"$work/joueur.log" 2>&1 ||
-    { cat "$work/joueur.log"; exit 1; }
+  "$program" --skip-intro --size 1280x720 --lang "$lang" --seed 3 --data-dir "$work/data" \
+    >"$work/joueur.log" 2>&1 &
+  pid=$! wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "no window for the profiles"; cat "$work/joueur.log"; exit 1; }
+  sleep 4
+  while read -r _ _ px py; do
+    xdotool mousemove --window "$wid" "$px" "$py" click 1
+    sleep 1.5
+  done <"$work/presses.txt"
+  read -r x y < <(world_pixel 1280 720 4.1 3.9)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 0.5
+  xdotool type --window "$wid" --delay 80 "Léa"
+  read -r x y < <(world_pixel 1280 720 4.1 2.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 0.5
+  xdotool type --window "$wid" --delay 80 "lea@exemple"
+  sleep 1
+  import -window "$wid" "$out/joueur_clavier_${lang,,}.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$out/joueur_clavier_${lang,,}.png"
 done
