@@ -39,11 +39,11 @@ half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
 print(round((x + half_w) / (2 * half_w) * w), round(h - (y + half_h) / (2 * half_h) * h))"
 }
 
-# open_window NAME WxH LANG: starts the program and waits for the drawing screen; sets pid
-# and wid.
+# open_window NAME WxH LANG [keep]: starts the program and waits for the drawing screen; sets
+# pid and wid. The data folder starts empty unless `keep` says it was filled for this window.
 open_window() {
   local name="$1" size="$2" lang="$3"
-  rm -rf "$work/data"
+  [ "${4:-}" = keep ] || rm -rf "$work/data"
   "$program" --skip-intro --size "$size" --lang "$lang" --seed 3 --data-dir "$work/data" \
     >"$work/$name.log" 2>&1 &
   pid=$! wid=""
@@ -179,16 +179,7 @@ for k in range(1, 13):
 db.execute("INSERT INTO prefs VALUES ('dessinEnregistrer', 12)")
 db.commit()
 PY
-  "$program" --skip-intro --size 1280x720 --lang FRENCH --seed 3 --data-dir "$work/data" \
-    >"$work/album.log" 2>&1 &
-  pid=$! wid=""
-  for _ in $(seq 100); do
-    wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "no window for the album"; cat "$work/album.log"; exit 1; }
-  sleep 4
+  open_window album 1280x720 FRENCH keep
   read -r x y < <(hat_pixel 1280 720)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 1.5
@@ -288,17 +279,7 @@ joueur_presses() { # LANG: prints one "X Y PX PY" line a press, rehearsed headle
 }
 for lang in FRENCH ENGLISH; do
   joueur_presses "$lang" >"$work/presses.txt"
-  rm -rf "$work/data"
-  "$program" --skip-intro --size 1280x720 --lang "$lang" --seed 3 --data-dir "$work/data" \
-    >"$work/joueur.log" 2>&1 &
-  pid=$! wid=""
-  for _ in $(seq 100); do
-    wid="$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "no window for the profiles"; cat "$work/joueur.log"; exit 1; }
-  sleep 4
+  open_window joueur 1280x720 "$lang"
   while read -r _ _ px py; do
     xdotool mousemove --window "$wid" "$px" "$py" click 1
     sleep 1.5
