@@ -28,12 +28,6 @@ const std::string kParLeMenu = "press " + std::to_string(kHatX) + " " + std::to_
 // A cell of the grid in world units: columns 3.15 apart, rows 2.45 apart from y 2.8.
 const double kColonne = 3.15, kRangee = 2.45, kHaut = 2.8;
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 std::string tapeEn(double x, double y) {
     return "press " + num(x) + " " + num(y) + "\nrelease\n";
 }

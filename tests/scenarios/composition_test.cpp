@@ -74,12 +74,6 @@ const Shape* named(const std::vector<Shape>& list, const std::string& name) {
     return nullptr;
 }
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 // A press on `from`, a slow drag (3 frames a step, so that it is no tap) to `to`, a release.
 std::string drag(Point from, Point to, int steps = 6) {
     std::string s = "press " + num(from.x) + " " + num(from.y) + "\nframes 3\n";

@@ -18,16 +18,6 @@ const std::string kFenetre = "Fenetres/FenetrePartager";
 const std::string kBoutons = kFenetre + "/Boutons";
 const std::string kChapeau = "Chapeau/Bouton_principal";
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-std::string tap(double x, double y) {
-    return "press " + num(x) + " " + num(y) + "\nrelease\n";
-}
-
 // The hat sits 0.99 right of and 0.8 above the view's bottom-left corner.
 std::string pressHat(const View& v) {
     return tap(-v.halfW + 0.99, -v.halfH + 0.8);

@@ -21,16 +21,6 @@ const double kBoutonPhotoY = kHatY + 1.7 * 2;
 const double kBoutonAproposY = kHatY + 1.7 * 4;
 const char* const kMaintenant = "2024-03-15T14:05:00";
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-std::string pressAt(double x, double y) {
-    return "press " + num(x) + " " + num(y) + "\nrelease\n";
-}
-
 // A press, a slow drag (3 frames a step, so that it is no tap) and a release.
 std::string drag(double x0, double y0, double x1, double y1) {
     std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
@@ -109,8 +99,8 @@ struct ScenePhoto : ::testing::Test {
         extra = {"--now", kMaintenant};
         formes = troisFormes(extra);
         // The save starts as the photo button's pop ends, 0.15 s after the release.
-        avant = formes + pressAt(kHatX, kHatY) + "wait 1\n" + pressAt(kHatX, kBoutonPhotoY) +
-                "dump " + chemin("avant.json") + "\n";
+        avant = formes + tap(kHatX, kHatY) + "wait 1\n" + tap(kHatX, kBoutonPhotoY) + "dump " +
+                chemin("avant.json") + "\n";
     }
     std::string chemin(const char* nom) const { return (dir.path() / nom).string(); }
     Json run(const std::string& script) {
@@ -232,7 +222,7 @@ TEST_F(ScenePhoto, TheStripsShareButtonWaitsForTheGateThenSharesAtOnce) {
         std::string script = avant + "wait 2.5\n";
         const Json ouvert = lance(script);
         const Json& bouton = objectAt(ouvert, "Fenetres/FenetrePartager/Boutons/Bouton_partager");
-        script += pressAt(bouton["position"][0].num(), bouton["position"][1].num()) + "wait 0.5\n";
+        script += tap(bouton["position"][0].num(), bouton["position"][1].num()) + "wait 0.5\n";
         const Json avantPortail = lance(script);
         const Json& gate = fieldsOf(avantPortail, "ParentalGate", "_parentalGate");
         EXPECT_TRUE(gate["estAfficher"].boolean());
@@ -246,7 +236,7 @@ TEST_F(ScenePhoto, TheStripsShareButtonWaitsForTheGateThenSharesAtOnce) {
                 script += std::string("call ParentalGate bouton_clic_") + c + "\n";
         } else {
             const Json& annuler = objectAt(avantPortail, "ParentalGate/BoutonAnnuler");
-            script += pressAt(annuler["position"][0].num(), annuler["position"][1].num());
+            script += tap(annuler["position"][0].num(), annuler["position"][1].num());
         }
         const Json fin = lance(script + "wait 1\n");
         const fs::path cache = ici.path() / "data" / "cache";
@@ -276,7 +266,7 @@ TEST_F(ScenePhoto, TheStripsShareButtonWaitsForTheGateThenSharesAtOnce) {
 // A child pressing on while the photo is taken: the Menu key and the hat's corner do nothing
 // until the share window comes up, so the photo never shows the menu or the palette.
 TEST_F(ScenePhoto, PressesDuringThePhotoLeaveItAlone) {
-    Json fin = run(avant + "wait 0.3\nkey Menu\nwait 0.3\n" + pressAt(kHatX, kHatY) +
+    Json fin = run(avant + "wait 0.3\nkey Menu\nwait 0.3\n" + tap(kHatX, kHatY) +
                    "wait 0.3\nkey Menu\nwait 2\n");
     EXPECT_EQ(fieldsOf(fin, "Main Camera", "_enregistrer")["etape"].str(), "fenetrePartager");
     const Json& chapeau = fieldsOf(fin, "Chapeau/Bouton_principal", "_boutonPrincipal");
@@ -301,8 +291,8 @@ TEST_F(ScenePhoto, PressesDuringThePhotoLeaveItAlone) {
 TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
     TempDir dir;
     HeadlessRun h = runHeadless(dir,
-                                "wait 3.5\n" + pressAt(kHatX, kHatY) + "wait 1\n" +
-                                    pressAt(kHatX, kBoutonPhotoY) + "wait 2.5\n",
+                                "wait 3.5\n" + tap(kHatX, kHatY) + "wait 1\n" +
+                                    tap(kHatX, kBoutonPhotoY) + "wait 2.5\n",
                                 {"--lang", "ENGLISH"});
     ASSERT_TRUE(h.dump) << h.run.output;
     const Json& d = *h.dump;
@@ -319,8 +309,8 @@ TEST(ScenePhotoVide, AnEmptySheetSavesNothing) {
 // the save window comes up near the bottom with the two places, and the hat closes it.
 TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
     TempDir dir;
-    const std::string ouvre = "wait 3.5\n" + pressAt(kHatX, kHatY) + "wait 1\n" +
-                              pressAt(kHatX, kBoutonAproposY) + "wait 1\n" + pressAt(-0.8, 4.2) +
+    const std::string ouvre = "wait 3.5\n" + tap(kHatX, kHatY) + "wait 1\n" +
+                              tap(kHatX, kBoutonAproposY) + "wait 1\n" + tap(-0.8, 4.2) +
                               "wait 1\n";
     HeadlessRun page = runHeadless(dir, ouvre, {"--lang", "ENGLISH"});
     ASSERT_TRUE(page.dump) << page.run.output;
@@ -332,7 +322,7 @@ TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
             .str(),
         "WHERE ARE THE PHOTOS?");
     const std::string appui =
-        pressAt(bouton["position"][0].num() + 2, bouton["position"][1].num()) + "wait 1\n";
+        tap(bouton["position"][0].num() + 2, bouton["position"][1].num()) + "wait 1\n";
 
     HeadlessRun ouverte = runHeadless(dir, ouvre + appui, {"--lang", "ENGLISH"});
     ASSERT_TRUE(ouverte.dump) << ouverte.run.output;
@@ -350,7 +340,7 @@ TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
     EXPECT_FALSE(fieldsOf(d, "Feuille", "_feuille")["clicAutoriser"].boolean());
 
     HeadlessRun fermee =
-        runHeadless(dir, ouvre + appui + pressAt(kHatX, kHatY) + "wait 1\n", {"--lang", "ENGLISH"});
+        runHeadless(dir, ouvre + appui + tap(kHatX, kHatY) + "wait 1\n", {"--lang", "ENGLISH"});
     ASSERT_TRUE(fermee.dump) << fermee.run.output;
     const Json& f = *fermee.dump;
     EXPECT_FALSE(objectAt(f, "Fenetres/FenetreEnregistrer")["active"].boolean());

@@ -21,12 +21,6 @@ struct Point {
     double x = 0, y = 0;
 };
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 std::string at(Point p) {
     return num(p.x) + " " + num(p.y) + "\n";
 }

@@ -14,12 +14,6 @@
 namespace pavo::test {
 namespace {
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 // The hat sits 0.99 right of and 0.8 above the view's bottom-left corner.
 std::string pressHat(const View& v) {
     return "press " + num(-v.halfW + 0.99) + " " + num(-v.halfH + 0.8) + "\nrelease\n";

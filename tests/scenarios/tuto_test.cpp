@@ -24,12 +24,6 @@ const double kPasserX = 7.99, kPasserY = 4.1;  // the skip button at 1280 x 720
 const double kCommencerX = 3, kCommencerY = 0; // the start button
 const int kAttente = 70;                       // frames between two screens
 
-std::string num(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
 std::string tape(double x, double y) {
     return "press " + num(x) + " " + num(y) + "\nrelease\n";
 }

@@ -144,4 +144,14 @@ Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra)
     return h.dump ? *h.dump : Json();
 }
 
+std::string num(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string tap(double x, double y) {
+    return "press " + num(x) + " " + num(y) + "\nrelease\n";
+}
+
 } // namespace pavo::test

@@ -32,6 +32,12 @@ HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
 /// The dump a script's `dump FILE` wrote, or an empty value when it cannot be read.
 Json dumpAt(const std::filesystem::path& file);
 
+/// A number as a script line writes it (shortest form: "2.5", "-7.9").
+std::string num(double v);
+
+/// A quick tap at world point X Y, as script lines: a press and its release.
+std::string tap(double x, double y);
+
 /// Runs `script` headless in a folder of its own and returns the dump, failing the test
 /// (and returning an empty value) when the run fails or writes none.
 Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra = {});
