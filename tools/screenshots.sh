@@ -287,7 +287,14 @@ for lang in FRENCH ENGLISH; do
   read -r x y < <(world_pixel 1280 720 4.1 3.9)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 0.5
-  xdotool type --window "$wid" --delay 80 "Léa"
+  # In French the accent comes from a dead key, as a French keyboard types it.
+  if [ "$lang" = FRENCH ]; then
+    xdotool type --window "$wid" --delay 80 "L"
+    xdotool key --window "$wid" --delay 120 dead_acute e
+    xdotool type --window "$wid" --delay 80 "a"
+  else
+    xdotool type --window "$wid" --delay 80 "Léa"
+  fi
   read -r x y < <(world_pixel 1280 720 4.1 2.8)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 0.5

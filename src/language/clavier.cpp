@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "language/text_mesh_trad.h"
+#include "language/trad_manager.h"
 #include "platform/collider.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -39,20 +40,27 @@ void _clavier::fields(FieldVisitor& f) {
 
 void _clavier::start() {
     SceneObject& touches = scene().create("Touches", &object());
+    for (const char* rangee : kRangees)
+        for (const char* c = rangee; *c; ++c)
+            creerTouche(touches, std::string("Touche_") + *c, std::string(1, *c), "", 0, 0, taille);
+    disposeTouches(touches);
     const int rangees = int(std::size(kRangees));
-    for (int r = 0; r < rangees; ++r) {
-        const std::string rangee = kRangees[r];
-        const float x0 = -pas * float(rangee.size() - 1) / 2;
-        for (std::size_t i = 0; i < rangee.size(); ++i) {
-            std::string c(1, rangee[i]);
-            creerTouche(touches, "Touche_" + c, c, "", x0 + pas * float(i), -pas * float(r),
-                        taille);
-        }
-    }
     const float y = -pas * float(rangees);
     creerTouche(touches, "Touche_efface", "", "clavier_effacer", -pas * 2.5f, y, 4 * pas);
     creerTouche(touches, "Touche_fini", "", "clavier_ok", pas * 2.5f, y, 4 * pas);
     touches.setActive(false);
+}
+
+void _clavier::disposeTouches(SceneObject& touches) {
+    disposition_ = TradManager::GetLanguage(scene());
+    const bool francais = disposition_ == "FRENCH";
+    for (int r = 0; r < int(std::size(kRangees)); ++r) {
+        const std::string rangee = francais ? kRangeesFrancaises[r] : kRangees[r];
+        const float x0 = -pas * float(rangee.size() - 1) / 2;
+        for (std::size_t i = 0; i < rangee.size(); ++i)
+            if (SceneObject* t = touches.findChild(std::string("Touche_") + rangee[i]))
+                t->setLocalPosition({x0 + pas * float(i), -pas * float(r), 0});
+    }
 }
 
 void _clavier::creerTouche(SceneObject& parent, const std::string& nom, const std::string& texte,
@@ -90,6 +98,8 @@ void _clavier::update() {
     SceneObject* touches = object().findChild("Touches");
     if (!touches) return;
     const bool ouvert = clavier && clavier->isOpen();
+    if (ouvert && !touches->activeSelf() && disposition_ != TradManager::GetLanguage(scene()))
+        disposeTouches(*touches);
     if (touches->activeSelf() != ouvert) touches->setActive(ouvert);
 }
 

@@ -14,9 +14,13 @@ namespace pavo {
 class _clavier : public Component {
     PAVO_COMPONENT(_clavier)
 public:
-    /// The rows of character keys, top to bottom.
+    /// The rows of character keys, top to bottom, as an English keyboard has them, and as
+    /// a French one does: a parent's fingers look for the letters where they know them. Both
+    /// hold the same forty characters, so a layout change only moves keys.
     static constexpr const char* kRangees[] = {"1234567890", "qwertyuiop", "asdfghjkl@",
                                                "zxcvbnm.-_"};
+    static constexpr const char* kRangeesFrancaises[] = {"1234567890", "azertyuiop", "qsdfghjklm",
+                                                         "wxcvbn@.-_"};
     float pas = 1.05f;    ///< distance between two key centres, local units
     float taille = 0.92f; ///< a key's width and height, local units
     float tailleTexte = 0.42f;
@@ -37,8 +41,12 @@ public:
     bool contient(const SceneObject* o) const;
 
 private:
+    /// Puts the character keys where the current language's keyboard has them.
+    void disposeTouches(SceneObject& touches);
     void creerTouche(SceneObject& parent, const std::string& nom, const std::string& texte,
                      const std::string& cle, float x, float y, float largeur);
+
+    std::string disposition_; ///< the language the keys are placed for
 };
 
 /// One key of `_clavier`: pressed, it hands its text (or its operation) to the keyboard.

@@ -182,6 +182,45 @@ TEST(SceneJoueur, TheDrawnKeyboardTypesDeletesAndEndsTheTyping) {
     EXPECT_TRUE(fieldsOf(fini, kInfo + "/Mail", "_mail")["estValider"].boolean());
 }
 
+// The drawn keyboard has the letters where the language's own keyboard has them: a French
+// parent finds A beside 1's row, an English one finds Q there. Switching the language with
+// the form's button moves the keys the next time the keyboard opens.
+TEST(SceneJoueur, TheDrawnKeyboardFollowsTheLanguagesLayout) {
+    const std::string touches = kInfo + "/Clavier/Touches/Touche_";
+    auto y = [&](const Json& d, const char* c) {
+        return objectAt(d, touches + c)["position"][1].num();
+    };
+    auto x = [&](const Json& d, const char* c) {
+        return objectAt(d, touches + c)["position"][0].num();
+    };
+    const std::string ouvrir = kOuvre + tapeDans("Mail", "");
+    const std::string langue = presse(ouverte(), kInfo + "/Bouton_langue");
+    struct Cas {
+        const char* nom;
+        std::string script;
+        std::vector<std::string> args;
+        bool azerty;
+    };
+    const Cas cas[] = {
+        {"French", ouvrir, {"--lang", "FRENCH"}, true},
+        {"English", ouvrir, {"--lang", "ENGLISH"}, false},
+        {"French, then the form's language button",
+         kOuvre + langue + tapeDans("Mail", ""),
+         {"--lang", "FRENCH"},
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Json d = dumpOfRun(c.script, c.args);
+        ASSERT_TRUE(d.isObject());
+        EXPECT_NEAR(y(d, "a"), y(d, c.azerty ? "z" : "s"), 1e-4);
+        EXPECT_NEAR(y(d, "q"), y(d, c.azerty ? "s" : "w"), 1e-4);
+        EXPECT_LT(x(d, "q"), x(d, c.azerty ? "s" : "w"));
+        EXPECT_NEAR(y(d, "m"), y(d, c.azerty ? "l" : "n"), 1e-4);
+        EXPECT_GT(y(d, "1"), y(d, "a"));
+    }
+}
+
 // The form's tutorial button starts the tutorial again and closes the window; a closed
 // window ends the typing.
 TEST(SceneJoueur, TheTutorialButtonRestartsTheTutorialAndClosesTheWindow) {
