@@ -20,7 +20,7 @@ case "${1:-}" in
     ;;
   --tools)
     # What tools/make_resources.py draws and checks with.
-    packages+=(python3 python3-cairo sox ffmpeg imagemagick)
+    packages+=(python3 python3-cairo sox ffmpeg imagemagick espeak-ng)
     ;;
 esac
 

@@ -34,6 +34,7 @@ import shapes  # noqa: E402
 import shell  # noqa: E402
 import sounds  # noqa: E402
 import tuto  # noqa: E402
+import voix  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 RESOURCES = os.path.join(ROOT, "resources")
@@ -196,6 +197,24 @@ def make_sounds():
 # The contact sheet
 
 
+def make_voices():
+    """One clip a spoken key and language, in "Sons/Voix/<LANGUAGE>/<key>.wav"."""
+    pngs = sorted({png for _, png, _, _, _ in common.DRAWINGS})
+    count = 0
+    for language in sorted(voix.VOICES):
+        table = voix.read_translations(os.path.join(RESOURCES, "Traductions", language + ".txt"))
+        folder = os.path.join("Sons", "Voix", language)
+        kept = set()
+        for key in voix.spoken_keys(pngs):
+            if key not in table:
+                raise SystemExit("no text to speak for %s in %s" % (key, language))
+            write(os.path.join(RESOURCES, folder, key + ".wav"), voix.speak(language, table[key]))
+            kept.add(key + ".wav")
+            count += 1
+        prune(folder, kept)
+    return count
+
+
 def make_contact_sheet(made):
     write_png(CONTACT_SHEET, contact_sheet.draw(made))
 
@@ -310,6 +329,7 @@ def main():
     made = make_drawings()
     make_dictionary()
     make_sounds()
+    voice_count = make_voices()
     make_intro()
     shell_count = make_shell() + make_partage()
     photo_count = make_photo() + make_album()
@@ -318,9 +338,9 @@ def main():
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
           "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
-          "photo and the album, %d of the tutorial, the dictionary and %s" % (
+          "photo and the album, %d of the tutorial, %d voice clips, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
-              photo_count, tuto_count, os.path.relpath(CONTACT_SHEET, ROOT)))
+              photo_count, tuto_count, voice_count, os.path.relpath(CONTACT_SHEET, ROOT)))
 
 
 if __name__ == "__main__":

@@ -86,7 +86,7 @@ void _fenetreOuvrir::ouvre(int rafraichissement) {
         if (rafraichissement) {
             if (_boutonPrincipal* b = boutonPrincipal.get()) b->clic();
         } else {
-            Aide::Affiche(scene(), TradManager::GetTrad(scene(), "album_vide"));
+            Aide::AfficheTrad(scene(), "album_vide");
         }
         cache();
         return;

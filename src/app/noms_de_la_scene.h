@@ -48,4 +48,9 @@ inline constexpr std::string_view kDictionnaire = "Dictionnaire";
 /// The translations (`TradManager`).
 inline constexpr std::string_view kTradManager = "TradManager";
 
+/// The voice that says names and messages aloud (`_voix`).
+inline constexpr std::string_view kVoix = "Voix";
+/// The captions of the drawings (`_phraseManager`).
+inline constexpr std::string_view kLegendes = "Legendes";
+
 } // namespace pavo::objets

@@ -4,6 +4,8 @@
 
 #include "app/db.h"
 #include "app/noms_de_la_scene.h"
+#include "language/trad_manager.h"
+#include "language/voix.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -161,6 +163,11 @@ _aide* Aide::instance(Scene& scene) {
 
 void Aide::Affiche(Scene& scene, const std::string& message) {
     if (_aide* a = instance(scene)) a->change(message);
+}
+
+void Aide::AfficheTrad(Scene& scene, const std::string& cle) {
+    Affiche(scene, TradManager::GetTrad(scene, cle));
+    Voix::dit(scene, cle);
 }
 
 void Aide::Cache(Scene& scene) {

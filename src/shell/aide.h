@@ -67,6 +67,8 @@ class Aide {
 public:
     /// Shows a help message (already translated) for 9 s.
     static void Affiche(Scene& scene, const std::string& message);
+    /// Shows the help message of the translation key `cle` and has the voice say it.
+    static void AfficheTrad(Scene& scene, const std::string& cle);
     /// Hides the help message now.
     static void Cache(Scene& scene);
     /// Opens a validation dialog; see `_aide::fenetre`.

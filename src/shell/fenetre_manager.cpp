@@ -5,7 +5,6 @@
 #include "album/fenetre_ouvrir.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
-#include "language/trad_manager.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -125,7 +124,7 @@ void _fenetreManager::clicBoutonPrincipal() {
 }
 
 void _fenetreManager::refuse(const char* cle) {
-    Aide::Affiche(scene(), TradManager::GetTrad(scene(), cle));
+    Aide::AfficheTrad(scene(), cle);
     clicBoutonPrincipal();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "language/trad_manager.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -103,14 +102,14 @@ void _tutoManager::update() {
 
 void _tutoManager::termine() {
     if (step == 10 && time == delayBetweenScreens) {
-        Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_end"));
+        Aide::AfficheTrad(scene(), "tuto_end");
         time = 0;
         step = 11;
         // Nothing is left to skip.
         if (boutonPasser) boutonPasser->setActive(false);
     } else if (step == 11 && time == 3 * delayBetweenScreens) {
         // The count goes on from "well done", so the hint about the menu comes after it.
-        Aide::Affiche(scene(), TradManager::GetTrad(scene(), "tuto_menu"));
+        Aide::AfficheTrad(scene(), "tuto_menu");
         step = 12;
     }
 }
@@ -278,7 +277,7 @@ SceneObject* _tutoManager::ecran(int n) const {
 
 void _tutoManager::montreEcran(int n, const char* cle) {
     if (SceneObject* e = ecran(n)) e->setActive(true);
-    Aide::Affiche(scene(), TradManager::GetTrad(scene(), cle));
+    Aide::AfficheTrad(scene(), cle);
 }
 
 void _tutoManager::cacheEcran(int n) {

@@ -1,0 +1,89 @@
+#include "language/voix.h"
+
+#include "app/noms_de_la_scene.h"
+#include "app/sound.h"
+#include "language/majuscules.h"
+#include "language/trad_manager.h"
+#include "platform/audio.h"
+#include "platform/prefs.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_voix);
+PAVO_REGISTER(_boutonVoix);
+
+const OpTable& _voix::operations() const {
+    static const OpTable t = Ops<_voix>().op("bascule", &_voix::bascule).table();
+    return t;
+}
+
+void _voix::bascule() {
+    active(!actives());
+}
+
+void _voix::fields(FieldVisitor& f) {
+    f("dossier", dossier);
+    f.state("enAttente", enAttente_);
+    float fin = float(finDeLaVoix_);
+    f.state("finDeLaVoix", fin);
+}
+
+bool _voix::actives() const {
+    return scene().prefs().getInt(Voix::kPreference, 1) != 0;
+}
+
+void _voix::active(bool oui) {
+    scene().prefs().setInt(Voix::kPreference, oui ? 1 : 0);
+    if (!oui) enAttente_.clear();
+}
+
+void _voix::dit(const std::string& cle, float delai) {
+    if (cle.empty() || !actives()) return;
+    enAttente_ = cle;
+    momentVoulu_ = scene().clock().time + double(delai);
+}
+
+void _voix::update() {
+    if (enAttente_.empty() || !scene().platform().resources) return;
+    const double maintenant = scene().clock().time;
+    if (maintenant < momentVoulu_ || maintenant < finDeLaVoix_) return;
+    // The language is read as the voice starts, so a switch meanwhile is heard at once.
+    const std::string langue = TradManager::GetLanguage(scene());
+    const std::string cle = enAttente_;
+    enAttente_.clear();
+    // With every sound off, no voice speaks either, not even at volume zero.
+    Audio* audio = scene().platform().audio;
+    if (langue.empty() || !actives() || !audio || audio->masterVolume() <= 0) return;
+    auto clip = scene().resources().sound(dossier + "/" + langue + "/" + cle);
+    if (!clip) return;
+    finDeLaVoix_ = maintenant + double(clip->seconds());
+    Sound::play(scene(), clip);
+}
+
+void _boutonVoix::update() {
+    auto* voix = scene().componentOn<_voix>(objets::kVoix);
+    const int on = voix && voix->actives() ? 1 : 0;
+    const std::string langue = TradManager::GetLanguage(scene());
+    if (on == montre_ && langue == langueMontree_) return;
+    montre_ = on;
+    langueMontree_ = langue;
+    if (SceneObject* image = object().findChild("Image"))
+        if (auto* s = image->getComponent<Sprite>())
+            s->setTexture(scene().resources().texture(on ? "Menu_png/bouton_son_on"
+                                                         : "Menu_png/bouton_son_off"));
+    if (SceneObject* texte = object().findChild("Texte"))
+        if (auto* label = texte->getComponent<TextLabel>())
+            label->text = enMajuscules(TradManager::GetTrad(scene(), on ? "voix_oui" : "voix_non"));
+}
+
+void Voix::dit(Scene& scene, const std::string& cle, float delai) {
+    if (auto* v = scene.componentOn<_voix>(objets::kVoix)) v->dit(cle, delai);
+}
+
+} // namespace pavo
