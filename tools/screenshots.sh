@@ -233,6 +233,18 @@ tuto_drag 0 2.5 3 -2 && sleep 2.2 && tuto_shot tuto_3_couleur
 tuto_click 3 -2 0.7 && sleep 2 && tuto_shot tuto_4_tablette
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
+# Two drawings just made, each with its name beside it, in French and in English: two shapes
+# taken from the palette one after the other, shot while both captions show.
+for lang in FRENCH ENGLISH; do
+  open_window legende 1280x720 "$lang"
+  drag -8.14 -2.38 -3.5 2.2
+  tuto_drag -8.14 -2.38 2.5 -2.2
+  sleep 0.8
+  import -window "$wid" "$out/legendes_${lang,,}.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/legendes_${lang,,}.png"
+done
+
 # The profile form with the keyboard the app draws, in French and in English, in a real
 # window: the hat, the about button, the page for parents, the profiles' button, the
 # parental gate's digits of a birth year, then a name and an address typed with the keyboard.

@@ -1,8 +1,11 @@
 #include "recognition/forme_dessin_manager.h"
 
+#include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "dictionary/dictionnaire.h"
+#include "language/voix.h"
 #include "orientation/orientation_ecran.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/registry.h"
@@ -14,6 +17,7 @@
 #include "platform/tween.h"
 #include "recognition/cle.h"
 #include "recognition/forme_dessin.h"
+#include "recognition/phrase_manager.h"
 #include "recognition/sprite_sheet.h"
 
 namespace pavo {
@@ -53,6 +57,7 @@ void _formeDessinManager::fields(FieldVisitor& f) {
     float clique = float(timeClique);
     f.state("table", entree);
     f.state("nom", nom);
+    f.state("pngNomme", pngNomme);
     f.state("pos", pos);
     f.state("symetrieHorizontal", symetrieHorizontal);
     f.state("rotationEcran", rotationEcran);
@@ -142,7 +147,19 @@ void _formeDessinManager::afficheDessin(const std::string& cle, int comboNumero,
     demarreLAnimation(apercu);
     if (apercu) return;
     Log::info("n : " + png + " / s : " + table->son.value_or(""));
-    Sound::play(scene(), dico->trouveLeFichierSON(table), 1, object().position());
+    auto son = dico->trouveLeFichierSON(table);
+    Sound::play(scene(), son, 1, object().position());
+    nommeLeDessin(png, son ? son->seconds() : 0.f);
+}
+
+void _formeDessinManager::nommeLeDessin(const std::string& png, float apres) {
+    // Only a drawing new to this shape is named: a turn of the device or a move that keeps
+    // the same drawing says nothing again.
+    if (png == pngNomme || png.empty() || png == kVide) return;
+    pngNomme = png;
+    if (auto* legendes = scene().componentOn<_phraseManager>(objets::kLegendes))
+        legendes->afficheLegende(table, object(), quartDeTour(orientationActuelle()));
+    Voix::dit(scene(), _phraseManager::cleDuNom(png), apres);
 }
 
 void _formeDessinManager::orienteLeDessin() {

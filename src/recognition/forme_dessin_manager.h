@@ -75,8 +75,13 @@ public:
     double timeClique = -1;
     /// Scale from which the shape pops back when its drawing shows.
     float scaleEffetAffichage = 1.2f;
+    /// The drawing image last named aloud and in a caption for this shape.
+    std::string pngNomme;
 
 private:
+    /// Names a drawing new to this shape: its caption, and its voice `apres` seconds on,
+    /// once its own sound has played.
+    void nommeLeDessin(const std::string& png, float apres);
     void trouveLesLiens();
     void situeParRapportALHorizon();
     void orienteLeDessin();

@@ -9,13 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "composition/forme_types.h"
 #include "dictionary/dictionnaire.h"
+#include "language/trad_manager.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/input.h"
@@ -30,6 +34,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/texture.h"
 #include "recognition/cle.h"
+#include "recognition/phrase_manager.h"
 
 namespace pavo {
 namespace {
@@ -167,6 +172,40 @@ TEST_F(ShippedResources, EverySoundLoadsAndIsShort) {
     }
     EXPECT_NE(res_.texture("Divers_png/vide"), nullptr);
     EXPECT_EQ(warningsAndErrors(), "");
+}
+
+// Every drawing says its name: each drawing image of the dictionary has a name in both
+// translation files and a voice clip in both languages, and so has every help and tutorial
+// message a child is shown.
+TEST_F(ShippedResources, EveryDrawingAndMessageHasItsWordsAndItsVoiceInBothLanguages) {
+    const Dictionnaire& dico = *scene_->create("Dictionnaire").addComponent<Dictionnaire>();
+    frames(60);
+    ASSERT_TRUE(dico.dictionnaire);
+    std::set<std::string> cles;
+    for (const FormeXML& f : dico.dictionnaire->Formes)
+        if (f.png) cles.insert(_phraseManager::cleDuNom(*f.png));
+    EXPECT_GE(cles.size(), 45u) << "nearly one image an entry";
+    for (const char* message :
+         {"photo_not_enough", "send_no_image", "album_vide", "tuto_take", "tuto_tap", "tuto_side",
+          "tuto_color", "tuto_tablet", "tuto_end", "tuto_menu"})
+        cles.insert(message);
+    for (const char* langue : {"FRENCH", "ENGLISH"}) {
+        std::ifstream in(kResources + "/Traductions/" + langue + ".txt");
+        std::stringstream texte;
+        texte << in.rdbuf();
+        std::map<std::string, std::string> table;
+        for (const auto& [cle, valeur] : TradManager::parse(texte.str()))
+            table.emplace(cle, valeur);
+        for (const std::string& cle : cles) {
+            SCOPED_TRACE(std::string(langue) + " " + cle);
+            EXPECT_FALSE(table[cle].empty());
+            auto clip = res_.sound(std::string("Sons/Voix/") + langue + "/" + cle);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_GE(clip->seconds(), 0.4f);
+            EXPECT_LE(clip->seconds(), 8.f);
+        }
+    }
+    EXPECT_EQ(warningsAndErrors({"Voix"}), "");
 }
 
 // The outline of each kind, read from its template.

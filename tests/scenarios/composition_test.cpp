@@ -339,9 +339,16 @@ TEST(SceneOrientation, FlatAndTheSameOrientationAgainDoNothing) {
     std::string dropped = kFill + drag(circle.at, {-3, 2}) + "wait 1.5\n";
     Json d = run(dropped + "orient flat\nframes 2\norient 0\nframes 2\n");
     EXPECT_EQ(fieldsOf(d, "Main Camera", "_orientationEcran")["orientationInt"].num(), 0);
-    int sounds = int(d["sounds"].size());
+    // The drawing's name may be said meanwhile; its voice is no new recognition.
+    auto sansVoix = [](const Json& dump) {
+        int n = 0;
+        for (const Json& s : dump["sounds"].arr())
+            n += s["clip"].str().rfind("Sons/Voix/", 0) != 0;
+        return n;
+    };
+    int sounds = sansVoix(d);
     Json later = run(dropped + "orient flat\nframes 2\norient 0\nwait 1\n");
-    EXPECT_EQ(int(later["sounds"].size()), sounds) << "no shape was recognised again";
+    EXPECT_EQ(sansVoix(later), sounds) << "no shape was recognised again";
 }
 
 // ---- presses that reach the shape under the finger ----------------------------------------
