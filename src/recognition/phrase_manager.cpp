@@ -5,6 +5,8 @@
 
 #include "dictionary/records.h"
 #include "language/trad_manager.h"
+#include "orientation/orientation_ecran.h"
+#include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -93,7 +95,8 @@ void _phraseManager::afficheLegende(const FormeXML* table, SceneObject& forme, i
     }
     o.setPosition({centre.x, centre.y, object().position().z});
     o.setRotation(angle);
-    legendes_.push_back({&o, &forme, cle, scene().clock().time, centre, demi});
+    legendes_.push_back(
+        {&o, &forme, cle, scene().clock().time, centre, demi, centre - ici, quarts});
     langue_ = TradManager::GetLanguage(scene());
     noteLesLegendes();
 }
@@ -107,17 +110,26 @@ void _phraseManager::update() {
     const double maintenant = scene().clock().time;
     const std::string langue = TradManager::GetLanguage(scene());
     const bool relabel = langue != langue_;
+    const int quarts = quartsDeLInterface();
     langue_ = langue;
     bool change = false;
     for (std::size_t i = legendes_.size(); i-- > 0;) {
         Legende& l = legendes_[i];
         SceneObject* forme = l.forme.get();
-        // A caption goes with its shape, and after its time.
+        // A caption goes with its shape, after its time, and when the device turns (the
+        // shape keeps its drawing then, and its name stays said).
         if (!l.objet.get() || !forme || forme->destroyed() || !forme->activeInHierarchy() ||
-            maintenant - l.debut >= double(duree)) {
+            maintenant - l.debut >= double(duree) || l.quarts != quarts) {
             retire(i);
             change = true;
             continue;
+        }
+        // It follows a shape the child moves.
+        const Vec2 centre = forme->position().xy() + l.decalage;
+        if (centre.x != l.centre.x || centre.y != l.centre.y) {
+            l.centre = centre;
+            l.objet->setPosition({centre.x, centre.y, object().position().z});
+            change = true;
         }
         auto* label = l.objet->getComponent<TextLabel>();
         if (!label) continue;
@@ -130,6 +142,12 @@ void _phraseManager::update() {
         label->color.a = reste < kFondu ? alpha * float(reste / kFondu) : alpha;
     }
     if (change) noteLesLegendes();
+}
+
+int _phraseManager::quartsDeLInterface() const {
+    const Camera* camera = scene().mainCamera();
+    const auto* o = camera ? camera->object().getComponent<_orientationEcran>() : nullptr;
+    return o ? ((o->orientationInt % 4) + 4) % 4 : 0;
 }
 
 void _phraseManager::noteLesLegendes() {

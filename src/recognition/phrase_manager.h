@@ -49,11 +49,14 @@ private:
         std::string cle;
         double debut = 0;
         Vec2 centre, demi; ///< the caption's box on the screen, world units
+        Vec2 decalage;     ///< from the shape's centre to the caption's
+        int quarts = 0;    ///< the interface's turn it was placed for
     };
     Vec2 demiTaille(TextLabel& label) const;
     bool libre(Vec2 centre, Vec2 demi) const;
     void retire(std::size_t i);
     void noteLesLegendes();
+    int quartsDeLInterface() const;
 
     std::vector<Legende> legendes_;
     std::string langue_;

@@ -147,6 +147,30 @@ TEST(SceneLegende, TheCaptionStandsUprightAndBelowInEveryOrientation) {
     }
 }
 
+// Quick hands while a caption shows: it follows its shape dragged away, and goes with a turn
+// of the device and with the shape thrown away.
+TEST(SceneLegende, ACaptionFollowsItsShapeAndGoesWithATurnOrTheBin) {
+    const std::string posee = pose({{-2, 2.5}}, 0.6);
+    Json avant = dumpOfRun(posee, kFrancais);
+    ASSERT_TRUE(avant.isObject());
+    ASSERT_EQ(liste(avant, "dernieresPositions").size(), 1u);
+    auto [x0, y0] = paire(liste(avant, "dernieresPositions")[0]);
+
+    Json deplacee = dumpOfRun(posee + drag(-2, 2.5, 1, 2.5) + "frames 2\n", kFrancais);
+    ASSERT_TRUE(deplacee.isObject());
+    ASSERT_EQ(liste(deplacee, "dernieresPositions").size(), 1u);
+    auto [x1, y1] = paire(liste(deplacee, "dernieresPositions")[0]);
+    EXPECT_NEAR(x1 - x0, 3, 0.3);
+    EXPECT_NEAR(y1, y0, 0.3);
+
+    Json tournee = dumpOfRun(posee + "orient 1\nframes 2\n", kFrancais);
+    Json jetee = dumpOfRun(posee + drag(-2, 2.5, -8.6, 2.5) + "wait 0.5\n", kFrancais);
+    ASSERT_TRUE(tournee.isObject() && jetee.isObject());
+    EXPECT_TRUE(liste(tournee, "dernieresPhrases").empty());
+    EXPECT_TRUE(pngsNommes(jetee).empty()) << "the shape went to the bin";
+    EXPECT_TRUE(liste(jetee, "dernieresPhrases").empty());
+}
+
 // Two drawings made together: two captions, whose boxes do not meet, and one voice at a
 // time: the second name waits for the first.
 TEST(SceneLegende, TwoDrawingsMadeTogetherGetTwoCaptionsApartAndTheirNamesInTurn) {
