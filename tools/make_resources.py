@@ -275,6 +275,10 @@ def make_icon():
     os.makedirs(folder, exist_ok=True)
     tmp = os.path.join(folder, APP_ID + ".svg.tmp")
     icone.svg(tmp)
+    with open(tmp) as f:
+        # Cairo embeds a bitmap for what an SVG cannot draw; the scalable icon must not be one.
+        if "<image" in f.read():
+            raise SystemExit("the SVG icon holds a bitmap")
     os.replace(tmp, os.path.join(folder, APP_ID + ".svg"))
     write_png(os.path.join(RESOURCES, "Divers_png", "icone.png"), icone.png(icone.WINDOW_SIZE))
     return len(icone.SIZES)

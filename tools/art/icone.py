@@ -77,6 +77,20 @@ def ball(ctx, x, y, r, lw):
     shell.shine(ctx, x - 0.4 * r, y + 0.45 * r, 0.28 * r, 0.14 * r)
 
 
+def cloud(ctx, x, y, s, lw):
+    """The drawings' puffy cloud, painted without a group: their cloud replaces pixels inside
+    a group, which an SVG cannot say, and cairo would then embed it as a bitmap. The outline
+    is laid twice as wide under an opaque fill, which leaves the same outer half showing."""
+    circles = [(x - 0.28 * s, y - 0.04 * s, 0.17 * s), (x - 0.08 * s, y + 0.08 * s, 0.22 * s),
+               (x + 0.17 * s, y + 0.04 * s, 0.19 * s), (x + 0.33 * s, y - 0.05 * s, 0.13 * s),
+               (x + 0.02 * s, y - 0.08 * s, 0.17 * s)]
+    for fill, width in ((None, 2 * lw), (k.WHITE, 0)):
+        for cx, cy, r in circles:
+            ctx.new_sub_path()
+            ctx.arc(cx, cy, r, 0, 2 * math.pi)
+        k.paint(ctx, fill, width)
+
+
 def hat_small(ctx, lw):
     """The hat with fewer parts and bolder lines, for the smallest sizes."""
     brim_y = -0.52
@@ -99,7 +113,7 @@ def draw(ctx, pixels):
     lw = 0.045
     sheet(ctx, lw)
     sun(ctx, -0.52, 0.50, 0.16, lw)
-    k.cloud(ctx, 0.50, 0.56, 0.56, k.WHITE, lw)
+    cloud(ctx, 0.50, 0.56, 0.56, lw)
     ball(ctx, 0.58, -0.60, 0.16, lw)
     # The hat stands on the ground line; a star and a twinkle rise out of it, as the
     # drawings come out of the hat when the menu opens.
