@@ -2,7 +2,7 @@
 # Installs the build into a scratch DESTDIR under the prefix /usr, checks that every file a
 # desktop needs is in its place, then starts the installed program headless from / and reads
 # its dump: it must have found the installed resources (the build tree is out of its reach)
-# and built the shipped scene, with its texts and dictionary, without an error line.
+# and built the shipped scene, with its texts and dictionary, without an error or a warning.
 set -euo pipefail
 build="${1:?usage: install_test.sh BUILD_DIR}"
 id="org.pavodessin.pavo"
@@ -51,9 +51,10 @@ import sys
 
 dump = json.load(open(sys.argv[1]))
 problems = []
-errors = [l["text"] for l in dump["log"] if l["level"] == "error"]
-if errors:
-    problems.append("error lines: %s" % errors)
+# A resource missing from the install shows as a warning: none may be written.
+bad = [l["text"] for l in dump["log"] if l["level"] in ("error", "warning")]
+if bad:
+    problems.append("error or warning lines: %s" % bad)
 names = {o["name"] for o in dump["objects"]}
 for name in ("Main Camera", "TradManager", "Dictionnaire", "Bouton_principal"):
     if name not in names:
