@@ -39,6 +39,13 @@ done
 # Nothing of the build tree is installed beside the program.
 [ "$(ls "$usr/bin")" = "pavo" ] || fail "bin/ holds more than the program: $(ls "$usr/bin")"
 
+# The installed tree as a software centre reads it: the metadata's launchable names the
+# installed desktop entry, and the icon it names is there.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net --strict "$work/root" >"$work/tree.txt" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/tree.txt")"
+fi
+
 mkdir -p "$work/home"
 (cd / && env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
