@@ -37,4 +37,6 @@ echo "== window smoke test"
 tests/scenarios/window_smoke.sh build/pavo
 echo "== window test: a photo saved and shared"
 tests/scenarios/window_save_share.sh build/pavo
+echo "== window test: the window shows the program's icon"
+tests/scenarios/window_icon.sh build/pavo
 echo "all tests passed"

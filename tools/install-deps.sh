@@ -17,6 +17,9 @@ case "${1:-}" in
     # The format check, the window tests (python3 reads their headless dumps) and the
     # resource tools.
     packages+=(clang-format-14 xvfb x11-utils xdotool python3 imagemagick ffmpeg sox)
+    # The validators of the desktop entry and the metadata, and the translators' tools
+    # (prop2po, po2prop) the translation round trip runs.
+    packages+=(desktop-file-utils appstream translate-toolkit)
     ;;
   --tools)
     # What tools/make_resources.py draws and checks with.

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """Makes every picture and sound of the shapes and drawings, the shell's pictures, the
-outline templates, the dictionary, the intro video and the contact sheet of the drawings,
-from the sources in tools/art/.
+outline templates, the dictionary, the intro video, the contact sheet of the drawings and
+the app icon, from the sources in tools/art/.
 
     /usr/bin/python3 tools/make_resources.py
 
 It needs Debian's python3-cairo and ffmpeg (tools/install-deps.sh --tools). Every run writes
 the same files: no clock, no unseeded random draw. It overwrites what it makes under
-resources/ and docs/drawings.png, and nothing else.
+resources/, data/icons/ and docs/drawings.png, and nothing else.
 """
 
 import os
@@ -25,6 +25,7 @@ import album  # noqa: E402
 import common  # noqa: E402
 import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
+import icone  # noqa: E402
 import intro  # noqa: E402
 import partage  # noqa: E402
 import photo  # noqa: E402
@@ -39,6 +40,9 @@ import voix  # noqa: E402
 ROOT = os.path.dirname(HERE)
 RESOURCES = os.path.join(ROOT, "resources")
 CONTACT_SHEET = os.path.join(ROOT, "docs", "drawings.png")
+ICONS = os.path.join(ROOT, "data", "icons", "hicolor")
+#: The reverse-DNS id the desktop knows the program by (CMakeLists.txt's PAVO_APP_ID).
+APP_ID = "org.pavodessin.pavo"
 
 #: The fifty drawing sheets, decoded as RGBA, must stay within this many bytes.
 DECODED_BUDGET = 64 * 1000 * 1000
@@ -277,6 +281,29 @@ def make_tuto():
 
 
 # ---------------------------------------------------------------------------------------
+# The app icon
+
+
+def make_icon():
+    """Writes the icon (tools/art/icone.py) at every hicolor size and as an SVG under
+    data/icons/, and the size the window shows under Divers_png/; returns how many sizes."""
+    for px in icone.SIZES:
+        folder = os.path.join(ICONS, "%dx%d" % (px, px), "apps")
+        write_png(os.path.join(folder, APP_ID + ".png"), icone.png(px))
+    folder = os.path.join(ICONS, "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    tmp = os.path.join(folder, APP_ID + ".svg.tmp")
+    icone.svg(tmp)
+    with open(tmp) as f:
+        # Cairo embeds a bitmap for what an SVG cannot draw; the scalable icon must not be one.
+        if "<image" in f.read():
+            raise SystemExit("the SVG icon holds a bitmap")
+    os.replace(tmp, os.path.join(folder, APP_ID + ".svg"))
+    write_png(os.path.join(RESOURCES, "Divers_png", "icone.png"), icone.png(icone.WINDOW_SIZE))
+    return len(icone.SIZES)
+
+
+# ---------------------------------------------------------------------------------------
 # Checks of what was made
 
 
@@ -334,13 +361,16 @@ def main():
     shell_count = make_shell() + make_partage()
     photo_count = make_photo() + make_album()
     tuto_count = make_tuto()
+    icon_count = make_icon()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
           "fifty sheets), %d sounds, the intro video, %d shell pictures, %d pictures of the "
-          "photo and the album, %d of the tutorial, %d voice clips, the dictionary and %s" % (
+          "photo and the album, %d of the tutorial, %d voice clips, the icon at %d sizes and "
+          "as SVG, the dictionary and %s" % (
               len(common.KINDS), len(made), decoded / 1e6, len(sounds.SOUNDS), shell_count,
-              photo_count, tuto_count, voice_count, os.path.relpath(CONTACT_SHEET, ROOT)))
+              photo_count, tuto_count, voice_count, icon_count,
+              os.path.relpath(CONTACT_SHEET, ROOT)))
 
 
 if __name__ == "__main__":

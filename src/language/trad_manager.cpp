@@ -24,8 +24,14 @@ std::string remplaceRetours(std::string text) {
     return text;
 }
 
-/// The pair of one line, or none for a line without "=" or without a key.
+/// The pair of one line, or none for a comment, a line without "=" or without a key.
 std::optional<std::pair<std::string, std::string>> litLigne(const std::string& ligne) {
+    // The files are also read by the translators' .properties tools, for which a line
+    // whose first character past any blanks is # or ! is a comment (the section titles, a
+    // note with an "=" in it).
+    std::size_t premier = ligne.find_first_not_of(" \t\f");
+    if (premier != std::string::npos && (ligne[premier] == '#' || ligne[premier] == '!'))
+        return std::nullopt;
     std::size_t egal = ligne.find('=');
     if (egal == std::string::npos) return std::nullopt;
     std::string a = ligne.substr(0, egal);

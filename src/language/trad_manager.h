@@ -13,7 +13,8 @@ class Scene;
 
 /// The translation manager: one instance, found in the scene or made from its template on
 /// first use. It holds the current language's table of texts, read from one translation
-/// file per language (lines "key = text"; a file's name is its language name).
+/// file per language (lines "key = text", lines beginning with # or ! are comments; a file's
+/// name is its language name).
 class TradManager : public Component {
     PAVO_COMPONENT(TradManager)
 public:

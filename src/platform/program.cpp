@@ -10,20 +10,28 @@
 
 namespace pavo {
 
-std::string resourcesFolder(const Options& o) {
-    if (!o.resourcesDir.empty()) return o.resourcesDir;
+std::string findResourcesFolder(const std::optional<std::string>& programFolder,
+                                const std::string& workingFolder) {
     namespace fs = std::filesystem;
     std::vector<fs::path> candidates;
-    if (std::optional<std::string> base = sdlBasePath()) {
-        fs::path b(*base);
+    if (programFolder) {
+        fs::path b(*programFolder);
         candidates.push_back(b / "resources");
         candidates.push_back(b / ".." / "resources");
+        // Installed, the program sits in PREFIX/bin and its resources in PREFIX/share.
+        candidates.push_back(b / ".." / "share" / "pavo" / "resources");
     }
-    candidates.push_back(fs::current_path() / "resources");
+    candidates.push_back(fs::path(workingFolder) / "resources");
     std::error_code ec;
     for (auto& c : candidates)
         if (fs::is_regular_file(c / "scene.xml", ec)) return fs::weakly_canonical(c, ec).string();
     return "resources";
+}
+
+std::string resourcesFolder(const Options& o) {
+    if (!o.resourcesDir.empty()) return o.resourcesDir;
+    std::error_code ec;
+    return findResourcesFolder(sdlBasePath(), std::filesystem::current_path(ec).string());
 }
 
 std::uint32_t seedOf(const Options& o) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/options.h"
@@ -26,9 +27,16 @@ struct SystemSetup {
     FieldOverrides overrides;
 };
 
-/// The resources folder: the option, else `resources/` beside the program or its parent
-/// folder, else `resources/` of the working folder.
+/// The resources folder: the option, else the first of these that holds a scene:
+/// `resources/` beside the program or its parent folder (a build tree), then
+/// `../share/pavo/resources` from the program's folder (an installed program), then
+/// `resources/` of the working folder.
 std::string resourcesFolder(const Options& o);
+
+/// The same search without the option, from the program's folder (none when it is not
+/// known) and the working folder; "resources" when none holds a scene.
+std::string findResourcesFolder(const std::optional<std::string>& programFolder,
+                                const std::string& workingFolder);
 
 /// The seed of every random draw: the option, else a new one.
 std::uint32_t seedOf(const Options& o);

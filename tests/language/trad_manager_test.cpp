@@ -80,6 +80,9 @@ TEST(TradManagerParse, FileFormatEdgeCases) {
         EXPECT_EQ(pairs[0].second, c.text) << c.line;
     }
     EXPECT_TRUE(TradManager::parse("titre sans signe\n\n# commentaire").empty());
+    // Comments as .properties tools write them, even with a sign inside.
+    EXPECT_TRUE(TradManager::parse("# a = b\n! c = d\n#e = f\n  \t# g = h").empty());
+    EXPECT_EQ(TradManager::parse("k = # pas un commentaire")[0].second, "# pas un commentaire");
     EXPECT_TRUE(TradManager::parse(" = sans clé").empty()) << "a key of nothing is no entry";
     EXPECT_EQ(TradManager::parse("a = 1\nb = 2\na = 3").size(), 3u);
 }

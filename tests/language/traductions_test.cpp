@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "language/trad_manager.h"
 #include "platform/prefs.h"
@@ -78,6 +80,36 @@ TEST(Traductions, BothFilesHoldEveryKeyOnceAndTheSameKeys) {
         b.insert(k);
     EXPECT_EQ(a, b);
     EXPECT_EQ(TradManager::parse(*fr).size(), a.size()) << "no key written twice";
+}
+
+// Translators' .properties tools read every line that is not blank or a comment as a pair:
+// a section title written as a plain line would be a key to them. So every line is blank, a
+// comment, or a pair the program reads too, and both files share one layout (the English
+// file is the template the tools lay every language out from).
+TEST(Traductions, EveryLineIsBlankACommentOrAPairInTheTemplatesLayout) {
+    Resources res(kResources, nullptr);
+    std::vector<std::string> dispositions;
+    for (const char* langue : {"Traductions/ENGLISH", "Traductions/FRENCH"}) {
+        auto texte = res.text(langue);
+        ASSERT_TRUE(texte) << langue;
+        std::size_t paires = 0;
+        std::string disposition;
+        std::istringstream lignes(*texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.empty() || ligne[0] == '#') {
+                disposition += ligne + "\n";
+                continue;
+            }
+            std::size_t egal = ligne.find(" = ");
+            EXPECT_NE(egal, std::string::npos) << langue << ": " << ligne;
+            disposition += ligne.substr(0, egal) + "\n";
+            ++paires;
+        }
+        EXPECT_GT(paires, 20u) << langue;
+        EXPECT_EQ(TradManager::parse(*texte).size(), paires) << langue;
+        dispositions.push_back(disposition);
+    }
+    EXPECT_EQ(dispositions[0], dispositions[1]) << "same keys, order and comments";
 }
 
 // The tutorial's messages come in the help bubble, which holds two short lines at every

@@ -25,11 +25,13 @@ MESSAGES = [
 
 
 def read_translations(path):
-    """The pairs "key = text" of a translation file; other lines are titles."""
+    """The pairs "key = text" of a translation file; other lines are comments or blank."""
     table = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
+            if line.lstrip().startswith(("#", "!")):
+                continue
             if " = " in line:
                 key, text = line.split(" = ", 1)
                 table.setdefault(key, text)

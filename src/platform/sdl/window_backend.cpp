@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/desktop_services.h"
+#include "platform/image_io.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio.h"
@@ -22,6 +24,20 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 // The most real time caught up after a stall, in steps run one after the other.
 constexpr double kMaxDue = 6 * kStep;
+
+// The program's icon for the task bar and the window switcher. Without it the desktop shows
+// a generic one, which is all that is lost: the failure is in the log already.
+void showIcon(SDL_Window* window, const Resources& resources) {
+    std::optional<std::string> file = resources.locate("Divers_png/icone", {".png"});
+    std::optional<Image> icon = file ? ImageIo::load(*file) : std::nullopt;
+    if (!icon || icon->channels != 4) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                           icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 } // namespace
 
@@ -47,6 +63,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         DesktopServices desktop(video, options.dataDir, options.lang, options.year, options.now);
         World world(options, audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();
+        showIcon(window, *platform.resources);
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
         if (!renderer)
             status = 1;
