@@ -2,10 +2,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
-
-#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -20,28 +16,11 @@ std::string floatText(float v) {
     return buf;
 }
 
-// A float as the script reader takes it back: read as a double, then narrowed.
-float readBack(const std::string& text) {
-    return float(std::strtod(text.c_str(), nullptr));
-}
-
-// The world point that the replay turns back into exactly this screen point, so that a
-// replayed press lands on the very pixel, to the last bit, that the session's did. The
-// nearest world point usually does; else one of its float neighbours.
-std::string worldPoint(const Camera& camera, Vec2 screen) {
-    const Vec3 w = camera.screenToWorld({screen.x, screen.y, 0});
-    for (int dy = 0; dy <= 4; ++dy)
-        for (int dx = 0; dx <= 4; ++dx) {
-            float x = w.x, y = w.y;
-            for (int i = 0; i < (dx + 1) / 2; ++i)
-                x = std::nextafter(x, dx % 2 ? INFINITY : -INFINITY);
-            for (int i = 0; i < (dy + 1) / 2; ++i)
-                y = std::nextafter(y, dy % 2 ? INFINITY : -INFINITY);
-            std::string sx = floatText(x), sy = floatText(y);
-            Vec2 back = camera.worldToScreen({readBack(sx), readBack(sy), 0}).xy();
-            if (back.x == screen.x && back.y == screen.y) return sx + " " + sy;
-        }
-    return floatText(w.x) + " " + floatText(w.y);
+// The screen point itself, not a world point: a world float has fewer places than the
+// screen's, so only the pixels themselves replay a press on the very point, to the last
+// bit, that the session's was.
+std::string screenPoint(Vec2 screen) {
+    return floatText(screen.x) + " " + floatText(screen.y) + " px";
 }
 
 // TEXT in double quotes as the script reader splits it. A line break cannot be written in
@@ -112,7 +91,7 @@ void SessionRecorder::beginFrame(Scene& scene, float step, const Input& input) {
         height_ = scene.screenHeight();
         parts_.push_back("size " + std::to_string(width_) + "x" + std::to_string(height_));
     }
-    pointerParts(scene, input);
+    pointerParts(input);
     for (const std::string& k : input.keysPressed)
         parts_.push_back("key " + k);
     if (input.orientation != last_.orientation)
@@ -122,12 +101,10 @@ void SessionRecorder::beginFrame(Scene& scene, float step, const Input& input) {
 
 // The pointer as the script moves it: a press where it went down, a move where it went,
 // a release once it is up (the move first when it went up somewhere else).
-void SessionRecorder::pointerParts(Scene& scene, const Input& input) {
+void SessionRecorder::pointerParts(const Input& input) {
     const bool moved = input.pointer.x != last_.pointer.x || input.pointer.y != last_.pointer.y;
     if (!moved && input.pointerDown == last_.pointerDown) return;
-    Camera* camera = scene.mainCamera();
-    if (!camera) return; // no view, no point: the replay has none to aim at either
-    const std::string at = worldPoint(*camera, input.pointer);
+    const std::string at = screenPoint(input.pointer);
     if (input.pointerDown && !last_.pointerDown)
         parts_.push_back("press " + at);
     else if (moved)

@@ -14,7 +14,6 @@
 namespace pavo {
 
 class Scene;
-class Camera;
 
 /// What a replay must start with to start as the session did.
 struct RecordStart {
@@ -44,7 +43,7 @@ public:
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
     /// Right before the scene runs a frame of `step` seconds with `input`: takes what changed
-    /// since the last frame; world points come from the scene's camera as it stands now.
+    /// since the last frame, the screen's size included. The pointer is written in pixels.
     void beginFrame(Scene& scene, float step, const Input& input);
     /// A command for the coming frame that the input does not show (a script's `call`).
     void note(std::string command);
@@ -63,7 +62,7 @@ public:
 private:
     SessionRecorder(std::FILE* file, const RecordStart& start);
     void writeStart(const RecordStart& start);
-    void pointerParts(Scene& scene, const Input& input);
+    void pointerParts(const Input& input);
     void writeLine(const std::string& line);
     void writeIdle();
     void syncEverySecond();

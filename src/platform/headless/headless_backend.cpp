@@ -101,6 +101,10 @@ private:
 };
 
 bool Run::pointerAt(const ScriptCommand& c, std::string& error) {
+    if (c.pixels) {
+        input_.pointer = {c.x, c.y};
+        return true;
+    }
     Camera* cam = scene_.mainCamera();
     if (!cam) {
         error = "script line " + std::to_string(c.line) + ": no camera to place the pointer";

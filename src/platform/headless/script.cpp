@@ -57,10 +57,12 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
     const std::string& k = w[0];
     std::size_t n = w.size();
     double a = 0, b = 0;
-    if ((k == "press" || k == "move") && n == 3 && number(w[1], a) && number(w[2], b)) {
+    if ((k == "press" || k == "move") && (n == 3 || (n == 4 && w[3] == "px")) && number(w[1], a) &&
+        number(w[2], b)) {
         c.kind = k == "press" ? ScriptCommand::Press : ScriptCommand::Move;
         c.x = float(a);
         c.y = float(b);
+        c.pixels = n == 4;
     } else if (k == "release" && n == 1) {
         c.kind = ScriptCommand::Release;
     } else if (k == "key" && n == 2 && (w[1] == "Menu" || w[1] == "Back" || w[1] == "Space")) {
