@@ -4,19 +4,15 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "platform/desktop_services.h"
-#include "platform/headless/dump.h"
-#include "platform/image_io.h"
-#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
-#include "platform/session_recorder.h"
+#include "platform/sdl/window_record.h"
 
 namespace pavo {
 
@@ -27,74 +23,6 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 // The most real time caught up after a stall, in steps run one after the other.
 constexpr double kMaxDue = 6 * kStep;
-
-// The record of a window session, when one is asked for: the recorder, and the clock and
-// video player it watches in the scene's place.
-class WindowRecord {
-public:
-    /// Starts the record of `world`'s session; false, with a log line, when it cannot be
-    /// written. Before the world starts.
-    bool start(const Options& options, World& world) {
-        DeviceServices& devices = world.platform().services;
-        RecordStart s{world.platform().seed,
-                      world.platform().screenWidth,
-                      world.platform().screenHeight,
-                      devices.language->language(),
-                      devices.calendar->year(),
-                      options.skipIntro,
-                      true,
-                      true};
-        recorder_ = SessionRecorder::open(options.record, s);
-        if (!recorder_) return false;
-        devices.video = &video_.emplace(*devices.video, *recorder_);
-        devices.calendar = &calendar_.emplace(*devices.calendar, *recorder_);
-        return true;
-    }
-    /// Before the events of a frame are read.
-    void beforeInput(const Keyboard& keyboard) {
-        if (recorder_) typedBefore_ = keyboard.text();
-    }
-    /// Once they are, right before the frame runs.
-    void beforeFrame(Scene& scene, float step, const Input& in, const Keyboard& keyboard) {
-        if (!recorder_) return;
-        recorder_->typed(typedBefore_, keyboard.text());
-        recorder_->beginFrame(scene, step, in);
-    }
-    void afterFrame() {
-        if (recorder_) recorder_->endFrame();
-    }
-
-private:
-    std::unique_ptr<SessionRecorder> recorder_;
-    std::optional<RecordedVideoPlayer> video_;
-    std::optional<RecordedCalendar> calendar_;
-    std::string typedBefore_;
-};
-
-// What --dump and --screenshot ask for, written when the window quits: the scene as its
-// last frame left it.
-void writeAtQuit(const Options& options, Scene& scene, SdlRenderer& renderer) {
-    if (!options.dump.empty()) {
-        // The window's device services keep no log of their calls: null, not an empty list.
-        // The real seconds the session lasted are the one value of the real clock; the
-        // scene's own time is the sum of its steps, which a replay sums again.
-        const double seconds = double(SDL_GetTicks64()) / 1000.0;
-        std::string text = dumpScene(
-            scene, [](JsonWriter& j) { j.null(); },
-            [seconds](JsonWriter& j) {
-                j.beginObject().key("seconds").value(seconds).endObject();
-            });
-        if (!ImageIo::writeFile(options.dump, std::vector<unsigned char>(text.begin(), text.end())))
-            Log::error("cannot write the dump " + options.dump);
-    }
-    if (!options.screenshot.empty()) {
-        Image image;
-        image.channels = 3;
-        if (!renderer.readPixels(image.pixels, image.width, image.height) ||
-            !ImageIo::savePng(options.screenshot, image))
-            Log::error("cannot write the screenshot " + options.screenshot);
-    }
-}
 
 } // namespace
 
