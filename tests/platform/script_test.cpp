@@ -71,7 +71,7 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
 TEST(Script, ReadsWhatARecordHolds) {
     auto r = parseScript("seed 4294967295\n"
                          "screen 800x600\n"
-                         "lang GERMAN\n"
+                         "lang SERBO_CROATIAN\n"
                          "year 2031\n"
                          "skip-intro\n"
                          "video wait\n"
@@ -100,7 +100,7 @@ TEST(Script, ReadsWhatARecordHolds) {
     const auto& c = *cmds;
     EXPECT_EQ(c[0].number, 4294967295L);
     EXPECT_EQ(c[1].width, 800);
-    EXPECT_EQ(c[2].text, "GERMAN");
+    EXPECT_EQ(c[2].text, "SERBO_CROATIAN");
     EXPECT_EQ(c[3].number, 2031);
     EXPECT_FLOAT_EQ(float(c[7].seconds), 1 / 60.f);
     EXPECT_EQ(c[8].line, 9);
@@ -110,6 +110,15 @@ TEST(Script, ReadsWhatARecordHolds) {
     EXPECT_FLOAT_EQ(c[11].x, 640.5f);
     EXPECT_EQ(c[12].text, "a;b # c") << "a ';' or a '#' inside quotes is text";
     EXPECT_EQ(c[14].time, (LocalTime{2026, 12, 24, 10, 24, 4, 80}));
+}
+
+TEST(Script, AQuotedTextEndingInABackslashEndsAtItsQuote) {
+    auto r = parseScript("type \"a\\\\\"; erase # a comment \"\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    ASSERT_EQ(cmds->size(), 2u);
+    EXPECT_EQ((*cmds)[0].text, "a\\");
+    EXPECT_EQ((*cmds)[1].kind, ScriptCommand::Erase);
 }
 
 TEST(Script, RefusesWhatARecordCannotHold) {

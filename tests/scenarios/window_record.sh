@@ -3,7 +3,7 @@
 # and plays the record again headless: the intro video plays to its end, a shape is dragged
 # from the palette onto the sheet, tapped (a quarter turn) and held (a new colour), the hat
 # opens the menu, the menu's photo button takes a photo (the clock is read for its name),
-# Ctrl+Right turns the device, and the back key quits. The window writes its dump and
+# the window is made smaller, Ctrl+Right turns the device, and the back key quits. The window writes its dump and
 # screenshot at the quit; the replay's must be the same, field for field and pixel for
 # pixel. Then a second session is killed with SIGKILL after a drag: its record replays, up to
 # the last frame it had written, to a sheet with that shape on it.
@@ -220,6 +220,8 @@ sleep 1.5 # the menu's buttons popping out
 tap "$ppx" "$ppy"
 await "fonction enregistrer" || fail "the menu's photo button did not answer"
 sleep 3 # the photo and its strip
+xdotool windowsize "$wid" 1000 700
+sleep 1
 xdotool key --window "$wid" ctrl+Right
 sleep 1
 for _ in 1 2 3; do
@@ -236,6 +238,7 @@ record="$work/session.txt"
 grep -q "^video end" "$record" || fail "the record does not say when the intro video ended"
 grep -q "^clock " "$record" || fail "the record does not hold the clock the photo was named by"
 grep -q "orient 1" "$record" || fail "the record does not hold the turn"
+grep -q "^size 1000x700" "$record" || fail "the record does not hold the new size of the window"
 if grep -q "/" "$record"; then fail "the record holds a path: $(grep / "$record")"; fi
 replay session
 [ "$(python3 "$work/dump.py" sheet "$work/session-replay.json")" = 1 ] ||

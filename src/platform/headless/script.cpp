@@ -111,7 +111,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
 bool upperCaseWord(const std::string& s) {
     if (s.empty()) return false;
     for (char ch : s)
-        if (ch < 'A' || ch > 'Z') return false;
+        if ((ch < 'A' || ch > 'Z') && ch != '_') return false; // SERBO_CROATIAN
     return true;
 }
 
@@ -165,28 +165,32 @@ bool startSetting(const std::vector<std::string>& w, ScriptCommand& c) {
     return true;
 }
 
+// Where the first `mark` outside quotes is from `from` on, or npos. Inside quotes a
+// backslash takes the character after it as it is, so "a\\" ends where its quote does.
+std::size_t unquoted(std::string_view s, char mark, std::size_t from = 0) {
+    bool inQuote = false;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (inQuote && s[i] == '\\')
+            ++i;
+        else if (s[i] == '"')
+            inQuote = !inQuote;
+        else if (s[i] == mark && !inQuote)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 // The line without its comment: a '#' outside quotes begins one.
 std::string_view withoutComment(std::string_view s) {
-    bool inQuote = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"' && (i == 0 || s[i - 1] != '\\')) inQuote = !inQuote;
-        if (s[i] == '#' && !inQuote) return s.substr(0, i);
-    }
-    return s;
+    return s.substr(0, unquoted(s, '#'));
 }
 
 // The commands of one line, split at each ';' outside quotes.
 std::vector<std::string_view> commandsOf(std::string_view s) {
     std::vector<std::string_view> out;
-    bool inQuote = false;
     std::size_t from = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"' && (i == 0 || s[i - 1] != '\\')) inQuote = !inQuote;
-        if (s[i] == ';' && !inQuote) {
-            out.push_back(s.substr(from, i - from));
-            from = i + 1;
-        }
-    }
+    for (std::size_t at; (at = unquoted(s, ';', from)) != std::string_view::npos; from = at + 1)
+        out.push_back(s.substr(from, at - from));
     out.push_back(s.substr(from));
     return out;
 }
