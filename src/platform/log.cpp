@@ -23,6 +23,10 @@ void Log::write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
 }
 
+void Log::echo(std::string_view text) {
+    if (state().echo) std::fprintf(stderr, "[info] %.*s\n", int(text.size()), text.data());
+}
+
 const std::vector<LogLine>& Log::lines() {
     return state().lines;
 }

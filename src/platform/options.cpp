@@ -26,7 +26,7 @@ const char* usage() {
     return "usage: pavo [--headless] [--size WxH] [--seed N] [--data-dir DIR] [--resources DIR]\n"
            "            [--lang FRENCH|ENGLISH] [--year YYYY] [--now YYYY-MM-DDTHH:MM:SS[.ff]]\n"
            "            [--skip-intro] [--android] [--script FILE] [--frames N] [--dump FILE]\n"
-           "            [--screenshot FILE]\n";
+           "            [--screenshot FILE] [--record FILE]\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
@@ -71,6 +71,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             ok = next(o.dump) && !o.dump.empty();
         else if (a == "--screenshot")
             ok = next(o.screenshot) && !o.screenshot.empty();
+        else if (a == "--record")
+            ok = next(o.record) && !o.record.empty();
         else
             return "unknown argument: " + std::string(a);
         if (!ok) return "bad value for " + std::string(a) + (v.empty() ? "" : ": " + v);

@@ -26,6 +26,7 @@ struct Options {
     bool skipIntro = false;
     bool android = false; ///< headless: the recording Android bridge reports a runtime
     std::string script, dump, screenshot;
+    std::string record; ///< where the session is written as a script; empty: not recorded
     long frames = 0;
 };
 

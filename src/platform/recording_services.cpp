@@ -18,11 +18,22 @@ std::vector<ServiceCall> ServiceLog::callsTo(const std::string& service) const {
 
 bool RecordingVideoPlayer::play(const std::string& path) {
     log_.record("VideoPlayer.play", {path});
-    return true;
+    const bool played = !refuse_;
+    refuse_ = false;
+    playing_ = played && wait_;
+    return played;
 }
 
 void RecordingVideoPlayer::stop() {
     log_.record("VideoPlayer.stop", {});
+    playing_ = false;
+}
+
+LocalTime FixedCalendar::now() const {
+    if (readings_.empty()) return later(start_, elapsed_ - base_);
+    LocalTime reading = readings_.front();
+    readings_.pop_front();
+    return reading;
 }
 
 std::optional<std::string> RecordingGallerySaver::saveJpeg(const std::string& album,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,14 +39,25 @@ class RecordingVideoPlayer : public VideoPlayer {
 public:
     /// `log` must outlive the player; the same holds for every recording service.
     explicit RecordingVideoPlayer(ServiceLog& log) : log_(log) {}
-    /// Records "VideoPlayer.play" {path}; true.
+    /// Records "VideoPlayer.play" {path}; true, unless told to refuse it.
     bool play(const std::string& path) override;
-    bool playing() const override { return false; }
+    /// False at once, unless told to wait: then true until `end` or `stop`.
+    bool playing() const override { return playing_; }
     /// Records "VideoPlayer.stop" {}.
     void stop() override;
 
+    /// From now on a video plays until `end`, as a window's plays for its length.
+    void waitForEnd() { wait_ = true; }
+    /// The video playing reaches its end.
+    void end() { playing_ = false; }
+    /// The next video cannot be played, as a file a window's player cannot decode.
+    void refuseNext() { refuse_ = true; }
+
 private:
     ServiceLog& log_;
+    bool wait_ = false;
+    bool playing_ = false;
+    bool refuse_ = false;
 };
 
 /// Records each photo and, unless told not to, writes it as the desktop does into
@@ -169,7 +181,7 @@ public:
     int year() const override { return year_; }
     /// The time set last (the start moment at first), moved on by the seconds elapsed
     /// since, to the hundredth.
-    LocalTime now() const override { return later(start_, elapsed_ - base_); }
+    LocalTime now() const override;
     /// Seconds since the start (the scene's clock in a headless run); 0 or more.
     void setElapsed(double seconds) { elapsed_ = seconds; }
     /// The local time is `now` from this moment on; the year stays the one given.
@@ -177,9 +189,13 @@ public:
         start_ = now;
         base_ = elapsed_;
     }
+    /// The next reading of the clock gives `reading`, whatever the time; readings queued
+    /// come out in order (a recorded session's clock, read again as it was read).
+    void queueReading(const LocalTime& reading) { readings_.push_back(reading); }
 
 private:
     int year_;
+    mutable std::deque<LocalTime> readings_;
     LocalTime start_;
     double elapsed_ = 0;
     double base_ = 0; ///< the seconds elapsed when `start_` was the time
@@ -220,6 +236,7 @@ public:
     /// Pointers into this object, valid while it lives.
     DeviceServices services();
     ServiceLog& log() { return log_; }
+    RecordingVideoPlayer& video() { return video_; }
     RecordingKeyboard& keyboard() { return keyboard_; }
     RecordingShareSheet& share() { return share_; }
     RecordingAndroidBridge& android() { return android_; }

@@ -67,6 +67,86 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
     }
 }
 
+// A recorded session's lines: the device's side of a frame, the time step, the start.
+TEST(Script, ReadsWhatARecordHolds) {
+    auto r = parseScript("seed 4294967295\n"
+                         "screen 800x600\n"
+                         "lang SERBO_CROATIAN\n"
+                         "year 2031\n"
+                         "skip-intro\n"
+                         "video wait\n"
+                         "smooth\n"
+                         "step 0.0166666675\n"
+                         "press 1 2; key Menu; orient flat\n"
+                         "move 640.5 0 px\n"
+                         "type \"a;b # c\"; erase\n"
+                         "clock 2026-12-24T10:24:04.80; video end\n"
+                         "video refuse\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    using K = ScriptCommand;
+    const std::vector<std::pair<K::Kind, bool>> expected = {
+        {K::Seed, false},        {K::Screen, false},    {K::Lang, false},   {K::Year, false},
+        {K::SkipIntro, false},   {K::VideoWait, false}, {K::Smooth, false}, {K::Step, false},
+        {K::Press, true},        {K::Key, true},        {K::Orient, false}, {K::Move, false},
+        {K::Type, true},         {K::Erase, false},     {K::Clock, true},   {K::VideoEnd, false},
+        {K::VideoRefuse, false},
+    };
+    ASSERT_EQ(cmds->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ((*cmds)[i].kind, expected[i].first) << i;
+        EXPECT_EQ((*cmds)[i].joined, expected[i].second) << "joined to the next, command " << i;
+    }
+    const auto& c = *cmds;
+    EXPECT_EQ(c[0].number, 4294967295L);
+    EXPECT_EQ(c[1].width, 800);
+    EXPECT_EQ(c[2].text, "SERBO_CROATIAN");
+    EXPECT_EQ(c[3].number, 2031);
+    EXPECT_FLOAT_EQ(float(c[7].seconds), 1 / 60.f);
+    EXPECT_EQ(c[8].line, 9);
+    EXPECT_EQ(c[9].source, "key Menu") << "each command of a line keeps its own text";
+    EXPECT_FALSE(c[8].pixels);
+    EXPECT_TRUE(c[11].pixels) << "a screen point, in pixels";
+    EXPECT_FLOAT_EQ(c[11].x, 640.5f);
+    EXPECT_EQ(c[12].text, "a;b # c") << "a ';' or a '#' inside quotes is text";
+    EXPECT_EQ(c[14].time, (LocalTime{2026, 12, 24, 10, 24, 4, 80}));
+}
+
+TEST(Script, AQuotedTextEndingInABackslashEndsAtItsQuote) {
+    auto r = parseScript("type \"a\\\\\"; erase # a comment \"\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    ASSERT_EQ(cmds->size(), 2u);
+    EXPECT_EQ((*cmds)[0].text, "a\\");
+    EXPECT_EQ((*cmds)[1].kind, ScriptCommand::Erase);
+}
+
+TEST(Script, RefusesWhatARecordCannotHold) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"step 0\n", "line 1"},
+        {"step 2\n", "line 1"},
+        {"seed -1\n", "line 1"},
+        {"seed 4294967296\n", "line 1"},
+        {"lang french\n", "line 1"},
+        {"clock 2026-02-30T10:00:00\n", "line 1"},
+        {"video stop\n", "line 1"},
+        {"press 1 2 pixels\n", "line 1"},
+        {"press 1 2; frames 3\n", "line 1"},
+        {"press 1 2;\n", "line 1"},
+        {"frames 1; release\n", "line 1"},
+        {"press 1 2\nseed 3\n", "line 2"},
+        {"frames 2\nscreen 800x600\n", "line 2"},
+    };
+    for (auto [text, line] : bad) {
+        auto r = parseScript(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << text;
+        EXPECT_NE(std::get<std::string>(r).find(line), std::string::npos) << text;
+    }
+    // A step and a dump may come before the start settings end; they run no frame.
+    EXPECT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(
+        parseScript("step 0.02\ndump a.json\nseed 3\nframes 1\n")));
+}
+
 TEST(Options, ReadsTheHeadlessCommandLine) {
     const char* argv[] = {"pavo",         "--headless",
                           "--size",       "800x600",
@@ -78,7 +158,8 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
                           "x.json",       "--screenshot",
                           "x.png",        "--year",
                           "2031",         "--android",
-                          "--now",        "2024-03-15T14:05:31.07"};
+                          "--now",        "2024-03-15T14:05:31.07",
+                          "--record",     "r.txt"};
     auto r = parseOptions(int(std::size(argv)), argv);
     auto* o = std::get_if<Options>(&r);
     ASSERT_NE(o, nullptr);
@@ -94,6 +175,7 @@ TEST(Options, ReadsTheHeadlessCommandLine) {
     EXPECT_EQ(o->year, 2031);
     EXPECT_TRUE(o->android);
     EXPECT_EQ(o->now, (LocalTime{2024, 3, 15, 14, 5, 31, 7}));
+    EXPECT_EQ(o->record, "r.txt");
 }
 
 TEST(Options, RefusesBadArguments) {
@@ -113,6 +195,7 @@ TEST(Options, RefusesBadArguments) {
         {"pavo", "--now", "2024-03-15T14:05:31.7"},
         {"pavo", "--now", "2024-3-15T14:05:31"},
         {"pavo", "--now"},
+        {"pavo", "--record"},
     };
     for (auto& argv : bad) {
         auto r = parseOptions(int(argv.size()), argv.data());

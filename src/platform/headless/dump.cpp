@@ -62,7 +62,8 @@ void object(JsonWriter& j, SceneObject& o) {
 
 } // namespace
 
-std::string dumpScene(Scene& scene, const std::function<void(JsonWriter&)>& serviceCalls) {
+std::string dumpScene(Scene& scene, const std::function<void(JsonWriter&)>& serviceCalls,
+                      const std::function<void(JsonWriter&)>& wallClock) {
     JsonWriter j;
     j.beginObject();
     j.key("frame").value(scene.clock().frameCount);
@@ -106,6 +107,7 @@ std::string dumpScene(Scene& scene, const std::function<void(JsonWriter&)>& serv
         serviceCalls(j);
     else
         j.beginArray().endArray();
+    if (wallClock) wallClock(j.key("wallClock"));
     j.endObject();
     return j.str() + "\n";
 }

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/session_recorder.h"
 
 namespace pavo {
 
@@ -59,15 +60,19 @@ SceneObject* anyObject(const Scene& scene, const std::string& name) {
 // One headless run: the scene and what drives it.
 class Run {
 public:
+    /// `recorder`, when set, must outlive the run.
     Run(Scene& scene, Platform& platform, std::unique_ptr<SdlRenderer> renderer,
-        RecordingServices& services)
-        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services) {}
+        RecordingServices& services, SessionRecorder* recorder)
+        : scene_(scene), platform_(platform), renderer_(std::move(renderer)), services_(services),
+          recorder_(recorder), smooth_(renderer_->smoothScaling()) {}
 
     void frame() {
         services_.log().setFrame(scene_.clock().frameCount);
         // The run's local time moves on with its fixed clock, never with the day it runs.
         services_.calendar().setElapsed(scene_.clock().time);
-        scene_.frame(kStep, input_, renderer_.get());
+        if (recorder_) recorder_->beginFrame(scene_, step_, input_);
+        scene_.frame(step_, input_, renderer_.get());
+        if (recorder_) recorder_->endFrame();
         input_.keysPressed.clear();
     }
     bool quit() const { return services_.quitter().quitRequested(); }
@@ -79,15 +84,27 @@ public:
 private:
     bool pointerAt(const ScriptCommand& c, std::string& error);
     bool resize(const ScriptCommand& c, std::string& error);
+    void device(const ScriptCommand& c);
+    void typeOrErase(const ScriptCommand& c);
+    void note(const ScriptCommand& c) {
+        if (recorder_) recorder_->note(c.source);
+    }
 
     Scene& scene_;
     Platform& platform_;
     std::unique_ptr<SdlRenderer> renderer_;
     RecordingServices& services_;
+    SessionRecorder* recorder_;
     Input input_;
+    float step_ = kStep;
+    bool smooth_;
 };
 
 bool Run::pointerAt(const ScriptCommand& c, std::string& error) {
+    if (c.pixels) {
+        input_.pointer = {c.x, c.y};
+        return true;
+    }
     Camera* cam = scene_.mainCamera();
     if (!cam) {
         error = "script line " + std::to_string(c.line) + ": no camera to place the pointer";
@@ -104,6 +121,7 @@ bool Run::resize(const ScriptCommand& c, std::string& error) {
         error = "script line " + std::to_string(c.line) + ": cannot make the off-screen renderer";
         return false;
     }
+    r->setSmoothScaling(smooth_);
     renderer_ = std::move(r);
     platform_.screenWidth = c.width;
     platform_.screenHeight = c.height;
@@ -132,20 +150,39 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         if (!resize(c, error)) return false;
         break;
     case ScriptCommand::Call:
+        note(c);
         if (SceneObject* o = scene_.find(c.text))
             scene_.dispatch(*o, c.op, c.arg);
         else
             Log::error("call: no active object " + c.text);
         break;
     case ScriptCommand::Activate:
+        note(c);
         if (SceneObject* o = anyObject(scene_, c.text))
             o->setActive(true);
         else
             Log::error("activate: no object " + c.text);
         break;
     case ScriptCommand::Type:
-        services_.keyboard().type(c.text);
+    case ScriptCommand::Erase:
+        typeOrErase(c);
         break;
+    case ScriptCommand::Clock:
+    case ScriptCommand::VideoEnd:
+    case ScriptCommand::VideoRefuse:
+        device(c);
+        break;
+    case ScriptCommand::Step:
+        step_ = float(c.seconds);
+        return true;
+    case ScriptCommand::Seed:
+    case ScriptCommand::Screen:
+    case ScriptCommand::Lang:
+    case ScriptCommand::Year:
+    case ScriptCommand::SkipIntro:
+    case ScriptCommand::VideoWait:
+    case ScriptCommand::Smooth:
+        return true; // taken before the scene was built
     case ScriptCommand::Frames:
     case ScriptCommand::Wait:
         for (long i = 0; i < c.count && !quit(); ++i)
@@ -158,8 +195,28 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         return ok;
     }
     }
-    frame();
+    if (!c.joined) frame();
     return true;
+}
+
+// What the device did in a recorded frame, done again before the frame runs.
+void Run::device(const ScriptCommand& c) {
+    if (c.kind == ScriptCommand::Clock)
+        services_.calendar().queueReading(c.time);
+    else if (c.kind == ScriptCommand::VideoEnd)
+        services_.video().end();
+    else
+        services_.video().refuseNext();
+}
+
+void Run::typeOrErase(const ScriptCommand& c) {
+    RecordingKeyboard& keyboard = services_.keyboard();
+    const std::string before = keyboard.text();
+    if (c.kind == ScriptCommand::Type)
+        keyboard.type(c.text);
+    else
+        keyboard.erase();
+    if (recorder_) recorder_->typed(before, keyboard.text());
 }
 
 bool Run::dump(const std::string& path) const {
@@ -181,9 +238,43 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// What a script's start settings ask of the devices.
+struct DeviceSettings {
+    bool videoWaits = false; ///< videos play until the script ends them
+    bool smooth = false;     ///< pictures are scaled smoothly
+};
+
+// The start settings of a script (a record's first lines) laid over the command line's.
+DeviceSettings takeStartSettings(const std::vector<ScriptCommand>& script, Options& o,
+                                 SystemSetup& setup) {
+    DeviceSettings d;
+    for (const ScriptCommand& c : script) {
+        if (c.kind == ScriptCommand::Seed) {
+            o.seed = std::uint32_t(c.number);
+            o.seedGiven = true;
+        } else if (c.kind == ScriptCommand::Screen) {
+            o.width = c.width;
+            o.height = c.height;
+        } else if (c.kind == ScriptCommand::Lang)
+            o.lang = c.text;
+        else if (c.kind == ScriptCommand::Year)
+            o.year = int(c.number);
+        else if (c.kind == ScriptCommand::SkipIntro && !o.skipIntro) {
+            o.skipIntro = true;
+            setup.overrides.emplace_back("DEBUG_skip_intro", "true");
+        } else if (c.kind == ScriptCommand::VideoWait)
+            d.videoWaits = true;
+        else if (c.kind == ScriptCommand::Smooth)
+            d.smooth = true;
+    }
+    return d;
+}
+
 } // namespace
 
-int runHeadless(const Options& options, const SystemSetup& setup) {
+int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
+    Options options = commandLine;
+    SystemSetup setup = systemSetup;
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
         std::optional<std::string> text = readFile(options.script);
@@ -192,10 +283,15 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
         if (auto* e = std::get_if<std::string>(&parsed)) return fail(*e);
         script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
     }
+    const DeviceSettings device = takeStartSettings(script, options, setup);
+    // Drawn now rather than by the world, so that a record can start with it.
+    options.seed = seedOf(options);
+    options.seedGiven = true;
     // Headless runs never open a device: no window, no speaker.
     sdlUseDummyDevices();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
+    renderer->setSmoothScaling(device.smooth);
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
@@ -208,14 +304,27 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     // and moves on with the fixed frames only, as every other time of a headless run does.
     if (options.now) services.calendar().set(*options.now);
     services.android().setAvailable(options.android);
-    World world(options, audio, services.services(), folders.persistentData());
+    if (device.videoWaits) services.video().waitForEnd();
+    DeviceServices devices = services.services();
+    std::unique_ptr<SessionRecorder> recorder;
+    std::optional<RecordedVideoPlayer> recordedVideo;
+    std::optional<RecordedCalendar> recordedCalendar;
+    if (!options.record.empty()) {
+        recorder = SessionRecorder::open(
+            options.record, {options.seed, options.width, options.height, language, year,
+                             options.skipIntro, device.videoWaits, device.smooth});
+        if (!recorder) return fail("cannot write the record " + options.record);
+        devices.video = &recordedVideo.emplace(services.video(), *recorder);
+        devices.calendar = &recordedCalendar.emplace(services.calendar(), *recorder);
+    }
+    World world(options, audio, devices, folders.persistentData());
     world.platform().screenWidth = options.width;
     world.platform().screenHeight = options.height;
 
     int status = 0;
     {
         if (!world.start(setup)) return fail("cannot build the scene");
-        Run run(world.scene(), world.platform(), std::move(renderer), services);
+        Run run(world.scene(), world.platform(), std::move(renderer), services, recorder.get());
         std::string error;
         for (const ScriptCommand& c : script) {
             if (run.quit()) break;

@@ -76,6 +76,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     turnedCopies_ = software_;
+    smooth_ = window != nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
@@ -383,8 +384,9 @@ SDL_Texture* SdlRenderer::upload(const Texture& t) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // Smooth scaling on a real display; headless frames stay nearest-pixel and exact.
-    if (window_) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    // Smooth scaling on a real display and in a replay of its session; other headless
+    // frames stay nearest-pixel and exact.
+    if (smooth_) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return tex;
 }
 

@@ -48,6 +48,11 @@ public:
     /// where copies are several times faster. Same picture either way, up to rounding.
     void setTurnedCopies(bool on) { turnedCopies_ = on; }
     bool turnedCopies() const { return turnedCopies_; }
+    /// Whether pictures are scaled smoothly rather than to the nearest pixel: on in a
+    /// window, off headless, where a replay of a window's session turns it on to draw as
+    /// the window did. Set before the first frame: it holds for textures uploaded after.
+    void setSmoothScaling(bool on) { smooth_ = on; }
+    bool smoothScaling() const { return smooth_; }
 
 private:
     /// How world points land on the picture being drawn.
@@ -76,6 +81,7 @@ private:
     bool warnedNoCamera_ = false;
     bool software_ = false; ///< SDL's software renderer, with its own quirks and costs
     bool turnedCopies_ = false;
+    bool smooth_ = false;
     std::vector<std::weak_ptr<Texture>> uploaded_;
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.

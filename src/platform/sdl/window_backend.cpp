@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
+#include "platform/sdl/window_record.h"
 
 namespace pavo {
 
@@ -65,7 +66,8 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         Platform& platform = world.platform();
         showIcon(window, *platform.resources);
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
-        if (!renderer)
+        WindowRecord record;
+        if (!renderer || (!options.record.empty() && !record.start(options, world)))
             status = 1;
         else {
             if (!world.start(setup)) status = 1;
@@ -91,12 +93,16 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 }
                 due -= kStep;
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
+                record.beforeInput(desktop.keyboard());
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
+                record.beforeFrame(scene, float(kStep), in, desktop.keyboard());
                 // While a video plays the scene runs on, input and all (a tap on the intro's
                 // cover counts), and the video is shown in place of its drawing.
                 scene.frame(float(kStep), in, video.playing() ? nullptr : renderer.get());
+                record.afterFrame();
                 video.present();
             }
+            if (status == 0) writeAtQuit(options, scene, *renderer);
         }
     }
     SDL_DestroyWindow(window);

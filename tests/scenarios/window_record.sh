@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# Records a session in a real window (under Xvfb when no display is set), driven by xdotool,
+# and plays the record again headless: the intro video plays to its end, a shape is dragged
+# from the palette onto the sheet, tapped (a quarter turn) and held (a new colour), the hat
+# opens the menu, the menu's photo button takes a photo (the clock is read for its name),
+# the window is made smaller, Ctrl+Right turns the device, and the back key quits. The window writes its dump and
+# screenshot at the quit; the replay's must be the same, field for field and pixel for
+# pixel. Then a second session is killed with SIGKILL after a drag: its record replays, up to
+# the last frame it had written, to a sheet with that shape on it.
+#
+# The window draws with SDL's software renderer here, the one headless runs use: the same
+# picture to the pixel needs the same rasteriser, which a GPU's is not.
+set -euo pipefail
+program="${1:?usage: window_record.sh PROGRAM}"
+size=1280x720
+work="$(mktemp -d)"
+log="$work/window.log"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window record test: $1"
+  [ -f "$log" ] && cat "$log"
+  exit 1
+}
+
+# The dump's reader. `locate DUMP WHAT [ARG]` prints "X Y PX PY", a world point and its
+# pixel in the window: WHAT is `object PATH`, `palette` (the shape at the bottom of the palette's column)
+# or `point X Y`. `sheet DUMP` prints how many shapes lie on the sheet, `sounds DUMP` the
+# clips played. `same A B DATA_A
+# DATA_B` compares two dumps field for field, each data folder's path taken for the same,
+# leaving out what the first marks as measured with the real clock and the service calls
+# that a window does not log; it prints what differs.
+cat >"$work/dump.py" <<'EOF'
+import json, sys
+
+
+def load(path):
+    return json.load(open(path))
+
+
+def find(dump, path):
+    for o in dump["objects"]:
+        if o["path"] == path and o["activeInHierarchy"]:
+            return o
+    sys.exit(f"no active object {path}")
+
+
+def fields(dump, path, component):
+    for o in dump["objects"]:
+        if o["path"] == path:
+            for c in o["components"]:
+                if c["type"] == component:
+                    return c["fields"]
+    sys.exit(f"no {component} on {path}")
+
+
+def pixel(dump, x, y):
+    w, h = dump["screen"]
+    cam = fields(dump, "Main Camera", "Camera")
+    half_h = cam["orthographicSize"]
+    if half_h * w / h < cam["designWidth"] / 2:
+        half_h = cam["designWidth"] / 2 / (w / h)
+    half_w = half_h * w / h
+    cx, cy = find(dump, "Main Camera")["position"][:2]
+    return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
+
+
+def sheet(dump):
+    return [n for n in fields(dump, "Menu/Menu_forme", "_formeMenu")["formes"].split("; ") if n]
+
+
+command = sys.argv[1]
+if command == "locate":
+    dump = load(sys.argv[2])
+    what = sys.argv[3]
+    if what == "object":
+        x, y = find(dump, sys.argv[4])["position"][:2]
+    elif what == "palette":
+        column = [n for n in fields(dump, "Menu/Menu_forme", "_formeMenu")["formesDuMenu"].split("; ") if n]
+        x, y = find(dump, "Menu/Menu_forme/" + column[0])["position"][:2]
+    else:
+        x, y = float(sys.argv[4]), float(sys.argv[5])
+    print(round(x, 3), round(y, 3), *pixel(dump, x, y))
+elif command == "sheet":
+    print(len(sheet(load(sys.argv[2]))))
+elif command == "sounds":
+    print(*[s["clip"] for s in load(sys.argv[2])["sounds"]])
+elif command == "same":
+    texts = [open(sys.argv[2]).read().replace(sys.argv[4], "DATA"),
+             open(sys.argv[3]).read().replace(sys.argv[5], "DATA")]
+    a, b = (json.loads(t) for t in texts)
+    if "wallClock" not in a or a["services"] is not None:
+        sys.exit("the window's dump marks no real-clock values, or lists service calls")
+    for key in sorted(set(a) | set(b)):
+        if key in ("wallClock", "services"):
+            continue
+        if key == "objects":
+            for x, y in zip(a[key], b[key]):
+                if x != y:
+                    print("object", x["path"], "differs")
+            if len(a[key]) != len(b[key]):
+                print("objects: not as many")
+        elif a.get(key) != b.get(key):
+            print(key, "differs:", json.dumps(a.get(key))[:300], json.dumps(b.get(key))[:300])
+EOF
+
+# `place NAME DUMP WHAT [ARG]` sets NAMEx, NAMEy, NAMEpx and NAMEpy.
+place() {
+  local name="$1" out
+  shift
+  out="$(python3 "$work/dump.py" locate "$@")" || fail "no place for ${*:2} in $1"
+  read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
+}
+
+# --- Where things are: headless runs of the same seed and size ------------------------------
+
+options=(--seed 11 --size "$size" --lang ENGLISH)
+where() {
+  printf '%b' "$1" >"$work/where.txt"
+  "$program" --headless "${options[@]}" --skip-intro --data-dir "$work/where" \
+    --script "$work/where.txt" --dump "$work/where.json" >"$work/where.out" 2>&1 ||
+    { cat "$work/where.out"; fail "the headless run that finds the places failed"; }
+}
+where 'wait 4\n'
+place s "$work/where.json" palette
+place t "$work/where.json" point -3 2
+place h "$work/where.json" object Chapeau/Bouton_principal
+where "wait 4\npress $hx $hy\nrelease\nwait 1.5\n"
+place p "$work/where.json" object Menu_principal/enregistrer
+
+# --- The window -----------------------------------------------------------------------------
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 130); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+  done
+  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+
+# Starts a window session recorded in $work/NAME.txt, its data folder $work/NAME; sets
+# app_pid, log and wid.
+start() {
+  local name="$1"
+  shift
+  log="$work/$name.log"
+  SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$program" "${options[@]}" \
+    --data-dir "$work/$name" --record "$work/$name.txt" "$@" >"$log" 2>&1 &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window appeared"
+}
+
+# Waits until the log holds `count` lines matching `pattern`, at most `seconds`.
+await() {
+  local pattern="$1" count="${2:-1}" seconds="${3:-5}"
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$count" ] && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+    sleep 0.1
+  done
+  return 1
+}
+
+drag() {
+  local x0="$1" y0="$2" x1="$3" y1="$4"
+  xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
+  for i in $(seq 8); do
+    xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
+    sleep 0.05
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+tap() {
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.05
+  xdotool mouseup 1
+}
+
+# Replays the record NAME headless into $work/NAME-replay.json and .png.
+replay() {
+  "$program" --headless --data-dir "$work/$1-replay" --script "$work/$1.txt" \
+    --dump "$work/$1-replay.json" --screenshot "$work/$1-replay.png" >"$work/$1-replay.out" 2>&1 ||
+    { cat "$work/$1-replay.out"; fail "the replay of the record $1 failed"; }
+}
+
+start session --dump "$work/window.json" --screenshot "$work/window.png"
+sleep 9 # the intro video to its end, the drawing screen, the palette filling
+drag "$spx" "$spy" "$tpx" "$tpy"
+await "^\[info\] n : " 1 || fail "the shape dragged onto the sheet became no drawing"
+sleep 1
+tap "$tpx" "$tpy"
+sleep 1
+xdotool mousemove --window "$wid" "$tpx" "$tpy" mousedown 1
+sleep 1.5 # held: the colour changes
+xdotool mouseup 1
+sleep 1
+tap "$hpx" "$hpy"
+await "clic bouton principal" || fail "the hat did not answer"
+sleep 1.5 # the menu's buttons popping out
+tap "$ppx" "$ppy"
+await "fonction enregistrer" || fail "the menu's photo button did not answer"
+sleep 3 # the photo and its strip
+xdotool windowsize "$wid" 1000 700
+sleep 1
+xdotool key --window "$wid" ctrl+Right
+sleep 1
+# Escape says goodbye and quits, or first closes the strip; the window may be gone by the
+# time a second key is sent.
+for _ in 1 2 3; do
+  xdotool key --window "$wid" Escape 2>/dev/null || true
+  for _ in $(seq 30); do
+    kill -0 "$app_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the back key did not quit"
+wait "$app_pid" || fail "the window ended with a failure"
+app_pid=""
+if grep -q "^\[error\]" "$log"; then fail "the window wrote an error line"; fi
+
+record="$work/session.txt"
+grep -q "^video end" "$record" || fail "the record does not say when the intro video ended"
+grep -q "^clock " "$record" || fail "the record does not hold the clock the photo was named by"
+grep -q "orient 1" "$record" || fail "the record does not hold the turn"
+grep -q "^size 1000x700" "$record" || fail "the record does not hold the new size of the window"
+if grep -q "/" "$record"; then fail "the record holds a path: $(grep / "$record")"; fi
+replay session
+[ "$(python3 "$work/dump.py" sheet "$work/session-replay.json")" = 1 ] ||
+  fail "the replay has no shape on the sheet"
+sounds="$(python3 "$work/dump.py" sounds "$work/session-replay.json")"
+for clip in forme_tourne forme_couleur clic photo; do
+  [[ "$sounds" == *"Sons/$clip"* ]] || fail "the replay played no $clip: $sounds"
+done
+differences="$(python3 "$work/dump.py" same "$work/window.json" "$work/session-replay.json" \
+  "$work/session" "$work/session-replay")" || fail "$differences"
+[ -z "$differences" ] || fail "the replay's dump is not the window's: $differences"
+cmp -s "$work/window.png" "$work/session-replay.png" ||
+  fail "the replay's screenshot is not the window's"
+
+# --- Killed: the record holds every frame it wrote ------------------------------------------
+
+start killed --skip-intro
+sleep 4
+drag "$spx" "$spy" "$tpx" "$tpy"
+await "^\[info\] n : " 1 || fail "the shape dragged onto the sheet became no drawing"
+# The frames the record holds so far: the idle run after the drop grows in place.
+frames_written() {
+  python3 - "$work/killed.txt" <<'EOF'
+import sys
+n = 0
+for line in open(sys.argv[1]):
+    words = line.split("#")[0].split()
+    if not words or words[0] in ("seed", "screen", "lang", "year", "skip-intro", "smooth",
+                                 "step") or words == ["video", "wait"]:
+        continue
+    n += int(words[1]) if words[0] == "frames" else 1  # a line of input is one frame
+print(n)
+EOF
+}
+sleep 1.5
+before="$(frames_written)"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+replay killed
+frame="$(python3 -c "import json; print(json.load(open('$work/killed-replay.json'))['frame'])")"
+[ "$frame" -ge "$before" ] ||
+  fail "the killed session's record replays $frame frames, fewer than the $before it held before the kill"
+[ "$frame" -le $((before + 30)) ] ||
+  fail "the killed session's record replays $frame frames, far more than the $before before the kill"
+[ "$(python3 "$work/dump.py" sheet "$work/killed-replay.json")" = 1 ] ||
+  fail "the killed session's replay has no shape on the sheet"
+echo "window record test: passed"
