@@ -179,6 +179,34 @@ TEST(SceneFeuilleEnCours, ANewPictureOrTheDataResetLeavesAnEmptySheetForTheNextS
     }
 }
 
+TEST(SceneFeuilleEnCours, AChangeIsKeptWhenItSettlesAndAtMostOnceASecond) {
+    Demarrages d;
+    d.prepare({{kCle, kTroisGardees}}, 0);
+    // Turns of the triangle: the first is kept at once, the second 10 frames later waits
+    // for the second since the first write to pass; a held shape is kept only once let go.
+    const std::string script = "wait 5\n" + tap(4, 1.5) + "dump " + d.chemin("un.json") +
+                               "\nframes 10\n" + tap(4, 1.5) + "dump " + d.chemin("deux.json") +
+                               "\nframes 46\ndump " + d.chemin("avant.json") + "\nframes 2\ndump " +
+                               d.chemin("apres.json") + "\nwait 1\npress -4 2.5\nframes 40\ndump " +
+                               d.chemin("tenue.json") + "\nrelease\n";
+    Json fin = d.run(script);
+    auto tour = [&](const char* nom) {
+        const DessinLu lu = DessinLu::lis(gardee(dumpAt(d.chemin(nom))));
+        return lu.formes.size() == 3 ? lu.formes[2].rotationInt : -1;
+    };
+    EXPECT_EQ(tour("un.json"), 3);
+    EXPECT_EQ(tour("deux.json"), 3) << "less than a second after the last write";
+    EXPECT_EQ(tour("avant.json"), 3);
+    EXPECT_EQ(tour("apres.json"), 0) << "a second after the last write";
+    // Held past the hold time, the circle changed colour; it is kept once let go.
+    const DessinLu tenue = DessinLu::lis(gardee(dumpAt(d.chemin("tenue.json"))));
+    const DessinLu lache = DessinLu::lis(gardee(fin));
+    ASSERT_EQ(tenue.formes.size(), 3u);
+    ASSERT_EQ(lache.formes.size(), 3u);
+    EXPECT_EQ(tenue.formes[0].couleurInt, 0);
+    EXPECT_EQ(lache.formes[0].couleurInt, 1);
+}
+
 TEST(SceneFeuilleEnCours, AChangeAfterTheDataResetKeepsTheSheetAgain) {
     Demarrages d;
     d.prepare({{kCle, kTroisGardees}}, 0);
