@@ -73,6 +73,9 @@ void _feuilleEnCours::restaurer(float attente) {
     if (suivie) return;
     suivie = true;
     enregistree = scene().prefs().getString(std::string(kCle));
+    // A picture already begun (reopened from the album before the rating page closed) is
+    // the child's newer work: it is the one kept from now on.
+    if (!recordDeLaFeuille().empty()) return;
     const DessinLu lu = DessinLu::lis(enregistree);
     if (lu.formes.empty()) return;
     Log::info("feuille en cours : " + std::to_string(lu.formes.size()) + " formes reviennent");

@@ -40,9 +40,9 @@ public:
     /// The program ends: writes the sheet as it stands, held shapes included.
     void onDestroy() override;
 
-    /// The drawing screen appears: puts back the kept shapes (once; later calls do nothing)
-    /// and from then on keeps the sheet. Their drawings are asked for `attente` seconds
-    /// later, when the sheet has reached its place.
+    /// The drawing screen appears: puts back the kept shapes (once; later calls do nothing;
+    /// not over shapes already on the sheet) and from then on keeps the sheet. Their drawings are
+    /// asked for `attente` seconds later, when the sheet has reached its place.
     void restaurer(float attente);
     /// Asks every kept shape that came back, and is not held or thrown away, for its
     /// drawing, `kEcartDessins` apart.

@@ -236,6 +236,29 @@ TEST(SceneFeuilleEnCours, APhotoKeepsTheSheetAndTheAlbumListsOnlyThePhoto) {
     EXPECT_EQ(apercus, 1) << "the photo's picture only";
 }
 
+TEST(SceneFeuilleEnCours, ADamagedKeptSheetGivesWhatReadsAndIsKeptCleanAgain) {
+    const struct {
+        const char* nom;
+        const char* garde;
+        std::size_t formes;
+        const char* ensuite; ///< what is kept once the sheet is back
+    } cas[] = {
+        {"a block cut short, no tags", "1000460052502010500", 1, "100046005250#n#t#d"},
+        {"a colour beyond the table", "100046005250209050004750#n#t#d", 1, "100046005250#n#t#d"},
+        {"nothing that reads", "abc#n#t#d", 0, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Demarrages d;
+        d.prepare({{kCle, c.garde}}, 0);
+        Json fin = d.run("wait 5\n");
+        EXPECT_EQ(feuille(fin).size(), c.formes);
+        EXPECT_EQ(gardee(fin), c.ensuite);
+        for (const Json& l : fin["log"].arr())
+            EXPECT_NE(l["level"].str(), "error") << l["text"].str();
+    }
+}
+
 TEST(SceneFeuilleEnCours, OnTheRatingPageTheSheetComesBackWhenThePageCloses) {
     Demarrages d;
     // The fourth start shows the rating page first.
@@ -257,13 +280,16 @@ TEST(SceneFeuilleEnCours, QuickHandsWhileTheSheetComesBackLeaveItWhole) {
     const struct {
         const char* nom;
         std::string mains;
-        double xCercle, yCercle; ///< where the circle ends
+        std::size_t formes;
+        double x, y; ///< where the leftmost shape ends
+        int tour;    ///< and its turn
     } cas[] = {
-        {"a drag during the rise", "frames 10\n" + glisse(-4, 2, -5, 0.5), -5, 0.5},
-        {"a tap during the rise", "frames 10\npress -4 2\nrelease\n", -4, 2.5},
+        {"a drag during the rise", "frames 10\n" + glisse(-4, 2, -5, 0.5), 3, -5, 0.5, 0},
+        {"a tap during the rise", "frames 10\npress -4 2\nrelease\n", 3, -4, 2.5, 1},
+        {"a throw during the rise", "frames 10\n" + glisse(-4, 2, -8.4, 2), 2, 0, -2.5, 1},
         {"the menu during the rise",
-         "frames 10\n" + tap(kHatX, kHatY) + "wait 0.5\n" + tap(kHatX, kHatY), -4, 2.5},
-        {"a turn of the device", "frames 5\norient 1\nframes 20\norient 0\n", -4, 2.5},
+         "frames 10\n" + tap(kHatX, kHatY) + "wait 0.5\n" + tap(kHatX, kHatY), 3, -4, 2.5, 0},
+        {"a turn of the device", "frames 5\norient 1\nframes 20\norient 0\n", 3, -4, 2.5, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -271,17 +297,18 @@ TEST(SceneFeuilleEnCours, QuickHandsWhileTheSheetComesBackLeaveItWhole) {
         d.prepare({{kCle, kTroisGardees}}, 0);
         Json fin = d.run("wait 1\n" + c.mains + "wait 5\n");
         std::vector<Posee> posees = feuille(fin);
-        ASSERT_EQ(posees.size(), 3u);
-        EXPECT_NEAR(posees[0].x, c.xCercle, 0.3);
-        EXPECT_NEAR(posees[0].y, c.yCercle, 0.3);
+        ASSERT_EQ(posees.size(), c.formes);
+        EXPECT_NEAR(posees[0].x, c.x, 0.3);
+        EXPECT_NEAR(posees[0].y, c.y, 0.3);
+        EXPECT_EQ(posees[0].tour, c.tour);
         for (const Posee& p : posees)
             EXPECT_NE(p.dessin, "") << p.forme;
         EXPECT_EQ(combien(fin, kSonRetour), 1);
         EXPECT_EQ(combien(fin, "Sons/forme_sort"), 0);
         // What is kept is what the sheet shows.
         const DessinLu lu = DessinLu::lis(gardee(fin));
-        ASSERT_EQ(lu.formes.size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(lu.formes.size(), c.formes);
+        for (std::size_t i = 0; i < c.formes; ++i) {
             EXPECT_EQ(lu.formes[i].rotationInt, posees[i].tour);
             EXPECT_NEAR(lu.formes[i].x, posees[i].x, 0.006);
             EXPECT_NEAR(lu.formes[i].y, posees[i].y, 0.006);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -249,6 +250,9 @@ TEST(SceneFeuilleEnCoursKill, AKillAtAnyMomentKeepsOneOfTheStatesTheSheetWentThr
     EXPECT_GE(vus.size(), std::min<std::size_t>(4, std::size_t(tues) / 6))
         << "the kills left too few different sheets";
     EXPECT_GT(relectures, 0);
+    std::cout << tues << " kills (seed " << graine << "): " << vus.size() << " of "
+              << ref.etats.size() << " sheets seen kept, " << relectures
+              << " starts on a kept sheet\n";
 }
 
 } // namespace
