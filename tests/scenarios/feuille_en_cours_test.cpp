@@ -295,7 +295,7 @@ TEST(SceneFeuilleEnCours, QuickHandsWhileTheSheetComesBackLeaveItWhole) {
         SCOPED_TRACE(c.nom);
         Demarrages d;
         d.prepare({{kCle, kTroisGardees}}, 0);
-        Json fin = d.run("wait 1\n" + c.mains + "wait 5\n");
+        Json fin = d.run("wait 1\n" + c.mains + "wait 3.5\n");
         std::vector<Posee> posees = feuille(fin);
         ASSERT_EQ(posees.size(), c.formes);
         EXPECT_NEAR(posees[0].x, c.x, 0.3);

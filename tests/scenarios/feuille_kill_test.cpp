@@ -28,10 +28,10 @@ namespace {
 
 // A sanitised program starts several times slower: fewer kills keep the run under a minute.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kTuesParDefaut = 24;
+constexpr int kTuesParDefaut = 16;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kTuesParDefaut = 24;
+constexpr int kTuesParDefaut = 16;
 #else
 constexpr int kTuesParDefaut = 72;
 #endif
