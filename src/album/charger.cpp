@@ -60,24 +60,38 @@ void _charger::chargerLesFormes() {
     palette->detruitToutesLesFormes();
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get()))
         fp->apercuSelectionner = album->apercuSelectionner;
-    for (const BlocForme& bloc : DessinLu::lisLesFormes(formesString)) {
-        SceneObject* o = instantiate(scene(), forme);
-        _forme* f = o ? o->getComponent<_forme>() : nullptr;
-        if (!f) break; // the template is missing; its loader said so
-        f->choisirUneForme(bloc.formeInt);
-        f->choisirUneCouleur(bloc.couleurInt);
-        f->choisirUneRotation(bloc.rotationInt);
-        f->retireDuMenu();
-        f->choisirUnZoom(bloc.zoom);
-        o->setParent(conteneur, true);
-        o->setLocalPosition({bloc.x, bloc.y, kProfondeurForme});
-    }
+    poseLesFormes(scene(), forme, DessinLu::lisLesFormes(formesString), true);
     // Held still until the share window takes over: the second tap of a quick double tap
     // on the preview would land on a rebuilt shape and turn it.
     palette->interditLeClic();
     palette->afficheLesDessinsApercu();
     album->invisible();
     invoke("afficheFenetrePartager", kDelaiPartager);
+}
+
+std::vector<SceneObject*> _charger::poseLesFormes(Scene& scene, const std::string& modele,
+                                                  const std::vector<BlocForme>& blocs,
+                                                  bool sonParForme) {
+    std::vector<SceneObject*> posees;
+    SceneObject* conteneur = conteneurDesFormes(scene);
+    if (!conteneur) return posees;
+    for (const BlocForme& bloc : blocs) {
+        SceneObject* o = instantiate(scene, modele);
+        _forme* f = o ? o->getComponent<_forme>() : nullptr;
+        if (!f) break; // the template is missing; its loader said so
+        f->choisirUneForme(bloc.formeInt);
+        f->choisirUneCouleur(bloc.couleurInt);
+        f->choisirUneRotation(bloc.rotationInt);
+        if (sonParForme)
+            f->retireDuMenu();
+        else
+            f->retireDuMenuSansSon();
+        f->choisirUnZoom(bloc.zoom);
+        o->setParent(conteneur, true);
+        o->setLocalPosition({bloc.x, bloc.y, kProfondeurForme});
+        posees.push_back(o);
+    }
+    return posees;
 }
 
 void _charger::afficheFenetrePartager() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "album/bloc_forme.h"
 
 #include "platform/component.h"
 #include "platform/refs.h"
@@ -31,6 +34,13 @@ public:
     /// each leaving the palette with its sound; their drawings follow 0.2 s apart. The
     /// album goes out of sight and the share window opens 0.1 s later.
     void chargerLesFormes();
+    /// Makes on the sheet one shape per block from the template `modele`, through the
+    /// operations of a shape leaving the palette, with the block's kind, colour, turn,
+    /// zoom and place; with `sonParForme` each plays its leave sound. Returns the shapes
+    /// made, in block order; none without the sheet or the template.
+    static std::vector<SceneObject*> poseLesFormes(Scene& scene, const std::string& modele,
+                                                   const std::vector<BlocForme>& blocs,
+                                                   bool sonParForme);
     /// Hides everything and opens the share window for the reopened picture.
     void afficheFenetrePartager();
 };

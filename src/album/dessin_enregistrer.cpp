@@ -29,20 +29,31 @@ bool estUneForme(const FormeAEnregistrer& f) {
            f.couleurInt < kNombreDeCouleurs;
 }
 
-std::string lesBlocs(const std::vector<FormeAEnregistrer>& formes) {
+// The save tells the log about every shape; the sheet kept in progress is written far
+// more often and stays quiet.
+std::string lesBlocs(const std::vector<FormeAEnregistrer>& formes, bool journal) {
     std::string blocs;
     for (const FormeAEnregistrer& f : formes) {
-        Log::info("traitement " + f.nomObjet);
+        if (journal) Log::info("traitement " + f.nomObjet);
         if (!estUneForme(f)) {
-            Log::warning("dessin : forme inconnue ignoree : " + f.nomObjet);
+            if (journal) Log::warning("dessin : forme inconnue ignoree : " + f.nomObjet);
             continue;
         }
         const std::string bloc = blocDe(f).ecrit();
-        Log::info("forme " + nomDeLaForme(f.formeInt) + " " +
-                  std::string(LesCouleurs[std::size_t(f.couleurInt)]) + " : \n" + bloc);
+        if (journal)
+            Log::info("forme " + nomDeLaForme(f.formeInt) + " " +
+                      std::string(LesCouleurs[std::size_t(f.couleurInt)]) + " : \n" + bloc);
         blocs += bloc;
     }
     return blocs;
+}
+
+// The blocks, then the tags in the order the reader looks for them. The texts are cleaned
+// again here: one stray "#" in a name would move the tags.
+std::string leRecord(std::string blocs, std::string_view nom, std::string_view titre,
+                     std::string_view timeStamp) {
+    return blocs + "#n" + DessinEnregistrer::supprimeLesSharp(nom) + "#t" +
+           DessinEnregistrer::supprimeLesSharp(titre) + "#d" + std::string(timeStamp);
 }
 
 int compteur(const Prefs& prefs) {
@@ -74,9 +85,7 @@ int DessinEnregistrer::enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_vi
                                                     const std::vector<FormeAEnregistrer>& formes) {
     Log::info("enregistre dans les PP");
     if (formes.empty()) return 0;
-    // The texts are cleaned again here: one stray "#" in a name would move the tags.
-    const std::string record = lesBlocs(formes) + "#n" + supprimeLesSharp(nom) + "#t" +
-                               supprimeLesSharp(titre) + "#d" + std::string(timeStamp);
+    const std::string record = leRecord(lesBlocs(formes, true), nom, titre, timeStamp);
     int n = compteur(prefs);
     // A counter whose record is missing is a write cut short between its two steps; the
     // album stops at the first empty record, so the slot is filled rather than skipped.
@@ -85,6 +94,12 @@ int DessinEnregistrer::enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_vi
     prefs.setInt(std::string(kCompteur), n);
     prefs.setString(cle(n), record);
     return n;
+}
+
+std::string DessinEnregistrer::record(std::string_view nom, std::string_view titre,
+                                      std::string_view timeStamp,
+                                      const std::vector<FormeAEnregistrer>& formes) {
+    return leRecord(lesBlocs(formes, false), nom, titre, timeStamp);
 }
 
 DessinLu DessinEnregistrer::lis(const Prefs& prefs, int k) {

@@ -51,6 +51,11 @@ struct DessinEnregistrer {
     static int enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_view nom,
                                             std::string_view titre, std::string_view timeStamp,
                                             const std::vector<FormeAEnregistrer>& formes);
+    /// The record of a picture with `formes`, as the store holds it, without writing it
+    /// and without a log line; shapes of an unknown kind or colour are left out.
+    static std::string record(std::string_view nom, std::string_view titre,
+                              std::string_view timeStamp,
+                              const std::vector<FormeAEnregistrer>& formes);
     /// Reads record k; an absent key reads as the empty record.
     static DessinLu lis(const Prefs& prefs, int k);
     /// Removes record k (1..N) and moves those above it down by one; any other k is logged

@@ -1,5 +1,6 @@
 #include "album/nouveau.h"
 
+#include "album/feuille_en_cours.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
@@ -34,6 +35,8 @@ void _nouveau::nouveau() {
 void _nouveau::creer_nouveau() {
     if (auto* menu = scene().componentOn<_formeMenu>(objets::kMenuForme))
         menu->detruitToutesLesFormes();
+    if (auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours))
+        enCours->efface();
     if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->clic();
     if (auto* tuto = scene().componentOn<_tutoManager>(objets::kTuto)) {

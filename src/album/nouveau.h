@@ -14,7 +14,8 @@ public:
     /// The menu's "nouveau": opens the yes/no question and hides everything behind it,
     /// with "Fenetres" as the window.
     void nouveau();
-    /// The yes: clears the sheet, closes through the main button and ends the tutorial.
+    /// The yes: clears the sheet and the kept sheet in progress, closes through the main button and
+    /// ends the tutorial.
     void creer_nouveau();
     /// The main button's close: nothing to put away, the dialog goes by itself.
     void cache();

@@ -1,5 +1,7 @@
 #include "app/debug_reset.h"
 
+#include "album/feuille_en_cours.h"
+#include "app/noms_de_la_scene.h"
 #include "platform/camera.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -46,6 +48,9 @@ void _DEBUG::viderPlayerPrefs() {
 
 void _DEBUG::viderPlayerPrefsOk() {
     scene().prefs().deleteAll();
+    // The shapes stay on screen; they are kept again only once the child changes them.
+    if (auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours))
+        enCours->oublie();
     Aide::Affiche(scene(), "Dessins enregistrés supprimés.");
 }
 

@@ -5,8 +5,8 @@
 namespace pavo {
 
 /// The data reset, a debug control kept at the bottom-right corner of the view: after a
-/// confirmation it empties the whole preference store (saved drawings, profiles,
-/// language, launch count). Photos already in the gallery stay.
+/// confirmation it empties the whole preference store (saved drawings, the sheet in
+/// progress, profiles, language, launch count). Photos already in the gallery stay.
 class _DEBUG : public Component {
     PAVO_COMPONENT(_DEBUG)
 public:

@@ -1,5 +1,6 @@
 #include "app/intro.h"
 
+#include "album/feuille_en_cours.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
 #include "platform/camera.h"
@@ -26,7 +27,6 @@ constexpr float kAttenteSansVideo = 1;    // seconds before the start in skip mo
 constexpr float kAttentePopup = 1;        // seconds from the count to the rating popup
 constexpr int kPageNoter = 4;             // the about window's rating page
 constexpr float kApparitionBouton = 0.4f; // seconds of the main button's pop-in
-constexpr float kMonteeFeuille = 2;       // seconds of the sheet's rise
 constexpr float kDepartFeuille = -1;      // world y the sheet rises from
 constexpr int kTapsPourPasser = 3;
 
@@ -154,6 +154,10 @@ void _intro::start_sans_popup() {
         palette->creerBarreDeForme();
     if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->start_sans_popup();
+    // The kept shapes ride up with the sheet; their drawings wait until it is in place,
+    // where the horizon they are told from lies.
+    if (auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours))
+        enCours->restaurer(kMonteeFeuille);
     if (auto* t = scene().componentOn<_tutoManager>(objets::kTuto)) t->demarreDecompteBouton();
     object().destroy();
 }

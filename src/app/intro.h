@@ -17,6 +17,8 @@ public:
     static constexpr const char* kVideo = "intro-16-9-android.mp4";
     /// Preference key of the launch counter (absent means 0).
     static constexpr const char* kNombreDePartie = "nombreDePartie";
+    /// Seconds the sheet takes to rise into place when the drawing screen appears.
+    static constexpr float kMonteeFeuille = 2;
 
     bool DEBUG_skip_intro = false; ///< start without the video (scene setting, --skip-intro)
     int clic = 0;                  ///< pointer releases counted on the cover

@@ -21,6 +21,8 @@ inline constexpr std::string_view kMenu = "Menu";
 inline constexpr std::string_view kPoubelle = "Poubelle";
 /// The sheet the shapes are placed on (`_feuille`).
 inline constexpr std::string_view kFeuille = "Feuille";
+/// The sheet in progress kept in the store (`_feuilleEnCours`).
+inline constexpr std::string_view kFeuilleEnCours = "FeuilleEnCours";
 /// The child of the sheet that holds every shape placed on it.
 inline constexpr std::string_view kFormes = "Formes";
 /// The tutorial (`_tutoManager`).

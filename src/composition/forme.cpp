@@ -244,6 +244,11 @@ void _forme::replaceSiBesoin(bool nouvelleCouleur) {
 }
 
 void _forme::retireDuMenu() {
+    retireDuMenuSansSon();
+    joueUnDe(sound_sortDuMenu);
+}
+
+void _forme::retireDuMenuSansSon() {
     zoom = -1;
     Log::info("sort|zoom:" + texte(zoom));
     object().setLocalScale({0, 0, 0});
@@ -254,7 +259,6 @@ void _forme::retireDuMenu() {
             object().setParent(formes, true);
     if (_formeMenu* menu = menuForme.get()) menu->retireFormeDuMenu(&object());
     object().setLocalScale({baseTaille, baseTaille, 1});
-    joueUnDe(sound_sortDuMenu);
 }
 
 void _forme::changeCouleur() {

@@ -80,6 +80,8 @@ public:
     void replaceSiBesoin(bool couleur);
     /// Takes the shape out of the palette onto the sheet ("Formes", layer 9).
     void retireDuMenu();
+    /// `retireDuMenu` without its sound, for a whole sheet coming back at once.
+    void retireDuMenuSansSon();
     /// The next colour of the cycle, with its sound.
     void changeCouleur();
     /// One more quarter turn, with its sound; the shape eases there frame by frame.

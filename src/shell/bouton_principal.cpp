@@ -1,5 +1,6 @@
 #include "shell/bouton_principal.h"
 
+#include "album/feuille_en_cours.h"
 #include "app/db.h"
 #include "app/noms_de_la_scene.h"
 #include "app/sound.h"
@@ -92,6 +93,8 @@ void _boutonPrincipal::clic() {
             creer_barre_de_forme = false;
             if (menu_forme) menu_forme->creerBarreDeForme();
             if (tuto_manager) tuto_manager->demarreDecompteBouton();
+            if (auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours))
+                enCours->restaurer(0);
         }
         clicNormal();
     }

@@ -166,6 +166,28 @@ TEST(DessinEnregistrer, RecordEdgeCases) {
     }
 }
 
+// The record built without writing is the one the save writes, shapes of an unknown kind or
+// colour left out the same way, and building it tells the log nothing.
+TEST(DessinEnregistrer, TheRecordBuiltAloneIsTheOneTheSaveWrites) {
+    const std::vector<Formes> cas = {
+        {{"a", 3, 1, 2, 0, 1.25f, -3.5f}, {"b", 0, 4, 5, -1, -7.f, 2.f}},
+        {{"a", 3, 1, 2, 0, 1.25f, -3.5f}, {"inconnue", 10, 0, 0, 0, 0, 0}},
+        {{"inconnue", 2, 7, 0, 0, 0, 0}},
+    };
+    for (const Formes& formes : cas) {
+        SCOPED_TRACE(formes.back().nomObjet);
+        test::TempDir dir;
+        Prefs prefs(dir.str());
+        const int k =
+            DessinEnregistrer::enregistreDansLesPlayerPrefs(prefs, "n#m", "t", "2403", formes);
+        Log::clear();
+        const std::string seul = DessinEnregistrer::record("n#m", "t", "2403", formes);
+        EXPECT_TRUE(Log::lines().empty());
+        EXPECT_EQ(seul, prefs.getString(DessinEnregistrer::cle(k)));
+        EXPECT_EQ(seul.substr(seul.find("#n")), "#nn-m#tt#d2403");
+    }
+}
+
 // Pictures written one after another come back from the store file, opened again, with
 // every shape where it lay to within half a hundredth of a unit.
 TEST(DessinEnregistrer, WrittenPicturesReadBackFromTheStoreFile) {

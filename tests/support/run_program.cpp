@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +20,12 @@ extern char** environ;
 
 namespace pavo::test {
 
-ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
-    ProgramRun r;
-    std::string out = (home.path() / "program-output.txt").string();
+namespace {
+
+// Starts the program with `args` and a private home, its output going to `out`; 0 when it
+// cannot be started.
+pid_t spawnProgram(const std::vector<std::string>& args, const TempDir& home,
+                   const std::string& out) {
     std::vector<std::string> env = {"HOME=" + home.str(),
                                     "XDG_DATA_HOME=" + home.str() + "/xdg-data",
                                     "XDG_CACHE_HOME=" + home.str() + "/xdg-cache",
@@ -48,12 +52,25 @@ ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home)
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int statusOf(int st) {
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+}
+
+} // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
+    ProgramRun r;
+    std::string out = (home.path() / "program-output.txt").string();
+    if (pid_t pid = spawnProgram(args, home, out)) {
         int st = 0;
         waitpid(pid, &st, 0);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+        r.status = statusOf(st);
     }
-    posix_spawn_file_actions_destroy(&actions);
     std::ifstream in(out);
     std::ostringstream s;
     s << in.rdbuf();
@@ -108,6 +125,33 @@ void keepDump(const TempDir& dir, const std::string& script, const std::vector<s
 }
 
 } // namespace
+
+RunningProgram::RunningProgram(const std::vector<std::string>& args, const TempDir& home)
+    : pid_(spawnProgram(args, home, (home.path() / "program-output.txt").string())) {}
+
+RunningProgram::~RunningProgram() {
+    kill();
+}
+
+bool RunningProgram::ended() {
+    if (pid_ == 0) return true;
+    int st = 0;
+    if (waitpid(pid_, &st, WNOHANG) != pid_) return false;
+    status_ = statusOf(st);
+    pid_ = 0;
+    return true;
+}
+
+int RunningProgram::kill() {
+    if (pid_ != 0) {
+        ::kill(pid_, SIGKILL);
+        int st = 0;
+        waitpid(pid_, &st, 0);
+        status_ = statusOf(st);
+        pid_ = 0;
+    }
+    return status_;
+}
 
 HeadlessRun runHeadless(const TempDir& dir, const std::string& script,
                         const std::vector<std::string>& extra) {

@@ -20,6 +20,26 @@ struct ProgramRun {
 /// with a private home so that nothing is written outside the test's folders.
 ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home);
 
+/// The program started in the background with `args` and a private home (as `runProgram`),
+/// for a test that ends it itself; killed when it goes out of scope.
+class RunningProgram {
+public:
+    RunningProgram(const std::vector<std::string>& args, const TempDir& home);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    /// Whether it has ended by itself (or never started); its status is then kept.
+    bool ended();
+    /// Ends it at once with SIGKILL, unless it has ended; returns its status as
+    /// `runProgram` gives it (128 + 9 for the kill).
+    int kill();
+
+private:
+    int pid_ = 0;
+    int status_ = -1;
+};
+
 /// Runs the program headless on `script` (written to a file in `dir`), with the data
 /// folder in `dir/data`, then `extra` arguments; reads the dump written at the end.
 struct HeadlessRun {

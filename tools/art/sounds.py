@@ -432,6 +432,15 @@ def _photo(rng):
     return seq(click(1900), gain(swish, 0.45), click(1200), silence(0.2))
 
 
+# The sheet in progress coming back at the start.
+
+def _retour(rng):
+    # One soft sound for the whole sheet: three sine notes rising, each eased in and out,
+    # with no click or noise in it.
+    notes = [523, 659, 784]
+    return mix(*[(0.12 * i, envelope(tone(0.6, f), 0.06, 0.35)) for i, f in enumerate(notes)])
+
+
 #: Every sound by its resource name under "Sons/".
 SOUNDS = {
     "boing": _boing, "carillon": _carillon, "klaxon": _klaxon, "toctoc": _toctoc,
@@ -450,6 +459,8 @@ SOUNDS = {
     "menu_tic": _tic,
     # The save's shutter.
     "photo": _photo,
+    # The sheet in progress put back at the start.
+    "feuille_retour": _retour,
 }
 
 #: Shortest and longest a sound may last, seconds.
