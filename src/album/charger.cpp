@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
+#include "recognition/forme_dessin_manager.h"
 #include "sharing/fenetre_partager.h"
 #include "shell/bouton_principal.h"
 
@@ -87,6 +88,7 @@ std::vector<SceneObject*> _charger::poseLesFormes(Scene& scene, const std::strin
         else
             f->retireDuMenuSansSon();
         f->choisirUnZoom(bloc.zoom);
+        if (auto* dessin = o->getComponent<_formeDessinManager>()) dessin->dejaNomme = true;
         o->setParent(conteneur, true);
         o->setLocalPosition({bloc.x, bloc.y, kProfondeurForme});
         posees.push_back(o);

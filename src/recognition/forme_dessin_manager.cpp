@@ -157,6 +157,10 @@ void _formeDessinManager::nommeLeDessin(const std::string& png, float apres) {
     // the same drawing says nothing again.
     if (png == pngNomme || png.empty() || png == kVide) return;
     pngNomme = png;
+    if (dejaNomme) {
+        dejaNomme = false;
+        return;
+    }
     if (auto* legendes = scene().componentOn<_phraseManager>(objets::kLegendes))
         legendes->afficheLegende(table, object(), quartDeTour(orientationActuelle()));
     Voix::dit(scene(), _phraseManager::cleDuNom(png), apres);

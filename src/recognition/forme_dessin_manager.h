@@ -77,6 +77,9 @@ public:
     float scaleEffetAffichage = 1.2f;
     /// The drawing image last named aloud and in a caption for this shape.
     std::string pngNomme;
+    /// The next drawing shown is taken as named already: a picture put back on the sheet
+    /// (reopened, or kept from the last time) was named when it was made.
+    bool dejaNomme = false;
 
 private:
     /// Names a drawing new to this shape: its caption, and its voice `apres` seconds on,

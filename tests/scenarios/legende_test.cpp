@@ -273,6 +273,22 @@ TEST(SceneLegende, TheParentsPageSwitchesTheVoicesAlone) {
     EXPECT_EQ(texte(deux), "VOIX : OUI");
 }
 
+// A picture put back on the sheet, kept from the last time, was named when it was made: its
+// drawings come back without captions or voices; a new drawing made after is named.
+TEST(SceneLegende, APicturePutBackIsNotNamedAgain) {
+    TempDir dir;
+    HeadlessRun avant = runHeadless(dir, pose({{-4, 2.5}}, 5), kFrancais);
+    ASSERT_EQ(avant.run.status, 0) << avant.run.output;
+    HeadlessRun apres = runHeadless(dir, "wait 6\n", kFrancais);
+    ASSERT_EQ(apres.run.status, 0) << apres.run.output;
+    ASSERT_TRUE(apres.dump);
+    const Json& d = *apres.dump;
+    ASSERT_EQ(pngsNommes(d).size(), 1u) << "the shape came back with its drawing";
+    EXPECT_TRUE(liste(d, "dernieresPhrases").empty());
+    for (const Json& s : d["sounds"].arr())
+        EXPECT_NE(s["clip"].str().rfind("Sons/Voix/", 0), 0u) << s["clip"].str();
+}
+
 // A help message is spoken as it shows: the empty album's message, from the menu.
 TEST(SceneLegende, AHelpMessageIsSaidAsItShows) {
     Json d = dumpOfRun("wait 3.5\ncall Fenetres album\nwait 1\n", kFrancais);
