@@ -1,5 +1,6 @@
 #include "platform/camera.h"
 
+#include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -8,11 +9,31 @@ namespace pavo {
 
 PAVO_REGISTER(Camera);
 
+namespace {
+
+constexpr float kDefaultSize = 5, kDefaultWidth = 160.f / 9;
+// Far beyond any view of ours: a bigger one would turn each pixel into more world than a
+// float can place a shape in.
+constexpr float kMaxSize = 1e4f;
+
+bool usable(float size) {
+    return size > 0 && size <= kMaxSize; // false for NaN too
+}
+
+} // namespace
+
 void Camera::fields(FieldVisitor& f) {
     f("orthographicSize", orthographicSize);
     f("designWidth", designWidth);
     f("background", background);
     f("main", main);
+}
+
+void Camera::start() {
+    if (!usable(orthographicSize) || !usable(designWidth))
+        Log::warning("Camera on " + object().path() + ": view of " +
+                     std::to_string(orthographicSize) + " by " + std::to_string(designWidth) +
+                     " cannot be used; the default view is used instead");
 }
 
 float Camera::aspect() const {
@@ -22,10 +43,11 @@ float Camera::aspect() const {
 
 Vec2 Camera::halfView() const {
     const float a = aspect();
-    float h = orthographicSize;
+    float h = usable(orthographicSize) ? orthographicSize : kDefaultSize;
+    const float width = usable(designWidth) ? designWidth : kDefaultWidth;
     // Narrower than the design: the design's width sets the view, the height follows. The
     // design's own shape, to a float's precision, keeps the height exact.
-    if (a > 0 && h * a < designWidth / 2 * (1 - 1e-6f)) h = designWidth / 2 / a;
+    if (a > 0 && h * a < width / 2 * (1 - 1e-6f)) h = width / 2 / a;
     return {h * a, h};
 }
 

@@ -1,9 +1,9 @@
 #include "platform/headless/script.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/options.h"
+#include "platform/parse.h"
 
 namespace pavo {
 
@@ -44,12 +44,21 @@ std::optional<std::vector<std::string>> words(std::string_view s, std::vector<bo
 }
 
 bool number(const std::string& s, double& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+    return parseNumber(std::string_view(s), out);
+}
+
+// A count of frames within what a run may ask for; `why` says what is wrong with it.
+bool frameCount(double frames, long& out, std::string& why) {
+    if (frames > double(kMaxFrames)) {
+        why = "more than " + std::to_string(kMaxFrames) + " frames";
+        return false;
+    }
+    out = long(frames);
+    return true;
 }
 
 std::optional<ScriptCommand> command(const std::vector<std::string>& w,
-                                     const std::vector<bool>& quoted) {
+                                     const std::vector<bool>& quoted, std::string& why) {
     ScriptCommand c{};
     const std::string& k = w[0];
     std::size_t n = w.size();
@@ -89,11 +98,11 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
         c.text = w[1];
     } else if (k == "frames" && n == 2 && number(w[1], a) && a >= 0 && a == std::floor(a)) {
         c.kind = ScriptCommand::Frames;
-        c.count = long(a);
+        if (!frameCount(a, c.count, why)) return std::nullopt;
     } else if (k == "wait" && n == 2 && number(w[1], a) && a >= 0) {
         c.kind = ScriptCommand::Wait;
         // A small tolerance keeps 0.1 × 60 at 6 frames despite binary fractions.
-        c.count = long(std::ceil(a * 60.0 - 1e-9));
+        if (!frameCount(std::ceil(a * 60.0 - 1e-9), c.count, why)) return std::nullopt;
     } else if ((k == "dump" || k == "shot") && n == 2) {
         c.kind = k == "dump" ? ScriptCommand::Dump : ScriptCommand::Shot;
         c.text = w[1];
@@ -127,8 +136,11 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(std::string_vi
         std::vector<bool> quoted;
         auto w = words(s, quoted);
         if (w && w->empty()) continue;
-        std::optional<ScriptCommand> c = w ? command(*w, quoted) : std::nullopt;
-        if (!c) return "script line " + std::to_string(line) + " cannot be read: " + std::string(s);
+        std::string why;
+        std::optional<ScriptCommand> c = w ? command(*w, quoted, why) : std::nullopt;
+        if (!c)
+            return "script line " + std::to_string(line) + " cannot be read: " + std::string(s) +
+                   (why.empty() ? "" : " (" + why + ")");
         c->line = line;
         out.push_back(std::move(*c));
         if (end == text.size()) break;

@@ -28,12 +28,13 @@ struct ScriptCommand {
         Shot
     };
     Kind kind;
-    int line = 0;                   ///< its line number in the script, from 1
-    float x = 0, y = 0;             ///< press, move: a world point
-    std::string text;               ///< key name; call's and activate's object; typed text; file
-    std::string op;                 ///< call: the operation
-    Value arg;                      ///< call: the argument, if any
-    long count = 0;                 ///< frames: N; wait: S seconds as frames (S × 60, rounded up)
+    int line = 0;       ///< its line number in the script, from 1
+    float x = 0, y = 0; ///< press, move: a world point
+    std::string text;   ///< key name; call's and activate's object; typed text; file
+    std::string op;     ///< call: the operation
+    Value arg;          ///< call: the argument, if any
+    long count =
+        0; ///< frames: N; wait: S seconds as frames (S × 60, rounded up); at most kMaxFrames
     std::optional<int> orientation; ///< orient: 0..3, none for "flat"
     int width = 0, height = 0;      ///< size: the new screen, pixels
 };
