@@ -16,8 +16,12 @@ constexpr float kDefaultSize = 5, kDefaultWidth = 160.f / 9;
 // float can place a shape in.
 constexpr float kMaxSize = 1e4f;
 
-bool usable(float size) {
+bool usableSize(float size) {
     return size > 0 && size <= kMaxSize; // false for NaN too
+}
+// A design width of 0 leaves the height alone whatever the screen's shape.
+bool usableWidth(float width) {
+    return width >= 0 && width <= kMaxSize;
 }
 
 } // namespace
@@ -30,10 +34,13 @@ void Camera::fields(FieldVisitor& f) {
 }
 
 void Camera::start() {
-    if (!usable(orthographicSize) || !usable(designWidth))
-        Log::warning("Camera on " + object().path() + ": view of " +
-                     std::to_string(orthographicSize) + " by " + std::to_string(designWidth) +
-                     " cannot be used; the default view is used instead");
+    if (usableSize(orthographicSize) && usableWidth(designWidth)) return;
+    Log::warning("Camera on " + object().path() + ": view of " + std::to_string(orthographicSize) +
+                 " by " + std::to_string(designWidth) +
+                 " cannot be used; the default view is used instead");
+    // Everything placed from the view reads these: they are put right once, here.
+    orthographicSize = kDefaultSize;
+    designWidth = kDefaultWidth;
 }
 
 float Camera::aspect() const {
@@ -43,8 +50,8 @@ float Camera::aspect() const {
 
 Vec2 Camera::halfView() const {
     const float a = aspect();
-    float h = usable(orthographicSize) ? orthographicSize : kDefaultSize;
-    const float width = usable(designWidth) ? designWidth : kDefaultWidth;
+    float h = usableSize(orthographicSize) ? orthographicSize : kDefaultSize;
+    const float width = usableWidth(designWidth) ? designWidth : kDefaultWidth;
     // Narrower than the design: the design's width sets the view, the height follows. The
     // design's own shape, to a float's precision, keeps the height exact.
     if (a > 0 && h * a < width / 2 * (1 - 1e-6f)) h = width / 2 / a;
