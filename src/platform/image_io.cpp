@@ -10,6 +10,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "platform/file_write.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_image_codec.h"
 
@@ -177,21 +178,7 @@ std::optional<std::vector<unsigned char>> ImageIo::encodeJpeg(const Image& image
 }
 
 bool ImageIo::writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    // In the same folder, so that the rename stays on one disk and replaces in one step;
-    // hidden and named by the process, so that a leftover after a crash stays out of
-    // the way of a gallery or file manager and two writers never share one.
-    const std::filesystem::path target(path);
-    const std::string part = (target.parent_path() / ("." + target.filename().string() + "." +
-                                                      std::to_string(getpid()) + ".part"))
-                                 .string();
-    FILE* f = std::fopen(part.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-              std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(part.c_str(), path.c_str()) == 0) return true;
-    Log::error("ImageIo: cannot write " + path + ": " + std::strerror(errno));
-    std::remove(part.c_str());
-    return false;
+    return writeFileSafely(path, bytes.data(), bytes.size());
 }
 
 bool ImageIo::savePng(const std::string& path, const Image& image) {
