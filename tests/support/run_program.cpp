@@ -19,9 +19,10 @@ extern char** environ;
 
 namespace pavo::test {
 
-ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
-    ProgramRun r;
+StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home) {
+    StartedProgram started;
     std::string out = (home.path() / "program-output.txt").string();
+    started.output = out;
     std::vector<std::string> env = {"HOME=" + home.str(),
                                     "XDG_DATA_HOME=" + home.str() + "/xdg-data",
                                     "XDG_CACHE_HOME=" + home.str() + "/xdg-cache",
@@ -48,17 +49,29 @@ ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home)
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    }
+    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0)
+        started.pid = pid;
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(out);
+    return started;
+}
+
+ProgramRun waitProgram(const StartedProgram& started) {
+    ProgramRun r;
+    if (started.pid > 0) {
+        int st = 0;
+        waitpid(started.pid, &st, 0);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+        r.signalled = WIFSIGNALED(st);
+    }
+    std::ifstream in(started.output);
     std::ostringstream s;
     s << in.rdbuf();
     r.output = s.str();
     return r;
+}
+
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
+    return waitProgram(startProgram(args, home));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/stop_signal.h"
 
 namespace pavo {
 
@@ -70,7 +71,8 @@ public:
         scene_.frame(kStep, input_, renderer_.get());
         input_.keysPressed.clear();
     }
-    bool quit() const { return services_.quitter().quitRequested(); }
+    /// Whether the run ends here: the program quit, or a signal asked it to stop.
+    bool quit() const { return services_.quitter().quitRequested() || stopSignal() != 0; }
     /// Plays one command; false with a message when it cannot be carried out.
     bool play(const ScriptCommand& c, std::string& error);
     bool dump(const std::string& path) const;
@@ -194,6 +196,8 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
     }
     // Headless runs never open a device: no window, no speaker.
     sdlUseDummyDevices();
+    sdlLeaveSignalsAlone();
+    catchStopSignals();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
     SdlAudio audio;
@@ -226,6 +230,11 @@ int runHeadless(const Options& options, const SystemSetup& setup) {
         }
         for (long i = 0; status == 0 && i < options.frames && !run.quit(); ++i)
             run.frame();
+        // Stopped from outside, the run is not complete: it writes nothing more.
+        if (int signal = stopSignal(); status == 0 && signal != 0) {
+            std::fprintf(stderr, "stopped by %s\n", stopSignalName(signal));
+            status = 128 + signal;
+        }
         if (status == 0 && !options.dump.empty() && !run.dump(options.dump))
             status = fail("cannot write the dump " + options.dump);
         if (status == 0 && !options.screenshot.empty() && !run.shot(options.screenshot))

@@ -10,8 +10,10 @@
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
+#include "platform/stop_signal.h"
 
 namespace pavo {
 
@@ -26,6 +28,8 @@ constexpr double kMaxDue = 6 * kStep;
 } // namespace
 
 int runWindow(const Options& options, const SystemSetup& setup) {
+    sdlLeaveSignalsAlone();
+    catchStopSignals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return 1;
@@ -60,7 +64,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             double due = kStep; // real time owed to the scene, seconds; one step at once
             SDL_StartTextInput();
             SDL_StopTextInput(); // the keyboard service opens text input when a field wants it
-            while (status == 0 && !desktop.quitter().quitRequested()) {
+            while (status == 0 && !desktop.quitter().quitRequested() && !stopSignal()) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A long stall (a dragged window) is not caught up beyond a few steps.
                 due = std::min(kMaxDue, due + double(now - last) / frequency);
@@ -81,6 +85,11 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 video.present();
             }
         }
+    }
+    // Stopped from outside, the program still ends as a closed window does, and says so.
+    if (int signal = stopSignal(); status == 0 && signal != 0) {
+        Log::info(std::string("stopped by ") + stopSignalName(signal));
+        status = 128 + signal;
     }
     SDL_DestroyWindow(window);
     SDL_Quit();
