@@ -1,9 +1,9 @@
 #include "platform/headless/headless_backend.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "platform/camera.h"
 #include "platform/desktop_services.h"
@@ -26,12 +26,22 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The whole script file; none, with the reason in `why`, when it cannot be read. A folder
+// opens as a file does and reads as nothing: only the read tells it apart from an empty file.
+std::optional<std::string> readFile(const std::string& path, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        text.append(buf, n);
+    if (std::ferror(f)) why = std::strerror(errno);
+    std::fclose(f);
+    if (!why.empty()) return std::nullopt;
+    return text;
 }
 
 void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
@@ -188,8 +198,9 @@ int fail(const std::string& message) {
 int runHeadless(const Options& options, const SystemSetup& setup) {
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
-        std::optional<std::string> text = readFile(options.script);
-        if (!text) return fail("cannot read the script " + options.script);
+        std::string why;
+        std::optional<std::string> text = readFile(options.script, why);
+        if (!text) return fail("cannot read the script " + options.script + ": " + why);
         auto parsed = parseScript(*text);
         if (auto* e = std::get_if<std::string>(&parsed)) return fail(*e);
         script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
