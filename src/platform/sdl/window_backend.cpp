@@ -24,12 +24,16 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 // The most real time caught up after a stall, in steps run one after the other.
 constexpr double kMaxDue = 6 * kStep;
+// Lines of the log a window keeps in memory: a day of play must not grow it without end,
+// and nothing reads more than the latest (every line still goes to stderr as written).
+constexpr std::size_t kLogLines = 1000;
 
 } // namespace
 
 int runWindow(const Options& options, const SystemSetup& setup) {
     sdlLeaveSignalsAlone();
     catchStopSignals();
+    Log::keepLast(kLogLines);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return 1;
