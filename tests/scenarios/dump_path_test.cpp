@@ -66,19 +66,23 @@ TEST(DumpPath, AScriptsDumpGoesIntoAFifoThatStaysOne) {
     TempDir dir;
     fs::path fifo = dir.path() / "dump.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The test holds a writer of its own, so that the reader sees the end only once that
+    // one is closed, after the run, whether or not the run wrote into the FIFO at all.
+    int readEnd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    int ownWriter = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(ownWriter, 0);
+    fcntl(readEnd, F_SETFL, fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
     std::string received;
     std::thread reader([&] {
-        int fd = open(fifo.c_str(), O_RDONLY);
         char buf[65536];
-        for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;)
+        for (ssize_t n; (n = read(readEnd, buf, sizeof buf)) > 0;)
             received.append(buf, std::size_t(n));
-        if (fd >= 0) close(fd);
     });
     HeadlessRun h = runHeadless(dir, "frames 2\ndump " + fifo.string() + "\nframes 1\n");
-    // Had the run never opened the FIFO, the reader would wait for ever: open it once here.
-    int unblock = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (unblock >= 0) close(unblock);
+    close(ownWriter);
     reader.join();
+    close(readEnd);
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     struct stat st {};
     ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
