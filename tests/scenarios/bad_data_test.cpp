@@ -43,7 +43,7 @@ TEST(BadData, DamagedNumbersAndTemplatesNeitherCrashNorLeakIntoThePlay) {
         const char* file;
         const char* from;
         const char* to;
-        const char* logged;
+        const char* logged; ///< a line the log must hold; none when nothing is wrong to say
     };
     const Case cases[] = {
         {"scene.xml", "orthographicSize=\"5\"", "orthographicSize=\"nan\"",
@@ -54,6 +54,9 @@ TEST(BadData, DamagedNumbersAndTemplatesNeitherCrashNorLeakIntoThePlay) {
          "Forme: bad position \"nan nan nan\""},
         {"Forme.xml", "<Object name=\"Forme\"", "<Object name=\"Forme\" scale=\"1e39 1e30 1\"",
          "Forme: bad scale"},
+        // Huge but finite: read as it is, and kept out of the physics by the physics.
+        {"Forme.xml", "<Object name=\"Forme\"", "<Object name=\"Forme\" scale=\"1e30 1e30 1\"",
+         nullptr},
         {"Forme.xml", "</Object>\n</Template>",
          "<Instance template=\"Forme\"/></Object></Template>",
          "Forme: the template instances itself; left out"},
@@ -70,7 +73,9 @@ TEST(BadData, DamagedNumbersAndTemplatesNeitherCrashNorLeakIntoThePlay) {
         HeadlessRun h = runHeadless(dir, drag, {"--resources", res, "--seed", "3", "--skip-intro"});
         ASSERT_EQ(h.run.status, 0) << h.run.output;
         ASSERT_TRUE(h.dump);
-        EXPECT_TRUE(logHas(*h.dump, c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(logHas(*h.dump, c.logged));
+        }
         int placed = 0;
         for (const Json& o : (*h.dump)["objects"].arr()) {
             const Json& p = o["position"];
