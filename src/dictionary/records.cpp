@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/log.h"
 
@@ -75,12 +77,16 @@ public:
         return true;
     }
 
-    /// Two attributes of one name make the document malformed XML.
+    /// Two attributes of one name make the document malformed XML. Each name is looked up
+    /// once among those seen, so that a file with thousands of them on one element is read
+    /// in the time it takes to read it.
     void checkAttributes(pugi::xml_node n) {
+        seen_.clear();
         for (pugi::xml_attribute a : n.attributes())
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-                if (std::strcmp(a.name(), b.name()) == 0)
-                    fail(std::string("attribute ") + a.name() + " twice on " + n.name());
+            if (!seen_.insert(a.name()).second) {
+                fail(std::string("attribute ") + a.name() + " twice on " + n.name());
+                return;
+            }
     }
 
 private:
@@ -89,6 +95,7 @@ private:
         return std::string(n.name()) + " " + name + "=\"" + value + "\" is not " + type;
     }
     std::string error_;
+    std::unordered_set<std::string_view> seen_; ///< the names on the element being checked
 };
 
 DessinBonusXML readDessinBonus(Reader& r, pugi::xml_node n) {

@@ -1,5 +1,6 @@
 #include "platform/camera.h"
 
+#include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -8,11 +9,38 @@ namespace pavo {
 
 PAVO_REGISTER(Camera);
 
+namespace {
+
+constexpr float kDefaultSize = 5, kDefaultWidth = 160.f / 9;
+// Far beyond any view of ours: a bigger one would turn each pixel into more world than a
+// float can place a shape in.
+constexpr float kMaxSize = 1e4f;
+
+bool usableSize(float size) {
+    return size > 0 && size <= kMaxSize; // false for NaN too
+}
+// A design width of 0 leaves the height alone whatever the screen's shape.
+bool usableWidth(float width) {
+    return width >= 0 && width <= kMaxSize;
+}
+
+} // namespace
+
 void Camera::fields(FieldVisitor& f) {
     f("orthographicSize", orthographicSize);
     f("designWidth", designWidth);
     f("background", background);
     f("main", main);
+}
+
+void Camera::start() {
+    if (usableSize(orthographicSize) && usableWidth(designWidth)) return;
+    Log::warning("Camera on " + object().path() + ": view of " + std::to_string(orthographicSize) +
+                 " by " + std::to_string(designWidth) +
+                 " cannot be used; the default view is used instead");
+    // Everything placed from the view reads these: they are put right once, here.
+    orthographicSize = kDefaultSize;
+    designWidth = kDefaultWidth;
 }
 
 float Camera::aspect() const {
@@ -22,10 +50,11 @@ float Camera::aspect() const {
 
 Vec2 Camera::halfView() const {
     const float a = aspect();
-    float h = orthographicSize;
+    float h = usableSize(orthographicSize) ? orthographicSize : kDefaultSize;
+    const float width = usableWidth(designWidth) ? designWidth : kDefaultWidth;
     // Narrower than the design: the design's width sets the view, the height follows. The
     // design's own shape, to a float's precision, keeps the height exact.
-    if (a > 0 && h * a < designWidth / 2 * (1 - 1e-6f)) h = designWidth / 2 / a;
+    if (a > 0 && h * a < width / 2 * (1 - 1e-6f)) h = width / 2 / a;
     return {h * a, h};
 }
 

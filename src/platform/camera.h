@@ -19,6 +19,8 @@ public:
     bool main = true; ///< whether the scene's main camera is this one
 
     void fields(FieldVisitor& f) override;
+    /// Logs a view size it cannot use; the view is then the design's own (see `halfView`).
+    void start() override;
 
     /// Width over height of the screen.
     float aspect() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "platform/file_write.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_image_codec.h"
 
@@ -19,30 +21,93 @@ namespace {
 // Bigger pictures than this are refused before the decoder sees them: a file from
 // outside must not make us allocate gigabytes or spin inside the decoder.
 constexpr unsigned kMaxSide = 16384;
+// What one picture may take once decoded, four bytes a pixel. The largest we ship, the
+// sheet (1780 x 1000), takes 7 MB; four times that leaves room for bigger art, while a small
+// file claiming a huge picture (a 1 MB PNG of 16384 x 16384 zeros decodes to 1 GB) is
+// refused from its header alone.
+constexpr std::uint64_t kMaxDecodedBytes = 32u * 1024u * 1024u;
 
 const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 unsigned bigEndian32(const unsigned char* p) {
     return unsigned(p[0]) << 24 | unsigned(p[1]) << 16 | unsigned(p[2]) << 8 | unsigned(p[3]);
 }
+unsigned bigEndian16(const unsigned char* p) {
+    return unsigned(p[0]) << 8 | unsigned(p[1]);
+}
+
+// Whether a picture of w x h may be decoded; `why` says why not.
+bool sizeAllowed(const char* kind, unsigned w, unsigned h, std::string& why) {
+    const std::uint64_t bytes = std::uint64_t(w) * h * 4;
+    if (w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && bytes <= kMaxDecodedBytes) return true;
+    why = std::string(kind) + " of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+    return false;
+}
+
+// The decoder reads a PNG chunk by chunk and, on a file cut short inside one, can spin for
+// minutes: every chunk must lie whole inside the bytes, the header first and the end
+// marker last. The checksums are left to the decoder.
+bool pngWhole(const unsigned char* d, std::size_t n, std::string& why) {
+    std::size_t at = 8;
+    bool first = true;
+    while (n - at >= 12) {
+        const std::uint64_t length = bigEndian32(d + at);
+        const unsigned char* type = d + at + 4;
+        if (length > 0x7FFFFFFFu || length > n - at - 12) break;
+        if (first && (std::memcmp(type, "IHDR", 4) != 0 || length != 13)) {
+            why = "PNG without a header chunk";
+            return false;
+        }
+        first = false;
+        at += 12 + std::size_t(length);
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+    }
+    why = first ? "PNG without a header chunk" : "PNG cut short";
+    return false;
+}
+
+// A JPEG's size is in its frame header (SOFn), after any number of other segments.
+bool jpegSize(const unsigned char* d, std::size_t n, unsigned& w, unsigned& h) {
+    std::size_t at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF) return false;
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        const unsigned length = bigEndian16(d + at + 2);
+        // Every SOFn but the DHT (C4), JPG (C8) and DAC (CC) markers that share the range.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8 || at + 9 > n) return false;
+            h = bigEndian16(d + at + 5);
+            w = bigEndian16(d + at + 7);
+            return true;
+        }
+        if (marker == 0xD9 || marker == 0xDA || length < 2) return false; // no frame before data
+        at += 2 + length;
+    }
+    return false;
+}
 
 // The decoder's type for these bytes, or null with the reason why they are refused.
 const char* sniff(const unsigned char* d, std::size_t n, std::string& why) {
-    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return "JPG";
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) {
+        unsigned w = 0, h = 0;
+        if (!jpegSize(d, n, w, h)) {
+            why = "JPEG without a frame header";
+            return nullptr;
+        }
+        return sizeAllowed("JPEG", w, h, why) ? "JPG" : nullptr;
+    }
     if (n < 8 || std::memcmp(d, kPngSignature, 8) != 0) {
         why = "not a PNG or JPEG image";
         return nullptr;
     }
-    if (n < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) {
-        why = "PNG without a header chunk";
-        return nullptr;
-    }
-    unsigned w = bigEndian32(d + 16), h = bigEndian32(d + 20);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
-        why = "PNG of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
-        return nullptr;
-    }
-    return "PNG";
+    if (!pngWhole(d, n, why)) return nullptr;
+    return sizeAllowed("PNG", bigEndian32(d + 16), bigEndian32(d + 20), why) ? "PNG" : nullptr;
 }
 
 bool wellFormed(const Image& img) {
@@ -113,21 +178,7 @@ std::optional<std::vector<unsigned char>> ImageIo::encodeJpeg(const Image& image
 }
 
 bool ImageIo::writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    // In the same folder, so that the rename stays on one disk and replaces in one step;
-    // hidden and named by the process, so that a leftover after a crash stays out of
-    // the way of a gallery or file manager and two writers never share one.
-    const std::filesystem::path target(path);
-    const std::string part = (target.parent_path() / ("." + target.filename().string() + "." +
-                                                      std::to_string(getpid()) + ".part"))
-                                 .string();
-    FILE* f = std::fopen(part.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-              std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(part.c_str(), path.c_str()) == 0) return true;
-    Log::error("ImageIo: cannot write " + path + ": " + std::strerror(errno));
-    std::remove(part.c_str());
-    return false;
+    return writeFileSafely(path, bytes.data(), bytes.size());
 }
 
 bool ImageIo::savePng(const std::string& path, const Image& image) {

@@ -35,8 +35,8 @@ public:
     static std::optional<std::vector<unsigned char>> encodeJpeg(const Image& image,
                                                                 int quality = 90);
 
-    /// Writes `bytes` to `path` through a temporary file renamed over it, so that a killed
-    /// writer never leaves a broken file; false with a log line on failure.
+    /// Writes `bytes` to `path` as `writeFileSafely` does: a regular file through a temporary
+    /// file renamed over it, a FIFO or a device in place; false with a log line on failure.
     static bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
     /// Encodes and writes a PNG; false with a log line on failure.
     static bool savePng(const std::string& path, const Image& image);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "platform/parse.h"
 
 namespace pavo {
 
@@ -74,7 +77,12 @@ bool readLocalTime(const char* text, LocalTime& t) {
         const bool ok = want == 'd' ? std::isdigit((unsigned char)s[i]) != 0 : s[i] == want;
         if (!ok) return false;
     }
-    auto at = [&](std::size_t from, std::size_t len) { return std::stoi(s.substr(from, len)); };
+    // Only digits are left at these places: each reads as a number.
+    auto at = [&](std::size_t from, std::size_t len) {
+        int v = 0;
+        parseNumber(std::string_view(s).substr(from, len), v);
+        return v;
+    };
     LocalTime r{
         at(0, 4), at(5, 2), at(8, 2), at(11, 2), at(14, 2), at(17, 2), n == 22 ? at(20, 2) : 0};
     if (r.year < 1 || !validDate(r.year, r.month, r.day) || r.hour > 23 || r.minute > 59 ||

@@ -9,6 +9,7 @@ struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
     long frame = -1;
+    std::size_t keep = 0; // 0: all
 };
 LogState& state() {
     static LogState s;
@@ -18,6 +19,10 @@ LogState& state() {
 
 void Log::write(LogLevel level, std::string_view text) {
     LogState& s = state();
+    // The oldest half goes at once when the tail is full, so that each line costs the same
+    // however long the run.
+    if (s.keep > 0 && s.lines.size() >= 2 * s.keep)
+        s.lines.erase(s.lines.begin(), s.lines.end() - long(s.keep - 1));
     s.lines.push_back({level, std::string(text), s.frame});
     if (s.echo)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
@@ -32,6 +37,9 @@ const std::vector<LogLine>& Log::lines() {
 }
 void Log::clear() {
     state().lines.clear();
+}
+void Log::keepLast(std::size_t lines) {
+    state().keep = lines;
 }
 void Log::setEcho(bool echo) {
     state().echo = echo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ struct LogLine {
 };
 
 /// The platform log: one process-wide list of lines, echoed to stderr unless quiet.
-/// Tests and the scene dump read `lines()`; `clear()` starts a new record.
+/// Tests and the scene dump read `lines()`; `clear()` starts a new record. By default every
+/// line of the run is kept; a window, which may run for days, keeps only a recent tail.
 class Log {
 public:
     static void info(std::string_view text) { write(LogLevel::Info, text); }
@@ -30,6 +32,9 @@ public:
 
     static const std::vector<LogLine>& lines();
     static void clear();
+    /// Keeps at least the last `lines` lines and never more than twice as many, the oldest
+    /// going first; 0 keeps every line.
+    static void keepLast(std::size_t lines);
     /// Whether lines are echoed to stderr (on by default; tests turn it off).
     static void setEcho(bool echo);
     /// The frame number stamped on the lines written from now on.

@@ -1,24 +1,16 @@
 #include "platform/options.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
+#include "platform/parse.h"
+
 namespace pavo {
-
-namespace {
-
-template <class T> bool readNumber(std::string_view s, T& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-} // namespace
 
 bool readScreenSize(std::string_view s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string_view::npos) return false;
-    return readNumber(s.substr(0, x), w) && readNumber(s.substr(x + 1), h) && w > 0 && h > 0 &&
+    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 && h > 0 &&
            w <= 16384 && h <= 16384;
 }
 
@@ -49,9 +41,9 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
         else if (a == "--size")
             ok = next(v) && readScreenSize(v, o.width, o.height);
         else if (a == "--seed")
-            ok = o.seedGiven = next(v) && readNumber(std::string_view(v), o.seed);
+            ok = o.seedGiven = next(v) && parseNumber(v, o.seed);
         else if (a == "--frames")
-            ok = next(v) && readNumber(std::string_view(v), o.frames) && o.frames >= 0;
+            ok = next(v) && parseNumber(v, o.frames) && o.frames >= 0 && o.frames <= kMaxFrames;
         else if (a == "--data-dir")
             ok = next(o.dataDir) && !o.dataDir.empty();
         else if (a == "--resources")
@@ -59,8 +51,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
         else if (a == "--lang")
             ok = next(o.lang) && (o.lang == "FRENCH" || o.lang == "ENGLISH");
         else if (a == "--year")
-            ok =
-                next(v) && readNumber(std::string_view(v), o.year) && o.year >= 1 && o.year <= 9999;
+            ok = next(v) && parseNumber(v, o.year) && o.year >= 1 && o.year <= 9999;
         else if (a == "--now") {
             LocalTime t;
             ok = next(v) && readLocalTime(v.c_str(), t);

@@ -10,6 +10,10 @@
 
 namespace pavo {
 
+/// The most frames one run, one `frames` or one `wait` asks for: some 46 hours at 60
+/// frames a second, far beyond any test, and far below where a count overflows.
+inline constexpr long kMaxFrames = 10'000'000;
+
 /// The program's command line.
 struct Options {
     bool headless = false;

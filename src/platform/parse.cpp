@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace pavo {
 
@@ -27,17 +29,37 @@ std::vector<std::string_view> splitText(std::string_view s, char sep) {
     return out;
 }
 
-bool parseNumber(std::string_view s, float& v) {
+namespace {
+
+// The one conversion of a whole text to a number: decimal, nothing left over, and, for
+// floating types, finite.
+template <class T> bool wholeNumber(std::string_view s, T& v) {
     s = trimText(s);
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    T read{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), read);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(read)) return false;
+    v = read;
+    return true;
 }
 
+} // namespace
+
+bool parseNumber(std::string_view s, float& v) {
+    return wholeNumber(s, v);
+}
+bool parseNumber(std::string_view s, double& v) {
+    return wholeNumber(s, v);
+}
 bool parseNumber(std::string_view s, int& v) {
-    s = trimText(s);
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return wholeNumber(s, v);
+}
+bool parseNumber(std::string_view s, long& v) {
+    return wholeNumber(s, v);
+}
+bool parseNumber(std::string_view s, std::uint32_t& v) {
+    return wholeNumber(s, v);
 }
 
 bool parseNumbers(std::string_view s, float* out, int n) {
@@ -54,7 +76,7 @@ bool parseLooseNumbers(const char* text, float* out, int n) {
     for (int i = 0; i < n; ++i) {
         char* end = nullptr;
         out[i] = std::strtof(text, &end);
-        if (end == text) return false;
+        if (end == text || !std::isfinite(out[i])) return false;
         text = end;
     }
     while (*text == ' ')
@@ -71,7 +93,7 @@ std::optional<double> parseLeadingNumber(const std::string& s) {
     double v = std::strtod(text, &end);
     bool outOfRange = errno == ERANGE;
     if (errno == 0) errno = saved;
-    if (end == text || outOfRange) return std::nullopt;
+    if (end == text || outOfRange || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/collider.h"
 #include "platform/log.h"
@@ -26,6 +27,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMaxStep = 1.f / 30;
 constexpr int kMaxSubsteps = 8;
+// Box2D aborts on a non-finite number and loses its precision far out. Our world is some
+// tens of units across: a place, a shape or a speed beyond this is bad data, never play.
+constexpr float kFar = 1e6f;
 
 // The fixtures one collider gave its body, and the shape they were made from.
 struct Attached {
@@ -48,6 +52,7 @@ struct Body {
     bool massStale = true;
     float mass = 0;
     std::string warnedType;
+    bool warnedPlace = false;
 };
 
 Collider* colliderOf(const Attached& a) {
@@ -56,6 +61,20 @@ Collider* colliderOf(const Attached& a) {
 
 Rigidbody* rigidbodyOf(const Body& rec) {
     return rec.rigidbody ? dynamic_cast<Rigidbody*>(Liveness::component(rec.rigidbody)) : nullptr;
+}
+
+bool usable(float v) {
+    return std::abs(v) <= kFar; // false for NaN too
+}
+bool usable(Vec2 v) {
+    return usable(v.x) && usable(v.y);
+}
+// A place or an angle as Box2D may take it: clamped into the world, 0 when not a number.
+float tame(float v) {
+    return std::isnan(v) ? 0.f : std::clamp(v, -kFar, kFar);
+}
+Vec2 tame(Vec2 v) {
+    return {tame(v.x), tame(v.y)};
 }
 
 bool near(Vec2 a, Vec2 b, float tol) {
@@ -115,7 +134,7 @@ std::optional<b2PolygonShape> polygonShape(const std::vector<Vec2>& piece, Vec2 
     std::vector<b2Vec2> pts;
     for (Vec2 p : piece) {
         b2Vec2 v(p.x * scale.x, p.y * scale.y);
-        if (!v.IsValid()) return std::nullopt;
+        if (!usable(Vec2{v.x, v.y})) return std::nullopt;
         bool apart = std::all_of(pts.begin(), pts.end(), [&](b2Vec2 q) {
             return b2DistanceSquared(v, q) > b2_linearSlop * b2_linearSlop;
         });
@@ -277,15 +296,25 @@ struct Physics::Impl : b2ContactFilter {
     void createBody(Body& rec, SceneObject& o, b2BodyType type) {
         b2BodyDef def;
         def.type = type;
-        Vec2 p = o.position().xy();
+        Vec2 p = placeOf(rec, o);
         def.position.Set(p.x, p.y);
-        def.angle = radians(o.rotation());
+        def.angle = radians(tame(o.rotation()));
         def.userData.pointer = rec.object;
         rec.body = world.CreateBody(&def);
         rec.position = p;
         rec.rotation = o.rotation();
         rec.layer = o.layer();
         rec.massStale = true;
+    }
+
+    // Where the body of `o` goes: its world place, tamed, with one line when it needed it.
+    static Vec2 placeOf(Body& rec, const SceneObject& o) {
+        Vec2 p = o.position().xy();
+        if (usable(p)) return p;
+        if (!std::exchange(rec.warnedPlace, true))
+            Log::warning("physics: " + o.path() + " stands at " + std::to_string(p.x) + " " +
+                         std::to_string(p.y) + "; its body is kept within reach");
+        return tame(p);
     }
 
     void dropFixtures(Body& rec, Attached& a) {
@@ -335,9 +364,11 @@ struct Physics::Impl : b2ContactFilter {
 
     void applySettings(Body& rec, const Rigidbody* rb) {
         if (!rb) return;
-        rec.body->SetGravityScale(rb->gravityScale);
-        rec.body->SetLinearDamping(std::max(0.f, rb->linearDamping));
-        rec.body->SetAngularDamping(std::max(0.f, rb->angularDamping));
+        rec.body->SetGravityScale(usable(rb->gravityScale) ? rb->gravityScale : 1.f);
+        rec.body->SetLinearDamping(usable(rb->linearDamping) ? std::max(0.f, rb->linearDamping)
+                                                             : 0.f);
+        rec.body->SetAngularDamping(usable(rb->angularDamping) ? std::max(0.f, rb->angularDamping)
+                                                               : 0.f);
         if (rec.body->IsFixedRotation() != rb->fixedRotation) {
             rec.body->SetFixedRotation(rb->fixedRotation); // resets the mass
             rec.massStale = true;
@@ -351,7 +382,7 @@ struct Physics::Impl : b2ContactFilter {
         rec.mass = rb ? rb->mass : 0;
         if (rec.body->GetType() != b2_dynamicBody) return;
         PieceMass m = bodyMass(*rec.body);
-        double want = rb && rb->mass > 0 && std::isfinite(rb->mass) ? rb->mass : m.area;
+        double want = rb && rb->mass > 0 && usable(rb->mass) ? rb->mass : m.area;
         if (!(want > 0)) want = 1;
         b2MassData md;
         md.mass = float(want);
@@ -384,6 +415,8 @@ struct Physics::Impl : b2ContactFilter {
         Vec2 p = o.position().xy();
         float r = o.rotation();
         if (near(p, rec.position, 1e-6f) && std::abs(r - rec.rotation) <= 1e-4f) return;
+        if (!usable(p)) p = placeOf(rec, o);
+        r = tame(r);
         rec.body->SetTransform(b2Vec2(p.x, p.y), radians(r));
         rec.position = p;
         rec.rotation = r;
@@ -504,7 +537,7 @@ Vec2 Physics::gravity() const {
 }
 
 void Physics::setGravity(Vec2 g) {
-    impl_->world.SetGravity(b2Vec2(g.x, g.y));
+    if (usable(g)) impl_->world.SetGravity(b2Vec2(g.x, g.y));
 }
 
 bool Physics::touching(const SceneObject& a, const SceneObject& b) const {
@@ -571,7 +604,7 @@ Vec2 Physics::velocity(const SceneObject& o) const {
 }
 
 void Physics::setVelocity(const SceneObject& o, Vec2 v) {
-    if (b2Body* b = impl_->bodyOf(o)) b->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (b2Body* b = impl_->bodyOf(o); b && usable(v)) b->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
 float Physics::angularVelocity(const SceneObject& o) const {
@@ -580,11 +613,12 @@ float Physics::angularVelocity(const SceneObject& o) const {
 }
 
 void Physics::setAngularVelocity(const SceneObject& o, float degreesPerSecond) {
-    if (b2Body* b = impl_->bodyOf(o)) b->SetAngularVelocity(radians(degreesPerSecond));
+    if (b2Body* b = impl_->bodyOf(o); b && usable(degreesPerSecond))
+        b->SetAngularVelocity(radians(degreesPerSecond));
 }
 
 void Physics::addImpulse(const SceneObject& o, Vec2 impulse) {
-    if (b2Body* b = impl_->bodyOf(o))
+    if (b2Body* b = impl_->bodyOf(o); b && usable(impulse))
         b->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
 }
 

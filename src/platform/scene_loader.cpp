@@ -1,5 +1,6 @@
 #include "platform/scene_loader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -16,6 +17,11 @@ namespace pavo {
 
 namespace {
 
+// No scene of ours nests objects more than a few levels deep; a file that does is refused
+// below this depth rather than built object by object until the stack runs out, and the
+// scene stays small enough that walking its tree each frame costs nothing.
+constexpr int kMaxDepth = 64;
+
 struct PendingField {
     std::uint64_t component;
     std::string name, value;
@@ -23,8 +29,9 @@ struct PendingField {
 
 class Builder {
 public:
-    Builder(Scene& scene, std::string_view source, const FieldOverrides& overrides)
-        : scene_(scene), source_(source), overrides_(overrides) {}
+    Builder(Scene& scene, std::string_view source, const FieldOverrides& overrides,
+            SceneObject* under = nullptr)
+        : scene_(scene), source_(source), overrides_(overrides), depth_(depthOf(under)) {}
 
     SceneObject* object(const pugi::xml_node& node, SceneObject* parent);
     SceneObject* instance(const pugi::xml_node& node, SceneObject* parent);
@@ -32,6 +39,10 @@ public:
     void finish();
 
 private:
+    static int depthOf(const SceneObject* o);
+    bool mayGoDeeper();
+    bool mayInstance(const std::string& path);
+    void layer(const pugi::xml_attribute& a, SceneObject& o);
     void transform(const pugi::xml_node& node, SceneObject& o);
     void component(const pugi::xml_node& node, SceneObject& o);
 
@@ -39,7 +50,41 @@ private:
     std::string source_;
     FieldOverrides overrides_;
     std::vector<PendingField> pending_;
+    int depth_;                         ///< objects above the one being built
+    std::vector<std::string> building_; ///< the templates being instanced, outermost first
+    bool refused_ = false;              ///< the depth limit has been logged
 };
+
+int Builder::depthOf(const SceneObject* o) {
+    int n = 0;
+    for (; o; o = o->parent())
+        ++n;
+    return n;
+}
+
+bool Builder::mayGoDeeper() {
+    if (depth_ < kMaxDepth) return true;
+    if (!refused_)
+        Log::warning(source_ + ": objects nested more than " + std::to_string(kMaxDepth) +
+                     " deep are left out");
+    refused_ = true;
+    return false;
+}
+
+// A template that instances itself, directly or through others, would never end.
+bool Builder::mayInstance(const std::string& path) {
+    if (std::find(building_.begin(), building_.end(), path) == building_.end()) return true;
+    Log::warning(path + ": the template instances itself; left out");
+    return false;
+}
+
+void Builder::layer(const pugi::xml_attribute& a, SceneObject& o) {
+    int v = 0;
+    if (parseNumber(a.value(), v))
+        o.setLayer(v);
+    else
+        Log::warning(source_ + ": bad layer \"" + a.value() + "\"");
+}
 
 void Builder::transform(const pugi::xml_node& node, SceneObject& o) {
     float v[3];
@@ -87,10 +132,12 @@ void Builder::component(const pugi::xml_node& node, SceneObject& o) {
 }
 
 SceneObject* Builder::object(const pugi::xml_node& node, SceneObject* parent) {
+    if (!mayGoDeeper()) return nullptr;
     SceneObject& o = scene_.create(node.attribute("name").as_string("Object"), parent);
     o.setActive(node.attribute("active").as_bool(true));
-    o.setLayer(node.attribute("layer").as_int(0));
+    if (auto a = node.attribute("layer")) layer(a, o);
     transform(node, o);
+    ++depth_;
     for (auto child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "Object") == 0)
@@ -100,12 +147,14 @@ SceneObject* Builder::object(const pugi::xml_node& node, SceneObject* parent) {
         else
             component(child, o);
     }
+    --depth_;
     return &o;
 }
 
 // Templates are read again at each use: they are small, and the store caches nothing.
 SceneObject* Builder::instance(const pugi::xml_node& node, SceneObject* parent) {
     std::string path = node.attribute("template").as_string();
+    if (!mayGoDeeper() || !mayInstance(path)) return nullptr;
     Resources* store = scene_.platform().resources;
     std::optional<std::string> text = store ? store->text(path) : std::nullopt;
     if (!text) return nullptr;
@@ -116,11 +165,13 @@ SceneObject* Builder::instance(const pugi::xml_node& node, SceneObject* parent) 
         Log::error(path + ": not a template (" + r.description() + ")");
         return nullptr;
     }
+    building_.push_back(path);
     SceneObject* o = object(tree, parent);
+    building_.pop_back();
     if (!o) return nullptr;
     if (auto a = node.attribute("name")) o->setName(a.value());
     if (auto a = node.attribute("active")) o->setActive(a.as_bool(true));
-    if (auto a = node.attribute("layer")) o->setLayer(a.as_int());
+    if (auto a = node.attribute("layer")) layer(a, *o);
     transform(node, *o);
     return o;
 }
@@ -161,7 +212,7 @@ SceneObject* instantiate(Scene& scene, std::string_view path, SceneObject* paren
     pugi::xml_node node = doc.append_child("Instance");
     node.append_attribute("template").set_value(std::string(path).c_str());
     scene.holdWake();
-    Builder b(scene, path, {});
+    Builder b(scene, path, {}, parent);
     SceneObject* o = b.instance(node, parent);
     b.finish();
     scene.releaseWake();

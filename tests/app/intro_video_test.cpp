@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/log.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 
 namespace pavo {
@@ -23,6 +24,46 @@ TEST(IntroVideo, ShippedFileDecodesAsAShortWidescreenVideo) {
     EXPECT_GT(probe->firstFrame[0], 240);
     EXPECT_GT(probe->firstFrame[1], 240);
     EXPECT_GT(probe->firstFrame[2], 240);
+}
+
+// Small videos, as a damaged or replaced intro may be: the scaler writes whole aligned
+// blocks, so a picture's buffer sized exactly for its pixels was overrun on these; the
+// tiniest are refused outright, a picture too small to be worth showing.
+TEST(IntroVideo, SmallVideosDecodeWithinTheirBuffersOrAreRefused) {
+    struct Case {
+        const char* file;
+        int width, height; // 0: refused
+    };
+    const Case cases[] = {
+        {"video_2x2.mp4", 0, 0},
+        {"video_6x4.mp4", 0, 0},
+        {"video_18x16.mp4", 18, 16},
+        {"video_50x30.mp4", 50, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Log::clear();
+        auto probe =
+            FfmpegVideoPlayer::probe(std::string(PAVO_SOURCE_DIR) + "/tests/data/" + c.file);
+        if (c.width == 0) {
+            EXPECT_FALSE(probe.has_value());
+            ASSERT_EQ(Log::lines().size(), 1u);
+            EXPECT_NE(Log::lines()[0].text.find("too small"), std::string::npos)
+                << Log::lines()[0].text;
+            continue;
+        }
+        ASSERT_TRUE(probe.has_value());
+        EXPECT_EQ(probe->width, c.width);
+        EXPECT_EQ(probe->height, c.height);
+        EXPECT_EQ(probe->frames, 3);
+        ASSERT_EQ(probe->firstFrame.size(), std::size_t(c.width * c.height * 4));
+        // Red all over, to the last pixel of the last row.
+        const unsigned char* last = &probe->firstFrame[probe->firstFrame.size() - 4];
+        EXPECT_GT(last[0], 200);
+        EXPECT_LT(last[1], 60);
+        EXPECT_LT(last[2], 60);
+        EXPECT_EQ(last[3], 255);
+    }
 }
 
 } // namespace

@@ -182,6 +182,24 @@ TEST(RootXML, RefusesWhatDoesNotReadAsTheLayout) {
     }
 }
 
+// An element holding a couple of hundred thousand attributes (a damaged or hostile file of a
+// few megabytes) is read in one pass: comparing each name with every other one kept the
+// start waiting for minutes. A name given twice, however far apart, still refuses it.
+TEST(RootXML, ManyAttributesOnOneElementAreCheckedForTwiceInOnePass) {
+    std::string many = "<Forme nom=\"k\"";
+    for (int i = 0; i < 200000; ++i)
+        many += " a" + std::to_string(i) + "=\"1\"";
+    Log::clear();
+    auto distinct = RootXML::LoadFromText(doc(many + "/>"));
+    ASSERT_TRUE(distinct);
+    EXPECT_EQ(distinct->Formes.at(0).nom, "k");
+    auto twice = RootXML::LoadFromText(doc(many + " a0=\"2\"/>"));
+    EXPECT_FALSE(twice);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("attribute a0 twice on Forme"), std::string::npos)
+        << Log::lines()[0].text;
+}
+
 TEST_F(DictionnaireTest, AFailedDocumentBehavesAsAnEmptyDictionary) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"missing file", std::nullopt},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -124,6 +125,114 @@ TEST_F(ImageIoTest, BytesThatAreNotAPictureAreRefusedWithTheirName) {
         EXPECT_EQ(Log::lines().size(), 1u) << c.name;
         EXPECT_TRUE(logged(c.name)) << c.name;
     }
+}
+
+// The PNG checksum of a chunk's type and data.
+std::uint32_t crc32(const unsigned char* p, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back((unsigned char)(v >> shift));
+}
+
+// `png` with a whole chunk of `type` and `data` put right after its header chunk.
+std::vector<unsigned char> withChunk(std::vector<unsigned char> png, const char* type,
+                                     std::vector<unsigned char> data) {
+    std::vector<unsigned char> chunk;
+    put32(chunk, std::uint32_t(data.size()));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    put32(chunk, crc32(chunk.data() + 4, chunk.size() - 4));
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end()); // signature 8, header 25
+    return png;
+}
+
+// Cut short inside an ancillary chunk, a PNG made the decoder spin for minutes; cut
+// anywhere, or with a chunk that claims more than the file holds, it is refused at once.
+TEST_F(ImageIoTest, PngsCutShortOrWithBrokenChunksAreRefusedBeforeDecoding) {
+    const std::vector<unsigned char> png = *ImageIo::encodePng(pattern(8, 8, 4));
+    const struct {
+        const char* type;
+        std::vector<unsigned char> data;
+    } chunks[] = {
+        {"bKGD", {0, 10, 0, 20, 0, 30}},
+        {"gAMA", {0, 0, 0xB1, 0x8F}},
+        {"tIME", {0x07, 0xE8, 3, 15, 14, 5, 31}},
+    };
+    for (const auto& c : chunks) {
+        SCOPED_TRACE(c.type);
+        std::vector<unsigned char> whole = withChunk(png, c.type, c.data);
+        ASSERT_TRUE(ImageIo::decode(whole, "whole")) << "the chunk itself is fine";
+        for (std::size_t cut : {std::size_t(33 + 6), std::size_t(33 + 10), std::size_t(33 + 12),
+                                whole.size() - 12, whole.size() - 1}) {
+            SCOPED_TRACE(cut);
+            std::vector<unsigned char> bytes(whole.begin(), whole.begin() + long(cut));
+            Log::clear();
+            EXPECT_FALSE(ImageIo::decode(bytes, "cut.png"));
+            EXPECT_TRUE(logged("cannot decode cut.png: PNG cut short"));
+        }
+    }
+    std::vector<unsigned char> lying = withChunk(png, "tEXt", {'a', 0, 'b'});
+    lying[33] = 0xFF; // the chunk's length: 4 GB
+    std::vector<unsigned char> noHeader = png;
+    std::copy_n("IHDX", 4, noHeader.begin() + 12);
+    for (const auto& [bytes, why] :
+         {std::pair{lying, "PNG cut short"}, std::pair{noHeader, "PNG without a header chunk"}}) {
+        Log::clear();
+        EXPECT_FALSE(ImageIo::decode(bytes, "bad.png"));
+        EXPECT_TRUE(logged(why)) << why;
+    }
+}
+
+// A picture's size is read from its header, PNG and JPEG alike, and one that would decode
+// to more than a picture may take is refused before a byte of it is decoded: a 336-byte
+// JPEG claiming 65000 x 65000 pixels once grew the process to 21 GB.
+TEST_F(ImageIoTest, PicturesTooBigForTheirHeaderAreRefusedBeforeDecoding) {
+    std::vector<unsigned char> jpeg = *ImageIo::encodeJpeg(pattern(8, 8, 3));
+    ASSERT_TRUE(ImageIo::decode(jpeg, "small.jpg"));
+    std::size_t sof = 2;
+    while (sof + 4 < jpeg.size() && !(jpeg[sof] == 0xFF && jpeg[sof + 1] == 0xC0))
+        sof += 2 + std::size_t(jpeg[sof + 2] << 8 | jpeg[sof + 3]);
+    ASSERT_LT(sof + 9, jpeg.size()) << "the encoder writes a baseline frame header";
+    struct Case {
+        unsigned w, h;
+        const char* logged;
+    };
+    const Case jpegs[] = {
+        {65000, 65000, "JPEG of 65000x65000 pixels"},
+        {20000, 1, "JPEG of 20000x1 pixels"},     // longer than any side may be
+        {3000, 3000, "JPEG of 3000x3000 pixels"}, // 36 MB once decoded
+    };
+    for (const Case& c : jpegs) {
+        std::vector<unsigned char> bytes = jpeg;
+        bytes[sof + 5] = (unsigned char)(c.h >> 8);
+        bytes[sof + 6] = (unsigned char)c.h;
+        bytes[sof + 7] = (unsigned char)(c.w >> 8);
+        bytes[sof + 8] = (unsigned char)c.w;
+        Log::clear();
+        EXPECT_FALSE(ImageIo::decode(bytes, "big.jpg")) << c.logged;
+        EXPECT_TRUE(logged(c.logged)) << c.logged;
+    }
+    // A real PNG of nothing but black compresses to little and would decode to 34 MB.
+    Image black{2900, 2900, 3, std::vector<unsigned char>(2900u * 2900u * 3u, 0)};
+    std::vector<unsigned char> png = *ImageIo::encodePng(black);
+    EXPECT_LT(png.size(), 200'000u);
+    Log::clear();
+    EXPECT_FALSE(ImageIo::decode(png, "black.png"));
+    EXPECT_TRUE(logged("PNG of 2900x2900 pixels"));
+    // The largest picture we ship is well within the limit.
+    std::optional<Image> sheet =
+        ImageIo::load(std::string(PAVO_SOURCE_DIR) + "/resources/Divers_png/feuille.png");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->width * sheet->height, 1780 * 1000);
 }
 
 TEST_F(ImageIoTest, PixelsThatDoNotMatchTheirSizeAreNotEncoded) {

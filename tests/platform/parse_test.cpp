@@ -28,7 +28,7 @@ TEST(ParseTest, EachReadingKeepsItsSyntax) {
         {"0x10", false, true, true, 16},
         {"5 ", true, true, true, 5},
         {"6abc", false, false, true, 6},
-        {"1e400", false, true, false, INFINITY},
+        {"1e400", false, false, false, 0},
         {"", false, false, false, 0},
         {"abc", false, false, false, 0},
     };
@@ -51,7 +51,8 @@ TEST(ParseTest, EachReadingKeepsItsSyntax) {
     }
 }
 
-// A dispatched argument has always been read by std::stod, which throws where we give none.
+// A dispatched argument has always been read by std::stod, which throws where we give none;
+// what stod reads as infinite or not a number is refused as well.
 TEST(ParseTest, ArgumentsReadAsStodDoes) {
     for (const char* text : {"7", " 8.5x", "0x1p3", "1e-400", "1e400", "-", "", " nan"}) {
         SCOPED_TRACE(text);
@@ -60,21 +61,39 @@ TEST(ParseTest, ArgumentsReadAsStodDoes) {
             stod = std::stod(text);
         } catch (...) {
         }
+        if (stod && !std::isfinite(*stod)) stod.reset();
         std::optional<double> ours = parseLeadingNumber(text);
         ASSERT_EQ(ours.has_value(), stod.has_value());
-        if (ours && !std::isnan(*ours)) {
+        if (ours) {
             EXPECT_EQ(*ours, *stod);
         }
     }
 }
 
-TEST(ParseTest, NoReadingRefusesInfinityOrNan) {
-    float v = 0;
-    EXPECT_TRUE(parseNumber("inf", v));
-    EXPECT_TRUE(std::isinf(v));
-    EXPECT_TRUE(parseLooseNumbers("nan", &v, 1));
-    EXPECT_TRUE(std::isnan(v));
-    EXPECT_TRUE(std::isinf(parseLeadingNumber("-inf").value_or(0)));
+// Whatever the syntax, a number that is not finite never leaves the parser: it would reach
+// the transforms and the physics library, which aborts on it.
+TEST(ParseTest, EveryReadingRefusesInfinityAndNan) {
+    const std::pair<const char*, bool> cases[] = {
+        // text, whether a double holds it
+        {"nan", false},   {"NAN", false},  {"-nan", false},     {"nan(1)", false},
+        {"inf", false},   {"-inf", false}, {"infinity", false}, {"1e400", false},
+        {"1e999", false}, {"1e39", true},  {"-1e39", true},
+    };
+    for (auto [text, aDouble] : cases) {
+        SCOPED_TRACE(text);
+        float f = 7;
+        double d = 7;
+        EXPECT_FALSE(parseNumber(text, f));
+        EXPECT_EQ(f, 7) << "a refused number leaves the value as it was";
+        EXPECT_EQ(parseNumber(text, d), aDouble);
+        EXPECT_FALSE(parseLooseNumbers(text, &f, 1)) << "beyond a float either way";
+        EXPECT_EQ(parseLeadingNumber(text).has_value(), aDouble);
+    }
+    float v[3];
+    EXPECT_FALSE(parseNumbers("1 nan 2", v, 3));
+    EXPECT_FALSE(parseLooseNumbers("nan nan nan", v, 3));
+    EXPECT_FALSE(parseLooseNumbers("1e30 1e39 1", v, 3));
+    EXPECT_TRUE(parseLooseNumbers("1e30 1e30 1", v, 3)) << "huge but finite is a number";
 }
 
 TEST(ParseTest, VectorsNeedExactlyTheirCount) {

@@ -375,5 +375,53 @@ TEST_F(PhysicsTest, AwkwardShapesNeverAbort) {
         EXPECT_TRUE(std::isfinite(o->position().y));
 }
 
+// Numbers that are not numbers, or absurdly far, from code or a damaged file: the physics
+// library aborts on the first non-finite value it is handed, so none reaches it.
+TEST_F(PhysicsTest, NonFiniteAndAbsurdValuesNeverReachThePhysicsLibrary) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        Vec3 scale;
+        Vec2 velocity;
+        float gravityScale;
+    };
+    const Case cases[] = {
+        {"nan place", {nan, nan, 0}, {1, 1, 1}, {0, 0}, 1},
+        {"infinite place", {inf, -inf, 0}, {1, 1, 1}, {0, 0}, 1},
+        {"far place", {1e30f, -1e38f, 0}, {1, 1, 1}, {0, 0}, 1},
+        {"huge scale", {0, 0, 0}, {1e30f, 1e30f, 1}, {0, 0}, 1},
+        {"nan scale", {0, 0, 0}, {nan, 1, 1}, {0, 0}, 1},
+        {"nan speed", {0, 0, 0}, {1, 1, 1}, {nan, inf}, 1},
+        {"nan gravity scale", {0, 0, 0}, {1, 1, 1}, {0, 0}, nan},
+    };
+    std::vector<SceneObject*> made;
+    for (const Case& c : cases) {
+        SceneObject& o = box(c.name, c.at);
+        o.setLocalScale(c.scale);
+        floating(o).gravityScale = c.gravityScale;
+        made.push_back(&o);
+    }
+    frames(2);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        scene.physics().setVelocity(*made[i], cases[i].velocity);
+        scene.physics().setAngularVelocity(*made[i], nan);
+        scene.physics().addImpulse(*made[i], {inf, 0});
+    }
+    scene.physics().setGravity({nan, -9.81f});
+    made[3]->setPosition({nan, 0, 0}); // moved by code to nowhere after its body exists
+    frames(10);
+    EXPECT_TRUE(std::isfinite(scene.physics().gravity().x));
+    for (SceneObject* o : made) {
+        SCOPED_TRACE(o->name());
+        EXPECT_TRUE(scene.physics().hasBody(*o));
+        Vec2 v = scene.physics().velocity(*o);
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        // A moving body writes its place back: within reach, and a number.
+        EXPECT_TRUE(std::isfinite(o->position().x) && std::isfinite(o->position().y));
+    }
+    EXPECT_TRUE(logged("physics: nan place stands at"));
+}
+
 } // namespace
 } // namespace pavo

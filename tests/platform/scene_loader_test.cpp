@@ -101,5 +101,98 @@ TEST_F(LoaderTest, FieldTextRoundTrips) {
     EXPECT_EQ(fieldText(*p, "nothing"), std::nullopt);
 }
 
+// Objects nested `depth` levels deep, each named by its level.
+std::string nested(int depth) {
+    std::string xml = "<Scene>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<Object name=\"L" + std::to_string(i) + "\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "</Object>";
+    return xml + "</Scene>";
+}
+
+int depthOf(const Scene& scene) {
+    int deepest = 0;
+    scene.forEach([&](SceneObject& o) {
+        int d = 0;
+        for (SceneObject* p = &o; p; p = p->parent())
+            ++d;
+        deepest = std::max(deepest, d);
+    });
+    return deepest;
+}
+
+int warningsWith(const std::string& part) {
+    int n = 0;
+    for (auto& l : Log::lines())
+        n += l.level == LogLevel::Warning && l.text.find(part) != std::string::npos;
+    return n;
+}
+
+// A damaged or hostile file must not run the builder out of stack: what lies deeper than
+// the limit is left out with one line, and the rest of the file is built.
+TEST_F(LoaderTest, DeepNestingIsCutAtTheLimitWithOneLine) {
+    for (int depth : {64, 65, 100000}) {
+        SCOPED_TRACE(depth);
+        Log::clear();
+        Scene s{platform};
+        ASSERT_TRUE(loadScene(s, nested(depth), "deep"));
+        EXPECT_EQ(depthOf(s), 64);
+        EXPECT_EQ(warningsWith("nested more than 64 deep"), depth > 64 ? 1 : 0);
+    }
+}
+
+TEST_F(LoaderTest, TemplatesThatInstanceThemselvesAreRefused) {
+    dir.write("Soi.xml", R"(<Template><Object name="Soi"><Probe setting="s"/>
+        <Instance template="Soi"/></Object></Template>)");
+    dir.write("Ping.xml", R"(<Template><Object name="Ping"><Instance template="Pong"/>
+        </Object></Template>)");
+    dir.write("Pong.xml", R"(<Template><Object name="Pong"><Instance template="Ping"/>
+        </Object></Template>)");
+    ASSERT_TRUE(loadScene(scene, R"(<Scene><Instance template="Soi"/><Instance template="Ping"/>
+        <Object name="After"/></Scene>)",
+                          "cycles"));
+    SceneObject* soi = scene.find("Soi");
+    ASSERT_NE(soi, nullptr);
+    EXPECT_EQ(soi->getComponent<Probe>()->setting, "s") << "the outer instance is whole";
+    EXPECT_TRUE(soi->children().empty());
+    ASSERT_NE(scene.find("Ping"), nullptr);
+    ASSERT_NE(scene.find("Ping")->findChild("Pong"), nullptr);
+    EXPECT_TRUE(scene.find("Ping")->findChild("Pong")->children().empty());
+    EXPECT_NE(scene.find("After"), nullptr);
+    EXPECT_EQ(warningsWith("the template instances itself"), 2);
+    // Made at run time under a deep parent, a template still keeps to the limit.
+    SceneObject* parent = nullptr;
+    for (int i = 0; i < 70; ++i)
+        parent = &scene.create("P" + std::to_string(i), parent);
+    EXPECT_EQ(instantiate(scene, "Ping", parent), nullptr);
+}
+
+// A scene file's layer is a whole number like any other; a damaged one is logged and the
+// object keeps layer 0 (pugixml's own reading took "9abc" as 9 and "nan" as 0 silently).
+TEST_F(LoaderTest, LayersAreReadAsWholeNumbers) {
+    ASSERT_TRUE(loadScene(
+        scene, R"(<Scene><Object name="A" layer="9abc"/><Object name="B" layer="12"/></Scene>)",
+        "layers"));
+    EXPECT_EQ(scene.find("A")->layer(), 0);
+    EXPECT_EQ(scene.find("B")->layer(), 12);
+    EXPECT_EQ(warningsWith("bad layer \"9abc\""), 1);
+}
+
+// Numbers that are not finite stay out of the transforms: the object keeps its default.
+TEST_F(LoaderTest, NonFiniteTransformsAreRefused) {
+    ASSERT_TRUE(loadScene(scene, R"(<Scene>
+        <Object name="A" position="nan nan nan" rotation="inf" scale="1e30 1e39 1"/>
+      </Scene>)",
+                          "nan"));
+    SceneObject* a = scene.find("A");
+    EXPECT_EQ(a->localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(a->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(a->rotation(), 0);
+    EXPECT_EQ(warningsWith("bad position"), 1);
+    EXPECT_EQ(warningsWith("bad rotation"), 1);
+    EXPECT_EQ(warningsWith("bad scale"), 1);
+}
+
 } // namespace
 } // namespace pavo

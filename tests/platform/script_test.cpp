@@ -53,12 +53,14 @@ TEST(Script, ReadsEveryCommand) {
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
     const std::pair<const char*, const char*> bad[] = {
-        {"press 1\n", "line 1"},    {"frames 2\nwalk 3\n", "line 2"},
-        {"key Enter\n", "line 1"},  {"orient 4\n", "line 1"},
-        {"call A\n", "line 1"},     {"call A b \"open\n", "line 1"},
-        {"frames -1\n", "line 1"},  {"press x 2\n", "line 1"},
-        {"call A b c\n", "line 1"}, {"\n\nframes 1.5\n", "line 3"},
-        {"activate\n", "line 1"},   {"activate A B\n", "line 1"},
+        {"press 1\n", "line 1"},      {"frames 2\nwalk 3\n", "line 2"},
+        {"key Enter\n", "line 1"},    {"orient 4\n", "line 1"},
+        {"call A\n", "line 1"},       {"call A b \"open\n", "line 1"},
+        {"frames -1\n", "line 1"},    {"press x 2\n", "line 1"},
+        {"call A b c\n", "line 1"},   {"\n\nframes 1.5\n", "line 3"},
+        {"activate\n", "line 1"},     {"activate A B\n", "line 1"},
+        {"press nan 1\n", "line 1"},  {"move 1 inf\n", "line 1"},
+        {"call A b nan\n", "line 1"}, {"wait -inf\n", "line 1"},
     };
     for (auto [text, line] : bad) {
         auto r = parseScript(text);
@@ -147,6 +149,31 @@ TEST(Script, RefusesWhatARecordCannotHold) {
         parseScript("step 0.02\ndump a.json\nseed 3\nframes 1\n")));
 }
 
+// A count beyond the most a run may ask for is refused with its line, however it is
+// written, rather than overflowing on its way to a number of frames.
+TEST(Script, RefusesCountsBeyondTheMost) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"frames 1e19\n", "line 1"},
+        {"wait 1e19\n", "line 1"},
+        {"frames 2\nframes 10000001\n", "line 2"},
+        {"wait 166667\n", "line 1"}, // 10,000,020 frames
+        {"wait 1e308\n", "line 1"},
+    };
+    for (auto [text, line] : bad) {
+        SCOPED_TRACE(text);
+        auto r = parseScript(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(r));
+        EXPECT_NE(std::get<std::string>(r).find(line), std::string::npos);
+        EXPECT_NE(std::get<std::string>(r).find("more than 10000000 frames"), std::string::npos)
+            << std::get<std::string>(r);
+    }
+    auto r = parseScript("frames 10000000\nwait 166666\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    EXPECT_EQ((*cmds)[0].count, kMaxFrames);
+    EXPECT_EQ((*cmds)[1].count, 9999960);
+}
+
 TEST(Options, ReadsTheHeadlessCommandLine) {
     const char* argv[] = {"pavo",         "--headless",
                           "--size",       "800x600",
@@ -185,6 +212,8 @@ TEST(Options, RefusesBadArguments) {
         {"pavo", "--lang", "GERMAN"},
         {"pavo", "--frames"},
         {"pavo", "--frames", "-3"},
+        {"pavo", "--frames", "10000001"},
+        {"pavo", "--frames", "1e19"},
         {"pavo", "--bogus"},
         {"pavo", "--seed", "x"},
         {"pavo", "--year", "0"},

@@ -102,6 +102,16 @@ TEST(Headless, ScriptsAndArgumentsThatCannotBeReadFailWithOneLine) {
     ProgramRun arg = runProgram({"--headless", "--size", "huge"}, dir);
     EXPECT_NE(arg.status, 0);
     EXPECT_NE(arg.output.find("--size"), std::string::npos) << arg.output;
+
+    // A script that cannot be read is no empty script: a folder given by mistake included.
+    std::filesystem::create_directory(dir.path() / "folder");
+    for (const char* script : {"folder", "missing.txt"}) {
+        SCOPED_TRACE(script);
+        std::string path = (dir.path() / script).string();
+        ProgramRun r = runProgram({"--headless", "--script", path, "--frames", "1"}, dir);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.output.find("cannot read the script " + path), std::string::npos) << r.output;
+    }
 }
 
 // The README's example does what the README says: three shapes dragged onto the sheet

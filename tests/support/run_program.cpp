@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -22,10 +23,17 @@ namespace pavo::test {
 
 namespace {
 
-// Starts the program with `args` and a private home, its output going to `out`; 0 when it
-// cannot be started.
-pid_t spawnProgram(const std::vector<std::string>& args, const TempDir& home,
-                   const std::string& out) {
+// The status as `runProgram` gives it: the exit status, or 128 + the signal that ended it.
+int statusOf(int st) {
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+}
+
+} // namespace
+
+StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home) {
+    StartedProgram started;
+    std::string out = (home.path() / "program-output.txt").string();
+    started.output = out;
     std::vector<std::string> env = {"HOME=" + home.str(),
                                     "XDG_DATA_HOME=" + home.str() + "/xdg-data",
                                     "XDG_CACHE_HOME=" + home.str() + "/xdg-cache",
@@ -52,30 +60,29 @@ pid_t spawnProgram(const std::vector<std::string>& args, const TempDir& home,
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
+    if (posix_spawn(&pid, PAVO_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0)
+        started.pid = pid;
     posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return started;
 }
 
-int statusOf(int st) {
-    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-}
-
-} // namespace
-
-ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
+ProgramRun waitProgram(const StartedProgram& started) {
     ProgramRun r;
-    std::string out = (home.path() / "program-output.txt").string();
-    if (pid_t pid = spawnProgram(args, home, out)) {
+    if (started.pid > 0) {
         int st = 0;
-        waitpid(pid, &st, 0);
+        waitpid(started.pid, &st, 0);
         r.status = statusOf(st);
+        r.signalled = WIFSIGNALED(st);
     }
-    std::ifstream in(out);
+    std::ifstream in(started.output);
     std::ostringstream s;
     s << in.rdbuf();
     r.output = s.str();
     return r;
+}
+
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
+    return waitProgram(startProgram(args, home));
 }
 
 namespace {
@@ -127,7 +134,7 @@ void keepDump(const TempDir& dir, const std::string& script, const std::vector<s
 } // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& args, const TempDir& home)
-    : pid_(spawnProgram(args, home, (home.path() / "program-output.txt").string())) {}
+    : pid_(std::max(0, startProgram(args, home).pid)) {}
 
 RunningProgram::~RunningProgram() {
     kill();

@@ -12,16 +12,25 @@ namespace pavo::test {
 
 /// The result of running the program once.
 struct ProgramRun {
-    int status = -1;
-    std::string output; ///< stdout and stderr together
+    int status = -1;        ///< the exit status, or 128 + the signal that ended it
+    bool signalled = false; ///< a signal ended it
+    std::string output;     ///< stdout and stderr together
 };
 
 /// Runs the built program with `args` (no shell: each argument is passed as it is),
 /// with a private home so that nothing is written outside the test's folders.
 ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home);
 
-/// The program started in the background with `args` and a private home (as `runProgram`),
-/// for a test that ends it itself; killed when it goes out of scope.
+/// The program started as `runProgram` starts it, and not waited for yet.
+struct StartedProgram {
+    int pid = -1;       ///< -1 when it could not start
+    std::string output; ///< the file its stdout and stderr go to
+};
+StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home);
+/// Waits for a started program to end.
+ProgramRun waitProgram(const StartedProgram& started);
+
+/// A started program for a test that ends it itself; killed when it goes out of scope.
 class RunningProgram {
 public:
     RunningProgram(const std::vector<std::string>& args, const TempDir& home);

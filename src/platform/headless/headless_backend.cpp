@@ -1,9 +1,9 @@
 #include "platform/headless/headless_backend.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "platform/camera.h"
 #include "platform/desktop_services.h"
@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/session_recorder.h"
+#include "platform/stop_signal.h"
 
 namespace pavo {
 
@@ -26,12 +27,22 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The whole script file; none, with the reason in `why`, when it cannot be read. A folder
+// opens as a file does and reads as nothing: only the read tells it apart from an empty file.
+std::optional<std::string> readFile(const std::string& path, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        text.append(buf, n);
+    if (std::ferror(f)) why = std::strerror(errno);
+    std::fclose(f);
+    if (!why.empty()) return std::nullopt;
+    return text;
 }
 
 void writeServiceCalls(JsonWriter& j, const ServiceLog& log) {
@@ -75,7 +86,8 @@ public:
         if (recorder_) recorder_->endFrame();
         input_.keysPressed.clear();
     }
-    bool quit() const { return services_.quitter().quitRequested(); }
+    /// Whether the run ends here: the program quit, or a signal asked it to stop.
+    bool quit() const { return services_.quitter().quitRequested() || stopSignal() != 0; }
     /// Plays one command; false with a message when it cannot be carried out.
     bool play(const ScriptCommand& c, std::string& error);
     bool dump(const std::string& path) const;
@@ -277,8 +289,9 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
     SystemSetup setup = systemSetup;
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
-        std::optional<std::string> text = readFile(options.script);
-        if (!text) return fail("cannot read the script " + options.script);
+        std::string why;
+        std::optional<std::string> text = readFile(options.script, why);
+        if (!text) return fail("cannot read the script " + options.script + ": " + why);
         auto parsed = parseScript(*text);
         if (auto* e = std::get_if<std::string>(&parsed)) return fail(*e);
         script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
@@ -289,6 +302,8 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
     options.seedGiven = true;
     // Headless runs never open a device: no window, no speaker.
     sdlUseDummyDevices();
+    sdlLeaveSignalsAlone();
+    catchStopSignals();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
     renderer->setSmoothScaling(device.smooth);
@@ -335,6 +350,11 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
         }
         for (long i = 0; status == 0 && i < options.frames && !run.quit(); ++i)
             run.frame();
+        // Stopped from outside, the run is not complete: it writes nothing more.
+        if (int signal = stopSignal(); status == 0 && signal != 0) {
+            std::fprintf(stderr, "stopped by %s\n", stopSignalName(signal));
+            status = 128 + signal;
+        }
         if (status == 0 && !options.dump.empty() && !run.dump(options.dump))
             status = fail("cannot write the dump " + options.dump);
         if (status == 0 && !options.screenshot.empty() && !run.shot(options.screenshot))

@@ -1,9 +1,9 @@
 #include "platform/headless/script.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/options.h"
+#include "platform/parse.h"
 
 namespace pavo {
 
@@ -44,15 +44,24 @@ std::optional<std::vector<std::string>> words(std::string_view s, std::vector<bo
 }
 
 bool number(const std::string& s, double& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+    return parseNumber(std::string_view(s), out);
+}
+
+// A count of frames within what a run may ask for; `why` says what is wrong with it.
+bool frameCount(double frames, long& out, std::string& why) {
+    if (frames > double(kMaxFrames)) {
+        why = "more than " + std::to_string(kMaxFrames) + " frames";
+        return false;
+    }
+    out = long(frames);
+    return true;
 }
 
 bool deviceCommand(const std::vector<std::string>& w, ScriptCommand& c);
 bool startSetting(const std::vector<std::string>& w, ScriptCommand& c);
 
 std::optional<ScriptCommand> command(const std::vector<std::string>& w,
-                                     const std::vector<bool>& quoted) {
+                                     const std::vector<bool>& quoted, std::string& why) {
     ScriptCommand c{};
     const std::string& k = w[0];
     std::size_t n = w.size();
@@ -94,11 +103,11 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
         c.text = w[1];
     } else if (k == "frames" && n == 2 && number(w[1], a) && a >= 0 && a == std::floor(a)) {
         c.kind = ScriptCommand::Frames;
-        c.count = long(a);
+        if (!frameCount(a, c.count, why)) return std::nullopt;
     } else if (k == "wait" && n == 2 && number(w[1], a) && a >= 0) {
         c.kind = ScriptCommand::Wait;
         // A small tolerance keeps 0.1 × 60 at 6 frames despite binary fractions.
-        c.count = long(std::ceil(a * 60.0 - 1e-9));
+        if (!frameCount(std::ceil(a * 60.0 - 1e-9), c.count, why)) return std::nullopt;
     } else if ((k == "dump" || k == "shot") && n == 2) {
         c.kind = k == "dump" ? ScriptCommand::Dump : ScriptCommand::Shot;
         c.text = w[1];
@@ -202,16 +211,17 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(from, s.find_last_not_of(space) - from + 1));
 }
 
-// Reads one line's commands into `out`; false when one cannot be read, or when several are
-// joined and one of them is not input.
-bool readLine(std::string_view s, int line, std::vector<ScriptCommand>& out) {
+// Reads one line's commands into `out`; false when one cannot be read (`why` may say why), or
+// when several are joined and one of them is not input.
+bool readLine(std::string_view s, int line, std::vector<ScriptCommand>& out, std::string& why) {
     std::vector<std::string_view> parts = commandsOf(s);
     const std::size_t first = out.size();
     for (std::string_view part : parts) {
         std::vector<bool> quoted;
         auto w = words(part, quoted);
         if (w && w->empty() && parts.size() == 1) return true;
-        std::optional<ScriptCommand> c = w && !w->empty() ? command(*w, quoted) : std::nullopt;
+        std::optional<ScriptCommand> c =
+            w && !w->empty() ? command(*w, quoted, why) : std::nullopt;
         if (!c || (parts.size() > 1 && !c->isInput())) return false;
         c->line = line;
         c->joined = true;
@@ -236,8 +246,10 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(std::string_vi
         ++line;
         start = end + 1;
         const std::size_t first = out.size();
-        if (!readLine(s, line, out))
-            return "script line " + std::to_string(line) + " cannot be read: " + std::string(s);
+        std::string why;
+        if (!readLine(s, line, out, why))
+            return "script line " + std::to_string(line) + " cannot be read: " + std::string(s) +
+                   (why.empty() ? "" : " (" + why + ")");
         for (std::size_t i = first; i < out.size(); ++i) {
             if (out[i].isStartSetting() && framesRun)
                 return "script line " + std::to_string(line) +

@@ -53,7 +53,8 @@ struct ScriptCommand {
     std::string text;    ///< key name; call's and activate's object; typed text; file
     std::string op;      ///< call: the operation
     Value arg;           ///< call: the argument, if any
-    long count = 0;      ///< frames: N; wait: S seconds as frames (S × 60, rounded up)
+    long count = 0;      ///< frames: N; wait: S seconds as frames (S × 60, rounded up); at
+                         ///< most kMaxFrames
     std::optional<int> orientation; ///< orient: 0..3, none for "flat"
     int width = 0, height = 0;      ///< size, screen: the screen, pixels
     double seconds = 0;             ///< step: the time step of the frames that follow

@@ -18,7 +18,11 @@ namespace pavo {
 
 namespace {
 
-constexpr int kMaxSide = 8192;         // pixels; larger videos are refused
+constexpr int kMaxSide = 8192; // pixels; larger videos are refused
+constexpr int kMinSide = 16;   // pixels; smaller ones are no picture worth showing
+// The scaler writes its rows in whole blocks of up to this many bytes, so a row of exactly
+// w·4 bytes, and a buffer of exactly w·h·4, are overrun on small pictures.
+constexpr int kScalerAlign = 64;
 constexpr double kFallbackRate = 25.0; // frames per second when the file does not say
 
 std::string errorText(int code) {
@@ -51,7 +55,11 @@ public:
     double framesPerSecond() const { return rate_; }
     /// When the current frame is due, in seconds from the start.
     double seconds() const { return seconds_; }
-    const std::vector<unsigned char>& rgba() const { return rgba_; }
+    /// The current picture's RGBA rows, `stride()` bytes apart.
+    const unsigned char* rgba() const { return rgba_.data(); }
+    int stride() const { return stride_; }
+    /// The current picture's rows packed, width × 4 bytes each.
+    std::vector<unsigned char> packedRgba() const;
 
 private:
     bool openCodec(std::string& why);
@@ -69,6 +77,7 @@ private:
     double seconds_ = -1;
     std::int64_t startPts_ = 0;
     std::vector<unsigned char> rgba_;
+    int stride_ = 0;
 };
 
 Decoder::~Decoder() {
@@ -104,6 +113,9 @@ bool Decoder::openCodec(std::string& why) {
     if (codec_->width <= 0 || codec_->height <= 0 || codec_->width > kMaxSide ||
         codec_->height > kMaxSide)
         return fail(why, "impossible picture size");
+    if (codec_->width < kMinSide || codec_->height < kMinSide)
+        return fail(why, "picture too small (" + std::to_string(codec_->width) + "x" +
+                             std::to_string(codec_->height) + ")");
     AVRational rate = av_guess_frame_rate(format_, stream, nullptr);
     if (rate.num > 0 && rate.den > 0) rate_ = av_q2d(rate);
     if (stream->start_time != AV_NOPTS_VALUE) startPts_ = stream->start_time;
@@ -141,9 +153,11 @@ bool Decoder::convert(std::string& why) {
     sws_ = sws_getCachedContext(sws_, w, h, AVPixelFormat(frame_->format), w, h, AV_PIX_FMT_RGBA,
                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws_) return fail(why, "cannot convert its pixel format");
-    rgba_.resize(size_t(w) * size_t(h) * 4);
+    // Rows as long as the scaler's blocks, and one block to spare after the last.
+    stride_ = FFALIGN(w * 4, kScalerAlign);
+    rgba_.resize(std::size_t(stride_) * std::size_t(h) + kScalerAlign);
     std::uint8_t* planes[4] = {rgba_.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {w * 4, 0, 0, 0};
+    int strides[4] = {stride_, 0, 0, 0};
     sws_scale(sws_, frame_->data, frame_->linesize, 0, h, planes, strides);
     const std::int64_t pts = frame_->best_effort_timestamp;
     const AVRational base = format_->streams[stream_]->time_base;
@@ -152,6 +166,15 @@ bool Decoder::convert(std::string& why) {
         pts == AV_NOPTS_VALUE ? seconds_ + 1.0 / rate_ : double(pts - startPts_) * av_q2d(base);
     av_frame_unref(frame_);
     return true;
+}
+
+std::vector<unsigned char> Decoder::packedRgba() const {
+    const std::size_t row = std::size_t(width()) * 4;
+    std::vector<unsigned char> out(row * std::size_t(height()));
+    for (int y = 0; y < height(); ++y)
+        std::copy_n(rgba_.data() + std::size_t(y) * std::size_t(stride_), row,
+                    out.data() + row * std::size_t(y));
+    return out;
 }
 
 // The window's renderer, switched to drawing straight onto the window for each picture and
@@ -165,8 +188,8 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    /// Takes an RGBA picture as the one to show.
-    bool upload(const std::vector<unsigned char>& rgba, int w, int h);
+    /// Takes an RGBA picture, rows `stride` bytes apart, as the one to show.
+    bool upload(const unsigned char* rgba, int w, int h, int stride);
     /// Shows the picture taken last (white before the first) letterboxed over white.
     void draw();
 
@@ -200,14 +223,14 @@ SDL_Rect Screen::letterbox() const {
     return {(outW - drawnW) / 2, (outH - drawnH) / 2, drawnW, drawnH};
 }
 
-bool Screen::upload(const std::vector<unsigned char>& rgba, int w, int h) {
+bool Screen::upload(const unsigned char* rgba, int w, int h, int stride) {
     if (!picture_) {
         picture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         pictureW_ = w;
         pictureH_ = h;
     }
-    return picture_ && SDL_UpdateTexture(picture_, nullptr, rgba.data(), w * 4) == 0;
+    return picture_ && SDL_UpdateTexture(picture_, nullptr, rgba, stride) == 0;
 }
 
 void Screen::draw() {
@@ -288,7 +311,8 @@ bool FfmpegVideoPlayer::present() {
     // Every picture due by now goes up, so a slow frame skips pictures rather than letting
     // the video fall behind its clock; only the last of them is seen.
     while (p.waiting && p.decoder.seconds() <= now) {
-        if (!p.screen.upload(p.decoder.rgba(), p.decoder.width(), p.decoder.height())) {
+        if (!p.screen.upload(p.decoder.rgba(), p.decoder.width(), p.decoder.height(),
+                             p.decoder.stride())) {
             refuse(p.path, SDL_GetError());
             stop();
             return false;
@@ -320,7 +344,7 @@ std::optional<VideoProbe> FfmpegVideoPlayer::probe(const std::string& path) {
     result.height = decoder.height();
     result.framesPerSecond = decoder.framesPerSecond();
     while (decoder.next(why))
-        if (result.frames++ == 0) result.firstFrame = decoder.rgba();
+        if (result.frames++ == 0) result.firstFrame = decoder.packedRgba();
     if (result.frames > 0) return result;
     refuse(path, why.empty() ? "no picture in it" : why);
     return std::nullopt;

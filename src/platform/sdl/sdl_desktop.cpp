@@ -43,6 +43,10 @@ void sdlTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+void sdlLeaveSignalsAlone() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 void sdlUseDummyDevices() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -25,4 +25,8 @@ void sdlTextInput(bool on);
 /// call before SDL starts.
 void sdlUseDummyDevices();
 
+/// Keeps SDL from catching SIGINT and SIGTERM (it turns them into a quit event that a
+/// headless loop never reads): the program catches them itself. Call before SDL starts.
+void sdlLeaveSignalsAlone();
+
 } // namespace pavo

@@ -12,9 +12,11 @@
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
 #include "platform/sdl/window_record.h"
+#include "platform/stop_signal.h"
 
 namespace pavo {
 
@@ -25,6 +27,9 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 // The most real time caught up after a stall, in steps run one after the other.
 constexpr double kMaxDue = 6 * kStep;
+// Lines of the log a window keeps in memory: a day of play must not grow it without end,
+// and nothing reads more than the latest (every line still goes to stderr as written).
+constexpr std::size_t kLogLines = 1000;
 
 // The program's icon for the task bar and the window switcher. Without it the desktop shows
 // a generic one, which is all that is lost: the failure is in the log already.
@@ -43,6 +48,9 @@ void showIcon(SDL_Window* window, const Resources& resources) {
 } // namespace
 
 int runWindow(const Options& options, const SystemSetup& setup) {
+    sdlLeaveSignalsAlone();
+    catchStopSignals();
+    Log::keepLast(kLogLines);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return 1;
@@ -79,7 +87,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             double due = kStep; // real time owed to the scene, seconds; one step at once
             SDL_StartTextInput();
             SDL_StopTextInput(); // the keyboard service opens text input when a field wants it
-            while (status == 0 && !desktop.quitter().quitRequested()) {
+            while (status == 0 && !desktop.quitter().quitRequested() && !stopSignal()) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 // A long stall (a dragged window) is not caught up beyond a few steps.
                 due = std::min(kMaxDue, due + double(now - last) / frequency);
@@ -104,6 +112,11 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             }
             if (status == 0) writeAtQuit(options, scene, *renderer);
         }
+    }
+    // Stopped from outside, the program still ends as a closed window does, and says so.
+    if (int signal = stopSignal(); status == 0 && signal != 0) {
+        Log::info(std::string("stopped by ") + stopSignalName(signal));
+        status = 128 + signal;
     }
     SDL_DestroyWindow(window);
     SDL_Quit();
