@@ -457,6 +457,32 @@ TEST_F(RenderTest, SpriteLoadsItsTexturePathOnceFromTheStore) {
     EXPECT_EQ(Log::lines().size(), linesAfterFirst) << "the failed load is not retried";
 }
 
+// Once uploaded, a store picture keeps no pixels of ours; a second renderer (a resized
+// headless frame) reads them again from the file and draws the same.
+TEST_F(RenderTest, StorePicturesDropTheirPixelsOnceUploaded) {
+    test::TempDir dir;
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    Resources store(dir.str(), nullptr);
+    auto& o = scene.create("red");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(store.texture("red"));
+    s->size = {2, 2};
+    EXPECT_EQ(store.stats().pictureBytes, 16u);
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(store.stats().pictureBytes, 0u);
+    EXPECT_EQ(renderer->uploadedBytes(), 16u);
+    renderer = SdlRenderer::offscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(store.stats().pictureBytes, 0u);
+    EXPECT_EQ(store.stats().pictureDecodes, 1);
+}
+
 // The window's renderer draws into a frame it keeps, so that the frame can be read after
 // it was shown; SDL's dummy video driver gives a real window surface to draw on.
 TEST(RenderWindow, ReadsBackTheFrameItShowed) {

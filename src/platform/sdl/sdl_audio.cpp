@@ -91,7 +91,7 @@ std::shared_ptr<AudioClip> SdlAudio::decode(const std::string& path,
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) return nullptr;
-    return std::make_shared<AudioClip>(path, chunk, &freeChunk, chunkSeconds(*chunk));
+    return std::make_shared<AudioClip>(path, chunk, &freeChunk, chunkSeconds(*chunk), chunk->alen);
 }
 
 // Without a mixer nothing can play, but a sound that loads must still load (and a file that

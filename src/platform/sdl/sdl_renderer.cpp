@@ -363,25 +363,39 @@ SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     return tex;
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& t) {
+std::size_t SdlRenderer::uploadedBytes() const {
+    std::size_t bytes = 0;
+    for (auto& weak : uploaded_)
+        if (auto t = weak.lock())
+            if (auto* u = static_cast<Upload*>(t->backendData());
+                u && u->owner == renderer_ && u->texture)
+                bytes += std::size_t(t->width()) * std::size_t(t->height()) * 4;
+    return bytes;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture& t) {
     int w = t.width(), h = t.height();
     std::string name = t.path().empty() ? "a texture made in memory" : t.path();
-    if (w <= 0 || h <= 0 || t.pixels().size() != std::size_t(w) * std::size_t(h) * 4) {
+    const std::vector<unsigned char>& rgba = t.pixels();
+    if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) {
         Log::error("SdlRenderer: cannot upload " + name + ": its pixels do not match its size");
         return nullptr;
     }
     // ARGB8888 is what the software renderer blends fastest onto its RGB888 frame.
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    std::vector<unsigned char> argb(t.pixels().size());
+    std::vector<unsigned char> argb(rgba.size());
     if (!tex ||
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t.pixels().data(), w * 4,
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4,
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0 ||
         SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4) != 0) {
         Log::error("SdlRenderer: cannot upload " + name + ": " + SDL_GetError());
         if (tex) SDL_DestroyTexture(tex);
         return nullptr;
     }
+    // SDL keeps its own copy now; ours comes back from the file if another renderer
+    // (a resized headless frame) ever wants it.
+    t.dropPixels();
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     // Smooth scaling on a real display; headless frames stay nearest-pixel and exact.
     if (window_) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);

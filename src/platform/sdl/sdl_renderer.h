@@ -43,6 +43,9 @@ public:
     /// This renderer's copy of `t`, uploaded on first use and released when `t` dies or
     /// this renderer does; null when it cannot be uploaded (logged once).
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& t);
+    /// The bytes of the pictures this renderer holds uploaded for textures still alive
+    /// (4 a pixel), for the memory benchmark.
+    std::size_t uploadedBytes() const;
     /// Whether quads that are turned rectangles over whole texels are drawn as turned
     /// copies rather than textured triangles: on by default on the software renderer,
     /// where copies are several times faster. Same picture either way, up to rounding.
@@ -66,7 +69,7 @@ private:
     void flush();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
-    SDL_Texture* upload(const Texture& t);
+    SDL_Texture* upload(Texture& t);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;         ///< headless: the picture drawn into, owned
