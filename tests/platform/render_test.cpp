@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
 #include "platform/texture.h"
@@ -307,6 +308,27 @@ TEST_F(RenderTest, TextLabelDrawsItsTextCentredAtItsSize) {
     l->rendererEnabled = false;
     frame();
     EXPECT_EQ(darkPixels(rgb, kW, kH).count, 0);
+}
+
+// Labels of one size share one open face; another size is another face, and a face no
+// label holds is closed.
+TEST(TtfFontTest, OneFaceIsOpenedPerFileAndSize) {
+    const std::string& file = TextLabel::defaultFontFile();
+    ASSERT_FALSE(file.empty()) << "Andika or DejaVu Sans is needed";
+    auto a = TtfFont::shared(file, 20);
+    auto b = TtfFont::shared(file, 20);
+    auto c = TtfFont::shared(file, 30);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(c->points(), 30);
+    EXPECT_EQ(TtfFont::lineSkipOf(file, 20), a->lineSkip());
+    std::weak_ptr<TtfFont> gone = a;
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(gone.expired()) << "no label holds it";
+    EXPECT_EQ(TtfFont::shared("/no/such/font.ttf", 20), nullptr);
+    Log::clear();
 }
 
 TEST_F(RenderTest, TextLabelAlignsItsLines) {
