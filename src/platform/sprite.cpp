@@ -25,6 +25,11 @@ void Sprite::setTexture(std::shared_ptr<Texture> t) {
     failedPath_.clear();
 }
 
+void Sprite::setTexture(const TextureRef& t) {
+    texture = t;
+    failedPath_.clear();
+}
+
 const std::shared_ptr<Texture>& Sprite::currentTexture() {
     if (texture.texture || texture.path.empty() || texture.path == failedPath_)
         return texture.texture;

@@ -33,6 +33,8 @@ public:
 
     /// Puts `t` as the main texture (null: none), its path following it.
     void setTexture(std::shared_ptr<Texture> t);
+    /// Puts `t` as the main texture; one not loaded yet loads from its path when drawn.
+    void setTexture(const TextureRef& t);
     /// The texture to draw, loading `texture.path` through the resource store when the
     /// texture is not loaded yet; a path that failed is not tried again until it changes.
     const std::shared_ptr<Texture>& currentTexture();
