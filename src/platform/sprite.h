@@ -38,6 +38,10 @@ public:
     /// The texture to draw, loading `texture.path` through the resource store when the
     /// texture is not loaded yet; a path that failed is not tried again until it changes.
     const std::shared_ptr<Texture>& currentTexture();
+    /// Whether `texture.path` names a texture not loaded yet that has not failed to load.
+    bool textureWaiting() const {
+        return !texture.texture && !texture.path.empty() && texture.path != failedPath_;
+    }
     /// The quad's size in world units before the object's scale; (0,0) when nothing would
     /// show (no size and no texture).
     Vec2 drawSize();

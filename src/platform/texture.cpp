@@ -5,7 +5,11 @@
 namespace pavo {
 
 Texture::Texture(int w, int h, std::vector<unsigned char> rgba, std::string path)
-    : w_(w), h_(h), rgba_(std::move(rgba)), path_(std::move(path)) {}
+    : w_(w), h_(h), rgba_(std::move(rgba)), path_(std::move(path)) {
+    opaque_ = !rgba_.empty();
+    for (std::size_t i = 3; opaque_ && i < rgba_.size(); i += 4)
+        opaque_ = rgba_[i] == 255;
+}
 
 Texture::~Texture() {
     if (backend_ && release_) release_(backend_);

@@ -25,6 +25,8 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     const std::string& path() const { return path_; }
+    /// Whether every pixel is wholly opaque (alpha 255), as it was made.
+    bool opaque() const { return opaque_; }
     /// The pixels, read again from the source when they were dropped; empty when that
     /// fails. Valid until the next `dropPixels`.
     const std::vector<unsigned char>& pixels();
@@ -48,6 +50,7 @@ private:
     std::string path_;
     PixelSource source_;
     bool dropped_ = false;
+    bool opaque_ = false;
     void* backend_ = nullptr;
     void (*release_)(void*) = nullptr;
 };

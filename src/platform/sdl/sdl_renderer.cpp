@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "platform/camera.h"
@@ -228,8 +229,22 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     std::stable_sort(list.begin(), list.end(),
                      [](const Drawable& a, const Drawable& b) { return a.z > b.z; });
     View v{cam, float(w), float(h), aspect > 0 ? cam->aspect() / aspect : 1.f};
+    // What lies wholly behind an opaque picture filling the view (the intro's cover) would
+    // not change one pixel: it is not drawn, and its pictures are not decoded for it. They
+    // are made ready one a frame instead, so that taking the cover away shows them at once.
+    std::size_t shown = list.size();
+    while (shown > 0 && !(!list[shown - 1].label &&
+                          coversView(static_cast<Sprite&>(*list[shown - 1].component), v)))
+        --shown;
+    std::size_t from = shown > 0 ? shown - 1 : 0;
+    for (std::size_t i = 0; i < from; ++i)
+        if (auto* s = static_cast<Sprite*>(list[i].component);
+            !list[i].label && s->textureWaiting()) {
+            textureFor(s->currentTexture());
+            break;
+        }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Drawable& d : list) {
+    for (const Drawable& d : std::span(list).subspan(from)) {
         if (d.label)
             drawLabel(static_cast<TextLabel&>(*d.component), v);
         else
@@ -245,6 +260,30 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     SDL_Texture* tex = t ? textureFor(t) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
     pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v);
+}
+
+// Whether `s` paints every pixel of the picture with opaque pixels of its texture: whole,
+// untinted in alpha, upright and reaching past every edge.
+bool SdlRenderer::coversView(Sprite& s, const View& v) {
+    if (s.color.a < 1 || s.textureScale.x != 1 || s.textureScale.y != 1 || s.textureOffset.x != 0 ||
+        s.textureOffset.y != 0)
+        return false;
+    const std::shared_ptr<Texture>& t = s.currentTexture();
+    Vec2 size = s.drawSize();
+    if (!t || !t->opaque() || size.x == 0 || size.y == 0) return false;
+    const Affine& m = s.object().worldMatrix();
+    float x[4], y[4];
+    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 world = m.apply({corners[i].x * size.x, corners[i].y * size.y});
+        Vec3 vp = v.camera->worldToViewport({world.x, world.y, 0});
+        x[i] = (0.5f + (vp.x - 0.5f) * v.xStretch) * v.w;
+        y[i] = (1 - vp.y) * v.h;
+    }
+    // Upright: the bottom and top edges level, the sides plumb.
+    if (x[0] != x[3] || x[1] != x[2] || y[0] != y[1] || y[2] != y[3]) return false;
+    return std::min(x[0], x[1]) <= 0 && std::max(x[0], x[1]) >= v.w && std::min(y[0], y[2]) <= 0 &&
+           std::max(y[0], y[2]) >= v.h;
 }
 
 void SdlRenderer::drawLabel(TextLabel& l, const View& v) {

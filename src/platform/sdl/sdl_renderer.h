@@ -62,6 +62,7 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     void draw(Scene& scene, int w, int h, float aspect);
     void drawSprite(Sprite& s, const View& v);
+    bool coversView(Sprite& s, const View& v);
     void drawLabel(TextLabel& l, const View& v);
     void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
                   Color c, const View& v);
