@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -166,6 +167,26 @@ std::shared_ptr<AudioClip> Resources::decodeSound(std::string_view path) const {
     if (bytes && !clip) why = "not a sound that can be decoded";
     if (!clip) refuse("sound", path, why);
     return clip;
+}
+
+std::optional<std::pair<int, int>> Resources::pictureSize(std::string_view path) const {
+    if (auto it = textures_.find(std::string(path)); it != textures_.end())
+        if (auto t = it->second.lock()) return std::pair{t->width(), t->height()};
+    std::string why;
+    auto file = find(root_, path, {".png", ".jpg", ".jpeg"}, why);
+    if (!file) return std::nullopt;
+    // The signature, then the IHDR chunk: its length, its name, the width and the height.
+    unsigned char h[24] = {};
+    std::ifstream in(*file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) ||
+        std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto be = [&](int at) {
+        return int(h[at]) << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3];
+    };
+    int w = be(16), ht = be(20);
+    if (w <= 0 || ht <= 0) return std::nullopt;
+    return std::pair{w, ht};
 }
 
 ResourceStats Resources::stats() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pavo {
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<Texture> texture(std::string_view path) const;
     /// A sound resource (".wav", ".ogg"), or none; the one already held when there is one.
     std::shared_ptr<AudioClip> sound(std::string_view path) const;
+    /// The width and height in pixels of an image resource, from the picture already held
+    /// or a PNG file's header, without decoding; none when only a decode would tell.
+    std::optional<std::pair<int, int>> pictureSize(std::string_view path) const;
     /// What is held now and the decodes so far.
     ResourceStats stats() const;
     /// The file a resource path names with one of `extensions` (tried in order, "" for the

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -43,11 +44,14 @@ public:
         return !texture.texture && !texture.path.empty() && texture.path != failedPath_;
     }
     /// The quad's size in world units before the object's scale; (0,0) when nothing would
-    /// show (no size and no texture).
+    /// show (no size and no texture). A texture not loaded yet is measured from its file's
+    /// header when the store can, so that laying out does not decode it.
     Vec2 drawSize();
 
 private:
-    std::string failedPath_; ///< the last path whose load failed
+    std::string failedPath_;             ///< the last path whose load failed
+    std::string measuredPath_;           ///< the path `measured_` was read from
+    std::pair<int, int> measured_{0, 0}; ///< its picture's size in pixels
 };
 
 } // namespace pavo

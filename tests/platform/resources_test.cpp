@@ -182,6 +182,18 @@ TEST_F(ResourcesTest, DroppedPixelsAreReadAgainFromTheFile) {
     EXPECT_EQ(made.pixels(), (std::vector<unsigned char>{9, 9, 9, 9}));
 }
 
+// Laying out needs a picture's size only: a PNG's header gives it without a decode.
+TEST_F(ResourcesTest, APictureSizeComesFromItsHeaderWithoutADecode) {
+    EXPECT_EQ(resources.pictureSize("Dessin_png/soleil"), (std::pair{2, 1}));
+    EXPECT_EQ(resources.stats().pictureDecodes, 0);
+    EXPECT_FALSE(resources.pictureSize("Dessin_png/casse")) << "no header: only a decode tells";
+    EXPECT_FALSE(resources.pictureSize("Dessin_png/absent"));
+    auto held = resources.texture("Dessin_png/soleil");
+    EXPECT_EQ(resources.pictureSize("Dessin_png/soleil"), (std::pair{2, 1}));
+    EXPECT_EQ(resources.stats().pictureDecodes, 1);
+    Log::clear();
+}
+
 TEST_F(ResourcesTest, AFileTooLargeIsNotRead) {
     // A sparse file: large on paper, nothing on disk.
     fs::path big = dir.write("res/gros.txt", "");

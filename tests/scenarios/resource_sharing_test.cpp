@@ -57,9 +57,9 @@ TEST(SceneResources, TheFirstFrameDecodesLittleAndThePaletteSharesEveryDecode) {
     Json first = dumpAt(dir.path() / "premiere.json");
     ASSERT_TRUE(first.isObject());
     EXPECT_GT(picturesNamed(first, true).size(), 20u) << "the screen behind the cover";
-    // The cover, the paper (its size places the edges), the empty drawing cell kept by the
-    // drawings' manager, and one hidden picture made ready in that frame.
-    EXPECT_LE(first["resources"]["pictureDecodes"].num(), 4);
+    // The cover, the empty drawing cell kept by the drawings' manager, and one hidden
+    // picture made ready after the frame was shown; the paper is laid out from its header.
+    EXPECT_LE(first["resources"]["pictureDecodes"].num(), 3);
 
     const Json& full = *h.dump;
     const Json& store = full["resources"];

@@ -146,6 +146,7 @@ void SdlRenderer::render(Scene& scene) {
     if (!window_) {
         draw(scene, w, h, 0);
         drawn_ = true;
+        prepareHidden();
         return;
     }
     // A window's back buffer cannot be read after it is shown, so the frame is drawn
@@ -157,6 +158,14 @@ void SdlRenderer::render(Scene& scene) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+    prepareHidden();
+}
+
+// After the frame is shown: the hidden picture found while drawing it is decoded and
+// uploaded, one a frame, while the cover is still up.
+void SdlRenderer::prepareHidden() {
+    if (hidden_) textureFor(hidden_->currentTexture());
+    hidden_ = nullptr;
 }
 
 bool SdlRenderer::ensureFrameTarget() {
@@ -195,6 +204,7 @@ bool SdlRenderer::renderToTarget(Scene& scene, int w, int h, std::vector<unsigne
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     draw(scene, w, h, aspect);
+    hidden_ = nullptr; // only a frame shown makes hidden pictures ready
     bool ok = readCurrent(rgb, w, h);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
@@ -237,12 +247,11 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
                           coversView(static_cast<Sprite&>(*list[shown - 1].component), v)))
         --shown;
     std::size_t from = shown > 0 ? shown - 1 : 0;
-    for (std::size_t i = 0; i < from; ++i)
+    hidden_ = nullptr;
+    for (std::size_t i = 0; i < from && !hidden_; ++i)
         if (auto* s = static_cast<Sprite*>(list[i].component);
-            !list[i].label && s->textureWaiting()) {
-            textureFor(s->currentTexture());
-            break;
-        }
+            !list[i].label && s->textureWaiting())
+            hidden_ = s;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Drawable& d : std::span(list).subspan(from)) {
         if (d.label)

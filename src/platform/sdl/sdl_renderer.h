@@ -63,6 +63,7 @@ private:
     void draw(Scene& scene, int w, int h, float aspect);
     void drawSprite(Sprite& s, const View& v);
     bool coversView(Sprite& s, const View& v);
+    void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
     void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
                   Color c, const View& v);
@@ -81,6 +82,7 @@ private:
     bool software_ = false; ///< SDL's software renderer, with its own quirks and costs
     bool turnedCopies_ = false;
     std::vector<std::weak_ptr<Texture>> uploaded_;
+    Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until its end
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.
     std::vector<SDL_Vertex> vertices_;
