@@ -51,7 +51,11 @@ void pan(int channel, float worldX) {
 } // namespace
 
 SdlAudio::SdlAudio() {
-    opening_ = std::thread([this] { mixing_ = openMixer(); });
+    opening_ = std::thread([this] {
+        mixing_ = openMixer();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlAudio::~SdlAudio() {

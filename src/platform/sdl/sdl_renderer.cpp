@@ -248,10 +248,11 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
         --shown;
     std::size_t from = shown > 0 ? shown - 1 : 0;
     hidden_ = nullptr;
-    for (std::size_t i = 0; i < from && !hidden_; ++i)
-        if (auto* s = static_cast<Sprite*>(list[i].component);
-            !list[i].label && s->textureWaiting())
-            hidden_ = s;
+    for (std::size_t i = 0; i < from && !hidden_; ++i) {
+        if (list[i].label) continue;
+        auto* s = static_cast<Sprite*>(list[i].component);
+        if (s->textureWaiting()) hidden_ = s;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Drawable& d : std::span(list).subspan(from)) {
         if (d.label)
