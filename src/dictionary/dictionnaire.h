@@ -45,11 +45,11 @@ public:
     /// The first entry whose key equals `nom` exactly, or null. Valid while this component
     /// lives (the whole scene).
     const FormeXML* trouveDansLeDico(std::string_view nom) const;
-    /// The entry's drawing image, loaded anew from the resource store on each call; null
+    /// The entry's drawing image from the resource store (shared with its other users); null
     /// when `forme` is null, names no image, the image is missing or the scene has not
     /// started. `combo` is unused.
     std::shared_ptr<Texture> trouveLeFichierPNG(const FormeXML* forme, int combo) const;
-    /// The entry's sound, loaded anew on each call; null when `forme` is null, has no
+    /// The entry's sound from the resource store; null when `forme` is null, has no
     /// sound name (yet), the sound is missing or the scene has not started.
     std::shared_ptr<AudioClip> trouveLeFichierSON(const FormeXML* forme) const;
     /// The first association whose id equals `id`, or null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@ namespace pavo {
 /// A decoded sound, ready to play; made by an Audio from a file's bytes.
 class AudioClip {
 public:
-    AudioClip(std::string path, void* backendData, void (*release)(void*), float seconds)
-        : path_(std::move(path)), data_(backendData), release_(release), seconds_(seconds) {}
+    /// `bytes`: what the decoded samples take in memory.
+    AudioClip(std::string path, void* backendData, void (*release)(void*), float seconds,
+              std::size_t bytes = 0)
+        : path_(std::move(path)), data_(backendData), release_(release), seconds_(seconds),
+          bytes_(bytes) {}
     ~AudioClip() {
         if (data_ && release_) release_(data_);
     }
@@ -22,12 +26,15 @@ public:
     const std::string& path() const { return path_; }
     float seconds() const { return seconds_; }
     void* backendData() const { return data_; }
+    /// The bytes the decoded samples take.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     std::string path_;
     void* data_;
     void (*release_)(void*);
     float seconds_;
+    std::size_t bytes_;
 };
 
 /// One sound played, as the dump reports it.

@@ -115,7 +115,7 @@ public:
     void field(const char* n, TextureRef& v, Kind k) override {
         if (!match(n, k)) return;
         v.path = std::string(trimText(value_));
-        v.texture = resources_ && !v.path.empty() ? resources_->texture(v.path) : nullptr;
+        v.texture = nullptr;
         ok = true;
     }
     void field(const char* n, std::vector<std::string>& v, Kind k) override {

@@ -18,7 +18,9 @@ struct SoundRef {
     std::shared_ptr<AudioClip> clip;
 };
 
-/// An image named by its resource path; the texture is loaded when the field is set.
+/// An image named by its resource path. Setting the field sets the path only: the texture
+/// is loaded by its user when first wanted (a sprite, when it is first drawn), so nothing
+/// that is not shown yet is decoded at the start.
 struct TextureRef {
     std::string path;
     std::shared_ptr<Texture> texture;

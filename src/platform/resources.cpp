@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -105,7 +106,28 @@ std::optional<std::string> Resources::text(std::string_view path) const {
     return std::string(bytes->begin(), bytes->end());
 }
 
+// The pixels of `path` read again, for a texture whose copy was dropped after its upload.
+std::vector<unsigned char> Resources::reread(const std::string& root, const std::string& path) {
+    std::string why;
+    auto file = find(root, path, {".png", ".jpg", ".jpeg"}, why);
+    auto bytes = file ? readFile(*file, why) : std::nullopt;
+    if (!bytes) {
+        refuse("texture", path, why);
+        return {};
+    }
+    auto image = ImageIo::decode(*bytes, path);
+    return image ? std::move(image->pixels) : std::vector<unsigned char>();
+}
+
 std::shared_ptr<Texture> Resources::texture(std::string_view path) const {
+    std::weak_ptr<Texture>& held = textures_[std::string(path)];
+    if (auto t = held.lock()) return t;
+    auto t = decodeTexture(path);
+    held = t;
+    return t;
+}
+
+std::shared_ptr<Texture> Resources::decodeTexture(std::string_view path) const {
     std::string why;
     auto file = find(root_, path, {".png", ".jpg", ".jpeg"}, why);
     auto bytes = file ? readFile(*file, why) : std::nullopt;
@@ -114,13 +136,25 @@ std::shared_ptr<Texture> Resources::texture(std::string_view path) const {
         return nullptr;
     }
     // The decoder writes its own line, naming the path, when the bytes are not a picture.
+    ++pictureDecodes_;
     auto image = ImageIo::decode(*bytes, path);
     if (!image) return nullptr;
-    return std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
-                                     std::string(path));
+    auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
+                                       std::string(path));
+    // The root and the path by value: a texture may outlive the store.
+    t->setSource([root = root_, p = std::string(path)] { return reread(root, p); });
+    return t;
 }
 
 std::shared_ptr<AudioClip> Resources::sound(std::string_view path) const {
+    std::weak_ptr<AudioClip>& held = sounds_[std::string(path)];
+    if (auto c = held.lock()) return c;
+    auto c = decodeSound(path);
+    held = c;
+    return c;
+}
+
+std::shared_ptr<AudioClip> Resources::decodeSound(std::string_view path) const {
     if (!audio_) {
         refuse("sound", path, "no audio output to decode it");
         return nullptr;
@@ -128,10 +162,48 @@ std::shared_ptr<AudioClip> Resources::sound(std::string_view path) const {
     std::string why;
     auto file = find(root_, path, {".wav", ".ogg", ".mp3"}, why);
     auto bytes = file ? readFile(*file, why) : std::nullopt;
+    if (bytes) ++soundDecodes_;
     auto clip = bytes ? audio_->decode(std::string(path), *bytes) : nullptr;
     if (bytes && !clip) why = "not a sound that can be decoded";
     if (!clip) refuse("sound", path, why);
     return clip;
+}
+
+std::optional<std::pair<int, int>> Resources::pictureSize(std::string_view path) const {
+    if (auto it = textures_.find(std::string(path)); it != textures_.end())
+        if (auto t = it->second.lock()) return std::pair{t->width(), t->height()};
+    std::string why;
+    auto file = find(root_, path, {".png", ".jpg", ".jpeg"}, why);
+    if (!file) return std::nullopt;
+    // The signature, then the IHDR chunk: its length, its name, the width and the height.
+    unsigned char h[24] = {};
+    std::ifstream in(*file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) ||
+        std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto be = [&](int at) {
+        return int(h[at]) << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3];
+    };
+    int w = be(16), ht = be(20);
+    if (w <= 0 || ht <= 0) return std::nullopt;
+    return std::pair{w, ht};
+}
+
+ResourceStats Resources::stats() const {
+    ResourceStats s;
+    s.pictureDecodes = pictureDecodes_;
+    s.soundDecodes = soundDecodes_;
+    for (auto& [path, weak] : textures_)
+        if (auto t = weak.lock()) {
+            ++s.picturesHeld;
+            s.pictureBytes += t->heldBytes();
+        }
+    for (auto& [path, weak] : sounds_)
+        if (auto c = weak.lock()) {
+            ++s.soundsHeld;
+            s.soundBytes += c->bytes();
+        }
+    return s;
 }
 
 } // namespace pavo

@@ -25,6 +25,11 @@ void Sprite::setTexture(std::shared_ptr<Texture> t) {
     failedPath_.clear();
 }
 
+void Sprite::setTexture(const TextureRef& t) {
+    texture = t;
+    failedPath_.clear();
+}
+
 const std::shared_ptr<Texture>& Sprite::currentTexture() {
     if (texture.texture || texture.path.empty() || texture.path == failedPath_)
         return texture.texture;
@@ -37,6 +42,16 @@ const std::shared_ptr<Texture>& Sprite::currentTexture() {
 
 Vec2 Sprite::drawSize() {
     if (size.x != 0 || size.y != 0) return size;
+    Resources* store = scene().platform().resources;
+    if (textureWaiting() && store && pixelsPerUnit > 0) {
+        if (measuredPath_ != texture.path) {
+            measuredPath_ = texture.path;
+            measured_ = store->pictureSize(texture.path).value_or(std::pair{0, 0});
+        }
+        if (measured_.first > 0)
+            return {float(measured_.first) / pixelsPerUnit,
+                    float(measured_.second) / pixelsPerUnit};
+    }
     const std::shared_ptr<Texture>& t = currentTexture();
     if (!t || pixelsPerUnit <= 0) return {0, 0};
     return {float(t->width()) / pixelsPerUnit, float(t->height()) / pixelsPerUnit};

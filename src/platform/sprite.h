@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -33,15 +34,24 @@ public:
 
     /// Puts `t` as the main texture (null: none), its path following it.
     void setTexture(std::shared_ptr<Texture> t);
+    /// Puts `t` as the main texture; one not loaded yet loads from its path when drawn.
+    void setTexture(const TextureRef& t);
     /// The texture to draw, loading `texture.path` through the resource store when the
     /// texture is not loaded yet; a path that failed is not tried again until it changes.
     const std::shared_ptr<Texture>& currentTexture();
+    /// Whether `texture.path` names a texture not loaded yet that has not failed to load.
+    bool textureWaiting() const {
+        return !texture.texture && !texture.path.empty() && texture.path != failedPath_;
+    }
     /// The quad's size in world units before the object's scale; (0,0) when nothing would
-    /// show (no size and no texture).
+    /// show (no size and no texture). A texture not loaded yet is measured from its file's
+    /// header when the store can, so that laying out does not decode it.
     Vec2 drawSize();
 
 private:
-    std::string failedPath_; ///< the last path whose load failed
+    std::string failedPath_;             ///< the last path whose load failed
+    std::string measuredPath_;           ///< the path `measured_` was read from
+    std::pair<int, int> measured_{0, 0}; ///< its picture's size in pixels
 };
 
 } // namespace pavo

@@ -18,8 +18,9 @@ PAVO_REGISTER(TextLabel);
 
 // The open font and the last raster, with what it was made from.
 struct TextLabel::Raster {
-    std::unique_ptr<TtfFont> font;
+    std::shared_ptr<TtfFont> font; ///< shared with every label of the same face and size
     std::string fontFile;
+    int fontPixels = 0;     ///< the line spacing `font` was chosen for
     std::string failedFile; ///< a font that would not open is not retried
     bool resolved = false;  ///< whether `resolvedFile` answers `resolvedFont`
     std::string resolvedFont, resolvedFile;
@@ -29,7 +30,6 @@ struct TextLabel::Raster {
     std::shared_ptr<Texture> image;
 
     bool open(const std::string& file, int linePixels);
-    void sizeFor(int linePixels);
 };
 
 TextLabel::TextLabel() : raster_(std::make_unique<Raster>()) {}
@@ -106,27 +106,23 @@ std::string TextLabel::fontFile() {
     return r.resolvedFile;
 }
 
+// Picks the point size whose line skip is the wanted number of pixels (faces differ in
+// how far apart they set their lines at a given size), measured at that many points.
 bool TextLabel::Raster::open(const std::string& file, int pixels) {
-    if (font && fontFile == file) return true;
+    if (font && fontFile == file && fontPixels == pixels) return true;
     if (file == failedFile) return false;
-    font.reset();
-    font = TtfFont::open(file, pixels);
+    int skip = TtfFont::lineSkipOf(file, pixels);
+    int points = skip > 0
+                     ? std::max(1, int(std::lround(float(pixels) * float(pixels) / float(skip))))
+                     : pixels;
+    font = skip > 0 ? TtfFont::shared(file, points) : nullptr;
     if (!font) {
         failedFile = file;
         return false;
     }
     fontFile = file;
+    fontPixels = pixels;
     return true;
-}
-
-// Picks the point size whose line skip is the wanted number of pixels: faces differ in
-// how far apart they set their lines at a given size.
-void TextLabel::Raster::sizeFor(int pixels) {
-    if (font->lineSkip() <= 0 || font->points() <= 0) return;
-    float perPoint = float(font->lineSkip()) / float(font->points());
-    int points = std::max(1, int(std::lround(float(pixels) / perPoint)));
-    if (points == font->points()) return;
-    font->setPoints(points);
 }
 
 std::shared_ptr<Texture> TextLabel::image(int linePixels) {
@@ -142,7 +138,6 @@ std::shared_ptr<Texture> TextLabel::image(int linePixels) {
     bool same = r.made && r.text == text && r.alignment == alignment &&
                 r.linePixels == linePixels && r.imageFont == file;
     if (!same) {
-        r.sizeFor(linePixels);
         r.image = r.font->draw(text, alignment);
         r.made = true;
         r.text = text;

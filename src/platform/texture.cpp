@@ -1,12 +1,38 @@
 #include "platform/texture.h"
 
+#include "platform/log.h"
+
 namespace pavo {
 
 Texture::Texture(int w, int h, std::vector<unsigned char> rgba, std::string path)
-    : w_(w), h_(h), rgba_(std::move(rgba)), path_(std::move(path)) {}
+    : w_(w), h_(h), rgba_(std::move(rgba)), path_(std::move(path)) {
+    opaque_ = !rgba_.empty();
+    for (std::size_t i = 3; opaque_ && i < rgba_.size(); i += 4)
+        opaque_ = rgba_[i] == 255;
+}
 
 Texture::~Texture() {
     if (backend_ && release_) release_(backend_);
+}
+
+const std::vector<unsigned char>& Texture::pixels() {
+    if (!dropped_) return rgba_;
+    dropped_ = false;
+    rgba_ = source_ ? source_() : std::vector<unsigned char>();
+    // The file may have changed since it was first read: a picture of another size would
+    // not match the size that everything was laid out with.
+    if (rgba_.size() != std::size_t(w_) * std::size_t(h_) * 4) {
+        Log::warning("texture \"" + path_ + "\": its pixels cannot be read again");
+        rgba_.clear();
+    }
+    return rgba_;
+}
+
+bool Texture::dropPixels() {
+    if (!source_ || dropped_) return false;
+    std::vector<unsigned char>().swap(rgba_); // clear() would keep the allocation
+    dropped_ = true;
+    return true;
 }
 
 void Texture::setBackendData(void* data, void (*release)(void*)) {

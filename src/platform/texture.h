@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@ namespace pavo {
 /// draws it. Made by the resource store or from pixels.
 class Texture {
 public:
+    /// Gives the pixels again (w × h × 4 bytes) after they were dropped; empty when it
+    /// cannot.
+    using PixelSource = std::function<std::vector<unsigned char>()>;
+
     /// `rgba` holds w × h pixels, 4 bytes each, top row first.
     Texture(int w, int h, std::vector<unsigned char> rgba, std::string path = {});
     ~Texture();
@@ -19,7 +25,19 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     const std::string& path() const { return path_; }
-    const std::vector<unsigned char>& pixels() const { return rgba_; }
+    /// Whether every pixel is wholly opaque (alpha 255), as it was made.
+    bool opaque() const { return opaque_; }
+    /// The pixels, read again from the source when they were dropped; empty when that
+    /// fails. Valid until the next `dropPixels`.
+    const std::vector<unsigned char>& pixels();
+    /// The bytes of pixels held in memory now (0 once dropped).
+    std::size_t heldBytes() const { return rgba_.capacity(); }
+
+    /// Where the pixels can be read again; without one, they are never dropped.
+    void setSource(PixelSource source) { source_ = std::move(source); }
+    /// Frees the pixels when a source can give them back (a renderer has its own copy);
+    /// true when they were freed.
+    bool dropPixels();
 
     /// The backend's own copy of the picture (an uploaded texture); owned by the backend
     /// through `setBackendData`, released with the texture.
@@ -30,6 +48,9 @@ private:
     int w_, h_;
     std::vector<unsigned char> rgba_;
     std::string path_;
+    PixelSource source_;
+    bool dropped_ = false;
+    bool opaque_ = false;
     void* backend_ = nullptr;
     void (*release_)(void*) = nullptr;
 };

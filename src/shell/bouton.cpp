@@ -6,7 +6,6 @@
 #include "language/trad_manager.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
@@ -109,8 +108,8 @@ void _bouton::changeImage(const std::string& link) {
     nom = link;
     SceneObject* image = object().findChild("Image");
     Sprite* sprite = image ? image->getComponent<Sprite>() : nullptr;
-    Resources* store = scene().platform().resources;
-    if (sprite && store) sprite->setTexture(store->texture("Menu_png/bouton_" + link));
+    // Loaded when first drawn: most buttons wait in closed menus.
+    if (sprite) sprite->setTexture(TextureRef{"Menu_png/bouton_" + link, nullptr});
 }
 
 void _bouton::changeTexte(const std::string& texte, bool traduction) {

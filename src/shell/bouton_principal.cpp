@@ -10,7 +10,6 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
@@ -47,11 +46,9 @@ void _boutonPrincipal::fields(FieldVisitor& f) {
 }
 
 void _boutonPrincipal::start() {
-    Resources* store = scene().platform().resources;
-    if (auto t = store ? store->texture("Menu_png/bouton_retour") : nullptr)
-        fermer = {"Menu_png/bouton_retour", t};
-    if (auto* sprite = object().getComponent<Sprite>())
-        chapeau = {sprite->texture.path, sprite->currentTexture()};
+    // Both load when first shown: the back arrow is not wanted before a window opens.
+    fermer = {"Menu_png/bouton_retour", nullptr};
+    if (auto* sprite = object().getComponent<Sprite>()) chapeau = sprite->texture;
     ligne = scene().find(objets::kLigneChapeau);
     menu_forme = scene().componentOn<_formeMenu>(objets::kMenuForme);
     menu_principal = scene().componentOn<_menuPrincipal>(objets::kMenuPrincipal);
@@ -146,7 +143,7 @@ void _boutonPrincipal::effectueRotation(int newRotation, float tweenSpeed) {
 }
 
 void _boutonPrincipal::afficheTexture(const TextureRef& t) {
-    if (auto* sprite = object().getComponent<Sprite>()) sprite->setTexture(t.texture);
+    if (auto* sprite = object().getComponent<Sprite>()) sprite->setTexture(t);
 }
 
 void _boutonPrincipal::glisseVers(float x) {

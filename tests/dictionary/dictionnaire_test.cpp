@@ -334,7 +334,7 @@ TEST_F(DictionnaireTest, SoundNamesFollowTheAttribute) {
     }
 }
 
-TEST_F(DictionnaireTest, ImagesLoadAnewOnEachCall) {
+TEST_F(DictionnaireTest, ImagesAreSharedWhileHeldAndLoadAnewAfter) {
     writePng("Dessin_png/ballon.png");
     write("Dessin_png/casse.png", "not a picture");
     load(doc(R"(<Forme nom="ok" png="ballon"/><Forme nom="manque" png="absent"/>
@@ -345,7 +345,12 @@ TEST_F(DictionnaireTest, ImagesLoadAnewOnEachCall) {
     ASSERT_TRUE(t1 && t2);
     EXPECT_EQ(t1->width(), 1);
     EXPECT_EQ(t1->path(), "Dessin_png/ballon");
-    EXPECT_NE(t1, t2) << "nothing is cached";
+    EXPECT_EQ(t1, t2) << "one picture for every user while one holds it";
+    t1.reset();
+    t2.reset();
+    auto t3 = dico().trouveLeFichierPNG(ok, -1);
+    ASSERT_TRUE(t3);
+    EXPECT_EQ(res_->stats().pictureDecodes, 2) << "let go by all, it is decoded again";
     for (const char* key : {"manque", "casse", "sans", "vide"})
         EXPECT_EQ(dico().trouveLeFichierPNG(dico().trouveDansLeDico(key), -1), nullptr) << key;
     EXPECT_EQ(dico().trouveLeFichierPNG(nullptr, -1), nullptr);

@@ -265,7 +265,7 @@ TEST_F(ShippedResources, OutlinesMakeBodiesOnTheSheet) {
 
 // The alpha of a picture at a point in the shape's local units, the picture spanning
 // (second extent / 10) x (first extent / 10) around the origin.
-int alphaAt(const Texture& t, Vec2 size, Vec2 p) {
+int alphaAt(Texture& t, Vec2 size, Vec2 p) {
     int x = int(std::floor((p.x / size.x + 0.5f) * float(t.width())));
     int y = int(std::floor((0.5f - p.y / size.y) * float(t.height())));
     if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) return 0;

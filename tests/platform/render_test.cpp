@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
 #include "platform/texture.h"
@@ -309,6 +310,27 @@ TEST_F(RenderTest, TextLabelDrawsItsTextCentredAtItsSize) {
     EXPECT_EQ(darkPixels(rgb, kW, kH).count, 0);
 }
 
+// Labels of one size share one open face; another size is another face, and a face no
+// label holds is closed.
+TEST(TtfFontTest, OneFaceIsOpenedPerFileAndSize) {
+    const std::string& file = TextLabel::defaultFontFile();
+    ASSERT_FALSE(file.empty()) << "Andika or DejaVu Sans is needed";
+    auto a = TtfFont::shared(file, 20);
+    auto b = TtfFont::shared(file, 20);
+    auto c = TtfFont::shared(file, 30);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(c->points(), 30);
+    EXPECT_EQ(TtfFont::lineSkipOf(file, 20), a->lineSkip());
+    std::weak_ptr<TtfFont> gone = a;
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(gone.expired()) << "no label holds it";
+    EXPECT_EQ(TtfFont::shared("/no/such/font.ttf", 20), nullptr);
+    Log::clear();
+}
+
 TEST_F(RenderTest, TextLabelAlignsItsLines) {
     ASSERT_FALSE(TextLabel::defaultFontFile().empty());
     auto& o = scene.create("label");
@@ -455,6 +477,95 @@ TEST_F(RenderTest, SpriteLoadsItsTexturePathOnceFromTheStore) {
     EXPECT_EQ(missing->texture.texture, nullptr);
     EXPECT_GE(linesAfterFirst, 1u);
     EXPECT_EQ(Log::lines().size(), linesAfterFirst) << "the failed load is not retried";
+}
+
+// Once uploaded, a store picture keeps no pixels of ours; a second renderer (a resized
+// headless frame) reads them again from the file and draws the same.
+TEST_F(RenderTest, StorePicturesDropTheirPixelsOnceUploaded) {
+    test::TempDir dir;
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    Resources store(dir.str(), nullptr);
+    auto& o = scene.create("red");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(store.texture("red"));
+    s->size = {2, 2};
+    EXPECT_EQ(store.stats().pictureBytes, 16u);
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(store.stats().pictureBytes, 0u);
+    EXPECT_EQ(renderer->uploadedBytes(), 16u);
+    renderer = SdlRenderer::offscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(store.stats().pictureBytes, 0u);
+    EXPECT_EQ(store.stats().pictureDecodes, 1);
+}
+
+// Behind an opaque picture that fills the view nothing is drawn or decoded for the frame;
+// the hidden pictures are made ready one a frame. A cover that lets anything show through
+// hides nothing.
+TEST_F(RenderTest, AnOpaqueCoverHidesWhatLiesBehindItFromDecoding) {
+    test::TempDir dir;
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red2.png", red));
+    struct Case {
+        const char* what;
+        float alpha, turn, side;
+        int holeAlpha; ///< alpha of one corner pixel of the cover's picture
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque and filling", 1, 0, 15, 255, true},
+        {"see-through tint", 0.5f, 0, 15, 255, false},
+        {"a transparent pixel", 1, 0, 15, 0, false},
+        {"turned", 1, 10, 15, 255, false},
+        {"smaller than the view", 1, 0, 8, 255, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene sc{platform};
+        Resources store(dir.str(), nullptr);
+        platform.resources = &store;
+        auto& camera = sc.create("Main Camera");
+        camera.addComponent<Camera>()->designWidth = 0;
+        camera.setPosition({0, 0, -10});
+        auto& cover = sc.create("cover");
+        cover.setPosition({0, 0, -1});
+        cover.setRotation(c.turn);
+        auto* cs = cover.addComponent<Sprite>();
+        auto picture = solid(4, 4, kBlue);
+        std::vector<unsigned char> px = picture->pixels();
+        px[3] = std::uint8_t(c.holeAlpha);
+        cs->setTexture(std::make_shared<Texture>(4, 4, std::move(px)));
+        cs->size = {c.side * 4 / 3, c.side};
+        cs->color.a = c.alpha;
+        for (const char* path : {"red", "red2"}) {
+            auto* s = sc.create(path).addComponent<Sprite>();
+            s->texture.path = path;
+            s->size = {1, 1};
+        }
+        sc.frame(1 / 60.f, Input{}, renderer.get());
+        EXPECT_EQ(store.stats().pictureDecodes, c.hides ? 1 : 2) << "one hidden picture a frame";
+        sc.frame(1 / 60.f, Input{}, renderer.get());
+        EXPECT_EQ(store.stats().pictureDecodes, 2);
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+        if (c.hides) {
+            EXPECT_EQ(at({0, 0}), kBlue);
+        }
+        cover.setActive(false);
+        sc.frame(1 / 60.f, Input{}, renderer.get());
+        ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+        EXPECT_EQ(at({0, 0}), kRed) << "shown at once when the cover goes";
+        platform.resources = nullptr;
+    }
 }
 
 // The window's renderer draws into a frame it keeps, so that the frame can be read after

@@ -126,6 +126,74 @@ TEST_F(ResourcesTest, SoundsAreDecodedByTheAudioOutput) {
     expectOneLineNaming("Sons/clic");
 }
 
+// One decode serves every user while any holds it; once all let go the store keeps nothing,
+// and the next user decodes afresh. A failed load is never kept.
+TEST_F(ResourcesTest, PicturesAndSoundsAreDecodedOnceWhileHeld) {
+    auto a = resources.texture("Dessin_png/soleil");
+    auto b = resources.texture("Dessin_png/soleil");
+    auto s1 = resources.sound("Sons/clic");
+    auto s2 = resources.sound("Sons/clic");
+    ASSERT_TRUE(a && s1);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(s1, s2);
+    ResourceStats held = resources.stats();
+    EXPECT_EQ(held.pictureDecodes, 1);
+    EXPECT_EQ(held.soundDecodes, 1);
+    EXPECT_EQ(held.picturesHeld, 1u);
+    EXPECT_EQ(held.soundsHeld, 1u);
+    EXPECT_EQ(held.pictureBytes, 8u);
+    a.reset();
+    EXPECT_EQ(resources.stats().picturesHeld, 1u) << "b still holds it";
+    b.reset();
+    s1.reset();
+    s2.reset();
+    ResourceStats released = resources.stats();
+    EXPECT_EQ(released.picturesHeld, 0u);
+    EXPECT_EQ(released.soundsHeld, 0u);
+    EXPECT_EQ(released.pictureBytes, 0u);
+    EXPECT_TRUE(resources.texture("Dessin_png/soleil"));
+    EXPECT_TRUE(resources.sound("Sons/clic"));
+    EXPECT_EQ(resources.stats().pictureDecodes, 2);
+    EXPECT_EQ(resources.stats().soundDecodes, 2);
+    EXPECT_EQ(audio.decoded, (std::vector<std::string>{"Sons/clic", "Sons/clic"}));
+    EXPECT_FALSE(resources.texture("Dessin_png/casse"));
+    EXPECT_FALSE(resources.texture("Dessin_png/casse"));
+    EXPECT_EQ(resources.stats().pictureDecodes, 4) << "each failed load is tried again";
+    Log::clear();
+}
+
+// A picture's pixels may be dropped once a renderer has its own copy; asked for again
+// they come back from the file, and a file that changed size gives none.
+TEST_F(ResourcesTest, DroppedPixelsAreReadAgainFromTheFile) {
+    auto t = resources.texture("Dessin_png/soleil");
+    ASSERT_TRUE(t);
+    const std::vector<unsigned char> original = t->pixels();
+    EXPECT_TRUE(t->dropPixels());
+    EXPECT_EQ(t->heldBytes(), 0u);
+    EXPECT_EQ(resources.stats().pictureBytes, 0u);
+    EXPECT_EQ(t->pixels(), original);
+    EXPECT_EQ(resources.stats().pictureDecodes, 1) << "a reread is not a new texture";
+    EXPECT_TRUE(t->dropPixels());
+    dir.write("res/Dessin_png/soleil.png", pngOf({1, 1, 4, {1, 2, 3, 4}}));
+    EXPECT_TRUE(t->pixels().empty());
+    expectOneLineNaming("Dessin_png/soleil");
+    Texture made(1, 1, {9, 9, 9, 9});
+    EXPECT_FALSE(made.dropPixels()) << "pixels made in memory have nowhere to come back from";
+    EXPECT_EQ(made.pixels(), (std::vector<unsigned char>{9, 9, 9, 9}));
+}
+
+// Laying out needs a picture's size only: a PNG's header gives it without a decode.
+TEST_F(ResourcesTest, APictureSizeComesFromItsHeaderWithoutADecode) {
+    EXPECT_EQ(resources.pictureSize("Dessin_png/soleil"), (std::pair{2, 1}));
+    EXPECT_EQ(resources.stats().pictureDecodes, 0);
+    EXPECT_FALSE(resources.pictureSize("Dessin_png/casse")) << "no header: only a decode tells";
+    EXPECT_FALSE(resources.pictureSize("Dessin_png/absent"));
+    auto held = resources.texture("Dessin_png/soleil");
+    EXPECT_EQ(resources.pictureSize("Dessin_png/soleil"), (std::pair{2, 1}));
+    EXPECT_EQ(resources.stats().pictureDecodes, 1);
+    Log::clear();
+}
+
 TEST_F(ResourcesTest, AFileTooLargeIsNotRead) {
     // A sparse file: large on paper, nothing on disk.
     fs::path big = dir.write("res/gros.txt", "");

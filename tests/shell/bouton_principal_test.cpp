@@ -2,6 +2,7 @@
 
 #include "gate/parental_gate.h"
 #include "platform/log.h"
+#include "platform/texture.h"
 #include "support/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 
@@ -54,7 +55,9 @@ TEST(BoutonPrincipal, CacheToutWithAWindowShowsTheBackTextureInPlace) {
     s.wait(0.5f);
     SceneObject& bp = s.objet("Bouton_principal");
     EXPECT_TRUE(s.bouton->tout_est_cacher);
-    EXPECT_EQ(s.texture(), s.bouton->fermer.texture);
+    ASSERT_NE(s.texture(), nullptr);
+    EXPECT_EQ(s.texture()->path(), "Menu_png/bouton_retour");
+    EXPECT_EQ(s.texture()->path(), s.bouton->fermer.path);
     EXPECT_NE(s.texture(), hat);
     EXPECT_NEAR(bp.localPosition().x, 0, 1e-2f);
     EXPECT_FALSE(s.ligne->activeSelf());

@@ -5,6 +5,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
@@ -91,6 +92,15 @@ std::string dumpScene(Scene& scene, const std::function<void(JsonWriter&)>& serv
             j.endObject();
         }
     j.endArray();
+    // What the resource store holds and has decoded: shows that users share one decode.
+    if (Resources* store = scene.platform().resources) {
+        ResourceStats r = store->stats();
+        j.key("resources").beginObject();
+        j.key("pictureDecodes").value(r.pictureDecodes).key("soundDecodes").value(r.soundDecodes);
+        j.key("picturesHeld").value(static_cast<long>(r.picturesHeld));
+        j.key("soundsHeld").value(static_cast<long>(r.soundsHeld));
+        j.endObject();
+    }
     j.key("log").beginArray();
     for (const LogLine& l : Log::lines())
         j.beginObject()

@@ -51,11 +51,15 @@ void pan(int channel, float worldX) {
 } // namespace
 
 SdlAudio::SdlAudio() {
-    mixing_ = openMixer();
-    if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
+    opening_ = std::thread([this] {
+        mixing_ = openMixer();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlAudio::~SdlAudio() {
+    ready();
     if (mixing_) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -63,35 +67,48 @@ SdlAudio::~SdlAudio() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::openMixer() {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 1) {
-            // No sound card (or the driver asked for is missing): SDL's dummy driver still
-            // runs the mixer, so sounds keep their timing with nothing to hear. The hint
-            // must override an SDL_AUDIODRIVER variable naming the driver that failed.
-            Log::info("audio: no sound device; using the dummy driver");
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-            subsystem_ = true;
-            Mix_AllocateChannels(kChannels);
-            Mix_MasterVolume(int(master_ * MIX_MAX_VOLUME));
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlAudio::ready() {
+    if (!opening_.joinable()) return;
+    opening_.join();
+    if (!mixing_ && !subsystem_) {
+        // The driver asked for (SDL_AUDIODRIVER) does not even start: only a hint, set
+        // here on the caller's thread, can send SDL's audio start to the dummy driver.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        fellBack_ = true;
+        mixing_ = openMixer();
     }
-    return false;
+    if (fellBack_) Log::info("audio: no sound device; using the dummy driver");
+    if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
+}
+
+// Runs on the opening thread, so it touches nothing of SDL but its audio and sets no hint
+// while the caller's thread makes a window; it logs nothing either, `ready` does.
+bool SdlAudio::openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // No sound card: SDL's dummy driver still runs the mixer, so sounds keep their
+        // timing with nothing to hear. Naming the driver overrides an SDL_AUDIODRIVER
+        // variable naming the one that failed.
+        fellBack_ = true;
+        if (SDL_AudioInit("dummy") != 0 ||
+            Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+            return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(int(master_ * MIX_MAX_VOLUME));
+    return true;
 }
 
 std::shared_ptr<AudioClip> SdlAudio::decode(const std::string& path,
                                             const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return nullptr;
+    ready();
     if (!mixing_) return decodeWithoutMixer(path, bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) return nullptr;
-    return std::make_shared<AudioClip>(path, chunk, &freeChunk, chunkSeconds(*chunk));
+    return std::make_shared<AudioClip>(path, chunk, &freeChunk, chunkSeconds(*chunk), chunk->alen);
 }
 
 // Without a mixer nothing can play, but a sound that loads must still load (and a file that
@@ -121,6 +138,7 @@ SdlAudio::decodeWithoutMixer(const std::string& path,
 void SdlAudio::playOneShot(const AudioClip& clip, float volume, Vec3 position) {
     // The record shows what is heard: the mixer's master volume scales every channel.
     played_.push_back({frame_, clip.path(), volume * master_, position});
+    ready();
     auto* chunk = static_cast<Mix_Chunk*>(clip.backendData());
     if (!mixing_ || !chunk) return;
     // With every channel busy the new sound is dropped rather than cutting another short.
@@ -132,6 +150,7 @@ void SdlAudio::playOneShot(const AudioClip& clip, float volume, Vec3 position) {
 }
 
 void SdlAudio::setMasterVolume(float volume) {
+    ready();
     master_ = clamp01(volume);
     // The mixer's own master volume also reaches the sounds already playing.
     if (mixing_) Mix_MasterVolume(int(master_ * MIX_MAX_VOLUME + 0.5f));

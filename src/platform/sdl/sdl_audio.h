@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -11,17 +12,25 @@ namespace pavo {
 /// Sound output through SDL_mixer. Opens the sound device, or SDL's dummy driver when there
 /// is none, or goes on silently when even that fails; every sound played is recorded either
 /// way, so the dump and the tests see the same list with or without a speaker.
+///
+/// Opening a device can take a tenth of a second (probing a missing sound card takes
+/// longer than drawing a window), so it runs on a thread of its own from the constructor
+/// on, while the caller makes its window; the first call that needs the mixer waits for it.
 class SdlAudio : public Audio {
 public:
-    /// Opens the mixer at 44100 Hz with 32 channels; closes it when destroyed. Clips it
-    /// decoded must not be played after it is gone.
+    /// Starts opening the mixer at 44100 Hz with 32 channels; closes it when destroyed.
+    /// Clips it decoded must not be played after it is gone. Make it after SDL_Init on the
+    /// thread that runs SDL, and set no SDL hint until the first call below returns.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     /// Whether a mixer is open (sounds are mixed, even if only into the dummy driver).
-    bool mixing() const { return mixing_; }
+    bool mixing() {
+        ready();
+        return mixing_;
+    }
 
     /// WAV, OGG or MP3 bytes into a clip named `path`; none when they are not a sound.
     std::shared_ptr<AudioClip> decode(const std::string& path,
@@ -35,15 +44,19 @@ public:
     void setFrame(long frame) override { frame_ = frame; }
 
 private:
+    /// Waits until the mixer is open (or known not to open).
+    void ready();
     bool openMixer();
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
 
     bool subsystem_ = false;
     bool mixing_ = false;
+    bool fellBack_ = false; ///< the dummy driver took the place of the one asked for
     float master_ = 1.0f;
     long frame_ = -1;
     std::vector<PlayedSound> played_;
+    std::thread opening_;
 };
 
 } // namespace pavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "platform/camera.h"
@@ -146,6 +147,7 @@ void SdlRenderer::render(Scene& scene) {
     if (!window_) {
         draw(scene, w, h, 0);
         drawn_ = true;
+        prepareHidden();
         return;
     }
     // A window's back buffer cannot be read after it is shown, so the frame is drawn
@@ -157,6 +159,14 @@ void SdlRenderer::render(Scene& scene) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+    prepareHidden();
+}
+
+// After the frame is shown: the hidden picture found while drawing it is decoded and
+// uploaded, one a frame, while the cover is still up.
+void SdlRenderer::prepareHidden() {
+    if (hidden_) textureFor(hidden_->currentTexture());
+    hidden_ = nullptr;
 }
 
 bool SdlRenderer::ensureFrameTarget() {
@@ -195,6 +205,7 @@ bool SdlRenderer::renderToTarget(Scene& scene, int w, int h, std::vector<unsigne
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     draw(scene, w, h, aspect);
+    hidden_ = nullptr; // only a frame shown makes hidden pictures ready
     bool ok = readCurrent(rgb, w, h);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
@@ -229,8 +240,22 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     std::stable_sort(list.begin(), list.end(),
                      [](const Drawable& a, const Drawable& b) { return a.z > b.z; });
     View v{cam, float(w), float(h), aspect > 0 ? cam->aspect() / aspect : 1.f};
+    // What lies wholly behind an opaque picture filling the view (the intro's cover) would
+    // not change one pixel: it is not drawn, and its pictures are not decoded for it. They
+    // are made ready one a frame instead, so that taking the cover away shows them at once.
+    std::size_t shown = list.size();
+    while (shown > 0 && !(!list[shown - 1].label &&
+                          coversView(static_cast<Sprite&>(*list[shown - 1].component), v)))
+        --shown;
+    std::size_t from = shown > 0 ? shown - 1 : 0;
+    hidden_ = nullptr;
+    for (std::size_t i = 0; i < from && !hidden_; ++i) {
+        if (list[i].label) continue;
+        auto* s = static_cast<Sprite*>(list[i].component);
+        if (s->textureWaiting()) hidden_ = s;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Drawable& d : list) {
+    for (const Drawable& d : std::span(list).subspan(from)) {
         if (d.label)
             drawLabel(static_cast<TextLabel&>(*d.component), v);
         else
@@ -246,6 +271,30 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     SDL_Texture* tex = t ? textureFor(t) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
     pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v);
+}
+
+// Whether `s` paints every pixel of the picture with opaque pixels of its texture: whole,
+// untinted in alpha, upright and reaching past every edge.
+bool SdlRenderer::coversView(Sprite& s, const View& v) {
+    if (s.color.a < 1 || s.textureScale.x != 1 || s.textureScale.y != 1 || s.textureOffset.x != 0 ||
+        s.textureOffset.y != 0)
+        return false;
+    const std::shared_ptr<Texture>& t = s.currentTexture();
+    Vec2 size = s.drawSize();
+    if (!t || !t->opaque() || size.x == 0 || size.y == 0) return false;
+    const Affine& m = s.object().worldMatrix();
+    float x[4], y[4];
+    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 world = m.apply({corners[i].x * size.x, corners[i].y * size.y});
+        Vec3 vp = v.camera->worldToViewport({world.x, world.y, 0});
+        x[i] = (0.5f + (vp.x - 0.5f) * v.xStretch) * v.w;
+        y[i] = (1 - vp.y) * v.h;
+    }
+    // Upright: the bottom and top edges level, the sides plumb.
+    if (x[0] != x[3] || x[1] != x[2] || y[0] != y[1] || y[2] != y[3]) return false;
+    return std::min(x[0], x[1]) <= 0 && std::max(x[0], x[1]) >= v.w && std::min(y[0], y[2]) <= 0 &&
+           std::max(y[0], y[2]) >= v.h;
 }
 
 void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
@@ -364,25 +413,39 @@ SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     return tex;
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& t) {
+std::size_t SdlRenderer::uploadedBytes() const {
+    std::size_t bytes = 0;
+    for (auto& weak : uploaded_)
+        if (auto t = weak.lock())
+            if (auto* u = static_cast<Upload*>(t->backendData());
+                u && u->owner == renderer_ && u->texture)
+                bytes += std::size_t(t->width()) * std::size_t(t->height()) * 4;
+    return bytes;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture& t) {
     int w = t.width(), h = t.height();
     std::string name = t.path().empty() ? "a texture made in memory" : t.path();
-    if (w <= 0 || h <= 0 || t.pixels().size() != std::size_t(w) * std::size_t(h) * 4) {
+    const std::vector<unsigned char>& rgba = t.pixels();
+    if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) {
         Log::error("SdlRenderer: cannot upload " + name + ": its pixels do not match its size");
         return nullptr;
     }
     // ARGB8888 is what the software renderer blends fastest onto its RGB888 frame.
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    std::vector<unsigned char> argb(t.pixels().size());
+    std::vector<unsigned char> argb(rgba.size());
     if (!tex ||
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t.pixels().data(), w * 4,
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4,
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0 ||
         SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4) != 0) {
         Log::error("SdlRenderer: cannot upload " + name + ": " + SDL_GetError());
         if (tex) SDL_DestroyTexture(tex);
         return nullptr;
     }
+    // SDL keeps its own copy now; ours comes back from the file if another renderer
+    // (a resized headless frame) ever wants it.
+    t.dropPixels();
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     // Smooth scaling on a real display and in a replay of its session; other headless
     // frames stay nearest-pixel and exact.

@@ -43,6 +43,9 @@ public:
     /// This renderer's copy of `t`, uploaded on first use and released when `t` dies or
     /// this renderer does; null when it cannot be uploaded (logged once).
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& t);
+    /// The bytes of the pictures this renderer holds uploaded for textures still alive
+    /// (4 a pixel), for the memory benchmark.
+    std::size_t uploadedBytes() const;
     /// Whether quads that are turned rectangles over whole texels are drawn as turned
     /// copies rather than textured triangles: on by default on the software renderer,
     /// where copies are several times faster. Same picture either way, up to rounding.
@@ -64,6 +67,8 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     void draw(Scene& scene, int w, int h, float aspect);
     void drawSprite(Sprite& s, const View& v);
+    bool coversView(Sprite& s, const View& v);
+    void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
     void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
                   Color c, const View& v);
@@ -71,7 +76,7 @@ private:
     void flush();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
-    SDL_Texture* upload(const Texture& t);
+    SDL_Texture* upload(Texture& t);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;         ///< headless: the picture drawn into, owned
@@ -83,6 +88,7 @@ private:
     bool turnedCopies_ = false;
     bool smooth_ = false;
     std::vector<std::weak_ptr<Texture>> uploaded_;
+    Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until its end
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.
     std::vector<SDL_Vertex> vertices_;

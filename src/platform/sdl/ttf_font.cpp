@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -35,19 +37,41 @@ std::unique_ptr<TtfFont> TtfFont::open(const std::string& file, int points) {
     return std::unique_ptr<TtfFont>(new TtfFont(font, points));
 }
 
+namespace {
+
+using FontKey = std::pair<std::string, int>;
+
+// Every label of one size shares one open face: opening a face reads and parses the file.
+// The faces belong to their users; this only remembers them while one is held.
+std::map<FontKey, std::weak_ptr<TtfFont>>& openFaces() {
+    static std::map<FontKey, std::weak_ptr<TtfFont>> faces;
+    return faces;
+}
+
+} // namespace
+
+std::shared_ptr<TtfFont> TtfFont::shared(const std::string& file, int points) {
+    std::weak_ptr<TtfFont>& held = openFaces()[{file, points}];
+    if (auto f = held.lock()) return f;
+    std::shared_ptr<TtfFont> f = open(file, points);
+    held = f;
+    return f;
+}
+
+int TtfFont::lineSkipOf(const std::string& file, int points) {
+    static std::map<FontKey, int> measured;
+    auto [at, fresh] = measured.try_emplace({file, points}, 0);
+    if (fresh)
+        if (std::shared_ptr<TtfFont> f = shared(file, points)) at->second = f->lineSkip();
+    return at->second;
+}
+
 TtfFont::TtfFont(_TTF_Font* font, int points)
     : font_(font), points_(points), lineSkip_(TTF_FontLineSkip(font)) {}
 
 TtfFont::~TtfFont() {
     TTF_CloseFont(font_);
     TTF_Quit();
-}
-
-bool TtfFont::setPoints(int points) {
-    if (TTF_SetFontSize(font_, points) != 0) return false;
-    points_ = points;
-    lineSkip_ = TTF_FontLineSkip(font_);
-    return true;
 }
 
 std::shared_ptr<Texture> TtfFont::draw(const std::string& s, const std::string& align) {

@@ -16,6 +16,11 @@ public:
     /// Opens `file` at `points`; null with a log line when SDL_ttf does not start or the
     /// file does not open.
     static std::unique_ptr<TtfFont> open(const std::string& file, int points);
+    /// `file` at `points`, opened once and shared by every user while any holds it; null
+    /// with a log line as for `open`.
+    static std::shared_ptr<TtfFont> shared(const std::string& file, int points);
+    /// The line skip of `file` at `points`, measured once; 0 when the file does not open.
+    static int lineSkipOf(const std::string& file, int points);
     ~TtfFont();
     TtfFont(const TtfFont&) = delete;
     TtfFont& operator=(const TtfFont&) = delete;
@@ -24,8 +29,6 @@ public:
     int points() const { return points_; }
     /// Pixels from one line to the next at the current size.
     int lineSkip() const { return lineSkip_; }
-    /// Changes the point size; false (and nothing changed) when SDL_ttf refuses it.
-    bool setPoints(int points);
     /// `text` drawn white, lines broken at "\n" only and placed by `alignment` ("left",
     /// "right", else centred); null with a log line when it cannot be drawn.
     std::shared_ptr<Texture> draw(const std::string& text, const std::string& alignment);

@@ -56,21 +56,24 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // The sound device opens on its own thread while the window and its renderer are made:
+    // each takes about a tenth of a second, and the first frame waits for both.
+    auto audio = std::make_unique<SdlAudio>();
     SDL_Window* window =
         SDL_CreateWindow("Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::error(std::string("no window: ") + SDL_GetError());
+        audio.reset();
         SDL_Quit();
         return 1;
     }
     int status = 0;
     {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
-        SdlAudio audio;
         FfmpegVideoPlayer video(window);
         DesktopServices desktop(video, options.dataDir, options.lang, options.year, options.now);
-        World world(options, audio, desktop.services(), desktop.folders().persistentData());
+        World world(options, *audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();
         showIcon(window, *platform.resources);
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
@@ -119,6 +122,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         status = 128 + signal;
     }
     SDL_DestroyWindow(window);
+    audio.reset();
     SDL_Quit();
     return status;
 }
