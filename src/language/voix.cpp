@@ -74,9 +74,11 @@ void _boutonVoix::update() {
     montre_ = on;
     langueMontree_ = langue;
     if (SceneObject* image = object().findChild("Image"))
-        if (auto* s = image->getComponent<Sprite>())
-            s->setTexture(scene().resources().texture(on ? "Menu_png/bouton_son_on"
-                                                         : "Menu_png/bouton_son_off"));
+        if (auto* s = image->getComponent<Sprite>()) {
+            // Named only, so that the picture loads when it is first drawn.
+            const char* voulue = on ? "Menu_png/bouton_son_on" : "Menu_png/bouton_son_off";
+            if (s->texture.path != voulue) s->setTexture(TextureRef{voulue, nullptr});
+        }
     if (SceneObject* texte = object().findChild("Texte"))
         if (auto* label = texte->getComponent<TextLabel>())
             label->text = enMajuscules(TradManager::GetTrad(scene(), on ? "voix_oui" : "voix_non"));
