@@ -8,6 +8,7 @@ namespace {
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
+    bool echoInfo = true;
     long frame = -1;
 };
 LogState& state() {
@@ -19,7 +20,7 @@ LogState& state() {
 void Log::write(LogLevel level, std::string_view text) {
     LogState& s = state();
     s.lines.push_back({level, std::string(text), s.frame});
-    if (s.echo)
+    if (s.echo && (s.echoInfo || level != LogLevel::Info))
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
 }
 
@@ -31,6 +32,9 @@ void Log::clear() {
 }
 void Log::setEcho(bool echo) {
     state().echo = echo;
+}
+void Log::setEchoInfo(bool echo) {
+    state().echoInfo = echo;
 }
 void Log::setFrame(long frame) {
     state().frame = frame;

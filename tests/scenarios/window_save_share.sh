@@ -197,7 +197,7 @@ printf '%s\n' "\$@" >"$work/xdg-email.args"
 EOF
 chmod +x "$work/bin/xdg-email"
 
-PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" "${options[@]}" --data-dir "$data" \
+PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" --verbose "${options[@]}" --data-dir "$data" \
   >"$log" 2>&1 &
 app_pid=$!
 wid=""

@@ -20,20 +20,36 @@ extern char** environ;
 namespace pavo::test {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
+    return runProgram(args, home, {});
+}
+
+namespace {
+
+std::string nameOf(const std::string& variable) {
+    return variable.substr(0, variable.find('='));
+}
+
+// The variables set by `over` (and those it names alone, removed) replace those of `base`.
+void overlay(std::vector<std::string>& base, const std::vector<std::string>& over) {
+    for (const std::string& v : over) {
+        std::erase_if(base, [&](const std::string& b) { return nameOf(b) == nameOf(v); });
+        if (v.find('=') != std::string::npos) base.push_back(v);
+    }
+}
+
+} // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home,
+                      const std::vector<std::string>& changes) {
     ProgramRun r;
     std::string out = (home.path() / "program-output.txt").string();
-    std::vector<std::string> env = {"HOME=" + home.str(),
-                                    "XDG_DATA_HOME=" + home.str() + "/xdg-data",
-                                    "XDG_CACHE_HOME=" + home.str() + "/xdg-cache",
-                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        bool ours = false;
-        for (const char* k :
-             {"HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER="})
-            ours = ours || v.rfind(k, 0) == 0;
-        if (!ours) env.push_back(v);
-    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    overlay(env, {"HOME=" + home.str(), "XDG_DATA_HOME=" + home.str() + "/xdg-data",
+                  "XDG_CACHE_HOME=" + home.str() + "/xdg-cache", "SDL_VIDEODRIVER=dummy",
+                  "SDL_AUDIODRIVER=dummy"});
+    overlay(env, changes);
     std::vector<char*> argv{const_cast<char*>(PAVO_BINARY)};
     for (auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));

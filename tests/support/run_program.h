@@ -20,6 +20,11 @@ struct ProgramRun {
 /// with a private home so that nothing is written outside the test's folders.
 ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home);
 
+/// As above, with the environment changed by `env`: "NAME=value" sets a variable, "NAME"
+/// alone removes it; these win over the private home's variables too.
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home,
+                      const std::vector<std::string>& env);
+
 /// Runs the program headless on `script` (written to a file in `dir`), with the data
 /// folder in `dir/data`, then `extra` arguments; reads the dump written at the end.
 struct HeadlessRun {
