@@ -139,6 +139,26 @@ std::string languageOfLocale(const std::string& locale) {
     return it != languageNames().end() ? it->second : "UNKNOWN";
 }
 
+namespace {
+
+bool isCLocale(const std::string& locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+} // namespace
+
+std::string desktopLocale(const std::function<std::string(const char*)>& variable) {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale.empty()) locale = variable(name);
+    if (isCLocale(locale)) return {};
+    // LANGUAGE lists languages by preference ("fr:en"); as gettext does, it only counts
+    // when a real locale is set.
+    const std::string languages = variable("LANGUAGE");
+    std::string first = languages.substr(0, languages.find(':'));
+    return first.empty() ? locale : first;
+}
+
 std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,
                                             const std::string& fileName,
                                             const std::vector<unsigned char>& rgb, int w, int h) {
@@ -209,7 +229,10 @@ std::string DesktopSystemLanguage::language() const {
         std::string fromLocale = languageOfLocale(forced_);
         return fromLocale != "UNKNOWN" ? fromLocale : upper(forced_);
     }
-    // No list at all (as under LANG=C) means English.
+    const std::string locale = desktopLocale(environment);
+    if (!locale.empty()) return languageOfLocale(locale);
+    // Under the C locale SDL's list may still say something (its hint, for one); no list
+    // at all means English.
     return languageOfLocale(sdlPreferredLanguage());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ bool isOpenableAddress(const std::string& address);
 /// "FRENCH", "ENGLISH"); "ENGLISH" for an empty or "C" locale, "UNKNOWN" for one we do not
 /// know.
 std::string languageOfLocale(const std::string& locale);
+
+/// The locale whose language the desktop asks for, from its variables as `variable` reads
+/// them (empty when unset): the first entry of LANGUAGE unless the locale is C or POSIX,
+/// else the locale itself (LC_ALL, else LC_MESSAGES, else LANG); empty when it is C.
+std::string desktopLocale(const std::function<std::string(const char*)>& variable);
 
 /// Writes `rgb` (w × h, 3 bytes a pixel) as the JPEG `<pictures>/<album>/<fileName>`,
 /// making the album folder, through a temporary file renamed over the final name. Returns
@@ -91,7 +97,8 @@ private:
     bool requested_ = false;
 };
 
-/// The desktop's preferred language (SDL's preferred locales), unless one is forced.
+/// The desktop's language (`desktopLocale` of the environment, else SDL's preferred
+/// locales), unless one is forced.
 class DesktopSystemLanguage : public SystemLanguage {
 public:
     /// `forced` (the --lang option: a name such as "FRENCH" or a locale such as "fr") wins

@@ -30,6 +30,11 @@ bool sdlOpenUrl(const std::string& address, std::string& why) {
 }
 
 std::string sdlPreferredLanguage() {
+    // On a desktop SDL reads its list from LANG and LANGUAGE again, without the rule that
+    // LANGUAGE counts for nothing under the C locale; only the list set by its hint says
+    // more than the environment already did.
+    const char* hint = SDL_GetHint(SDL_HINT_PREFERRED_LOCALES);
+    if (!hint || !*hint) return {};
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string first = locales && locales[0].language ? locales[0].language : "";
     SDL_free(locales);
