@@ -3,7 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/data_folder.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/instance_lock.h"
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/program.h"
@@ -26,6 +28,16 @@ int main(int argc, char** argv) {
     }
     // The log keeps every line for the dump; a family's terminal sees warnings and errors.
     pavo::Log::setEchoInfo(options.verbose);
+    // Two copies on one store would each write over what the other kept.
+    const std::string dataFolder = pavo::appDataFolder(options.dataDir);
+    pavo::InstanceLock lock(dataFolder);
+    if (!lock.held()) {
+        std::fprintf(stderr, "pavo: another copy is already running on %s; this one stops\n",
+                     dataFolder.c_str());
+        return 1;
+    }
+    // Under the lock, so that a second copy started at once never moves it half-way too.
+    if (options.dataDir.empty()) pavo::moveEarlierDataFolder(dataFolder);
     pavo::SystemSetup setup;
     // The command line's settings for the scene's components.
     if (options.skipIntro) setup.overrides.emplace_back("DEBUG_skip_intro", "true");

@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/data_folder.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -58,20 +59,6 @@ const std::map<std::string, std::string>& languageNames() {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string prefPath() {
-    std::string why;
-    std::optional<std::string> path = sdlPrefPath(why);
-    if (!path) {
-        Log::error("folders: no data folder from SDL: " + why +
-                   "; using \"pavo-data\" in the working folder");
-        return "pavo-data";
-    }
-    std::string result = fs::path(*path).lexically_normal().string();
-    while (result.size() > 1 && result.back() == '/')
-        result.pop_back();
-    return result;
 }
 
 void makeFolder(const std::string& folder) {
@@ -185,12 +172,10 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
 }
 
 DesktopFolders::DesktopFolders(const std::string& dataDir) {
-    data_ = dataDir.empty() ? prefPath() : dataDir;
-    const std::string xdgCache = environment("XDG_CACHE_HOME"), home = environment("HOME");
-    if (!dataDir.empty() || (xdgCache.empty() && home.empty()))
-        cache_ = (fs::path(data_) / "cache").string();
-    else
-        cache_ = (fs::path(xdgCache.empty() ? home + "/.cache" : xdgCache) / "pavo").string();
+    data_ = appDataFolder(dataDir);
+    const std::string home = environment("HOME");
+    if (dataDir.empty()) cache_ = xdgAppFolder(environment("XDG_CACHE_HOME"), home, ".cache");
+    if (cache_.empty()) cache_ = (fs::path(data_) / "cache").string();
     if (!dataDir.empty() || home.empty())
         pictures_ = (fs::path(data_) / "Pictures").string();
     else

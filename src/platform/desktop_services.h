@@ -45,8 +45,8 @@ std::string userPicturesFolder(const std::string& home, const std::string& confi
 
 /// The app's folders on a desktop. With a data folder given (the --data-dir option)
 /// everything lives under it, pictures included, so that a test never writes into a real
-/// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures
-/// folder (`userPicturesFolder`).
+/// home; otherwise `$XDG_DATA_HOME/pavo` (an earlier version's folder moved into it),
+/// `$XDG_CACHE_HOME/pavo` and the user's pictures folder (`userPicturesFolder`).
 class DesktopFolders : public Folders {
 public:
     /// Works the folders out once and makes the data and cache folders.

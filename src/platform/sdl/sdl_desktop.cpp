@@ -4,17 +4,6 @@
 
 namespace pavo {
 
-std::optional<std::string> sdlPrefPath(std::string& why) {
-    char* path = SDL_GetPrefPath("Pavo", "Pavo");
-    if (!path) {
-        why = SDL_GetError();
-        return std::nullopt;
-    }
-    std::string result = path;
-    SDL_free(path);
-    return result;
-}
-
 std::optional<std::string> sdlBasePath() {
     char* base = SDL_GetBasePath();
     if (!base) return std::nullopt;

@@ -5,10 +5,6 @@
 
 namespace pavo {
 
-/// SDL's preference folder for the app (made when missing), as SDL spells it; none with
-/// SDL's reason in `why`.
-std::optional<std::string> sdlPrefPath(std::string& why);
-
 /// The folder of the running program; none when SDL cannot tell.
 std::optional<std::string> sdlBasePath();
 
