@@ -69,6 +69,7 @@ public:
         services_.calendar().setElapsed(scene_.clock().time);
         scene_.frame(kStep, input_, renderer_.get());
         input_.keysPressed.clear();
+        input_.scroll = 0;
     }
     bool quit() const { return services_.quitter().quitRequested(); }
     /// Plays one command; false with a message when it cannot be carried out.
@@ -124,6 +125,9 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         break;
     case ScriptCommand::Key:
         input_.keysPressed.insert(c.text);
+        break;
+    case ScriptCommand::Wheel:
+        input_.scroll = c.y;
         break;
     case ScriptCommand::Orient:
         input_.orientation = c.orientation;

@@ -17,6 +17,7 @@ struct ScriptCommand {
         Move,
         Release,
         Key,
+        Wheel,
         Orient,
         Size,
         Call,
@@ -29,7 +30,7 @@ struct ScriptCommand {
     };
     Kind kind;
     int line = 0;                   ///< its line number in the script, from 1
-    float x = 0, y = 0;             ///< press, move: a world point
+    float x = 0, y = 0;             ///< press, move: a world point; wheel: notches in y
     std::string text;               ///< key name; call's and activate's object; typed text; file
     std::string op;                 ///< call: the operation
     Value arg;                      ///< call: the argument, if any
