@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -48,10 +53,45 @@ void pan(int channel, float worldX) {
     Mix_SetPanning(channel, left, right);
 }
 
+// Keeps what the C libraries below write on stderr out of the terminal for as long as it
+// lives: without a sound card ALSA prints a dozen lines of its own while SDL probes it,
+// where our one log line says all there is to say.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+// Starts SDL's audio and opens the mixer on the driver SDL picks (quietly: a missing card
+// is not news) or on the one the hint names; false, with SDL's audio stopped, when either
+// fails.
+bool openDevice(bool quietly) {
+    std::optional<QuietStderr> quiet;
+    if (quietly) quiet.emplace();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 } // namespace
 
-SdlAudio::SdlAudio() {
-    mixing_ = openMixer();
+SdlAudio::SdlAudio(bool muted) {
+    mixing_ = openMixer(muted);
     if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
 }
 
@@ -63,23 +103,21 @@ SdlAudio::~SdlAudio() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::openMixer() {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+bool SdlAudio::openMixer(bool muted) {
+    if (muted) Log::info("audio: muted; using the dummy driver");
+    for (int attempt = muted ? 1 : 0; attempt < 2; ++attempt) {
         if (attempt == 1) {
             // No sound card (or the driver asked for is missing): SDL's dummy driver still
             // runs the mixer, so sounds keep their timing with nothing to hear. The hint
             // must override an SDL_AUDIODRIVER variable naming the driver that failed.
-            Log::info("audio: no sound device; using the dummy driver");
+            if (!muted) Log::info("audio: no sound device; using the dummy driver");
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-            subsystem_ = true;
-            Mix_AllocateChannels(kChannels);
-            Mix_MasterVolume(int(master_ * MIX_MAX_VOLUME));
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!openDevice(attempt == 0)) continue;
+        subsystem_ = true;
+        Mix_AllocateChannels(kChannels);
+        Mix_MasterVolume(int(master_ * MIX_MAX_VOLUME));
+        return true;
     }
     return false;
 }

@@ -14,8 +14,9 @@ namespace pavo {
 class SdlAudio : public Audio {
 public:
     /// Opens the mixer at 44100 Hz with 32 channels; closes it when destroyed. Clips it
-    /// decoded must not be played after it is gone.
-    SdlAudio();
+    /// decoded must not be played after it is gone. `muted` (the --mute option) goes
+    /// straight to the dummy driver: sounds keep their timing and nothing is heard.
+    explicit SdlAudio(bool muted = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -35,7 +36,7 @@ public:
     void setFrame(long frame) override { frame_ = frame; }
 
 private:
-    bool openMixer();
+    bool openMixer(bool muted);
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
 
