@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
-# the window tests (under Xvfb when no display is set): the smoke test, and a photo saved and
-# shared from the window. Exits 0 only when all pass.
+# the window tests (under Xvfb when no display is set): the smoke test, a photo saved and
+# shared from the window, and the window and store as a desktop user finds them. Exits 0 only
+# when all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --test
@@ -37,4 +38,6 @@ echo "== window smoke test"
 tests/scenarios/window_smoke.sh build/pavo
 echo "== window test: a photo saved and shared"
 tests/scenarios/window_save_share.sh build/pavo
+echo "== window test: the window and the store as a desktop user finds them"
+tests/scenarios/window_desktop.sh build/pavo
 echo "all tests passed"

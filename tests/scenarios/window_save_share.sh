@@ -117,7 +117,7 @@ script="$work/script.txt"
 : >"$script"
 rehearse() {
   rm -rf "$work/headless"
-  "$program" --headless "${options[@]}" --data-dir "$work/headless" --script "$script" \
+  "$program" --headless --verbose "${options[@]}" --data-dir "$work/headless" --script "$script" \
     --dump "$work/$1.json" >"$work/$1.out" 2>&1 ||
     { cat "$work/$1.out"; fail "the headless run up to \"$1\" failed"; }
 }

@@ -9,9 +9,11 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/screen_saver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
+#include "platform/sdl/window_memory.h"
 
 namespace pavo {
 
@@ -31,9 +33,10 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    SDL_Window* window =
-        SDL_CreateWindow("Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until the store says at what size and whether full screen it opens.
+    SDL_Window* window = SDL_CreateWindow(
+        "Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         Log::error(std::string("no window: ") + SDL_GetError());
         SDL_Quit();
@@ -42,11 +45,14 @@ int runWindow(const Options& options, const SystemSetup& setup) {
     int status = 0;
     {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
-        SdlAudio audio;
+        SdlAudio audio(options.mute);
         FfmpegVideoPlayer video(window);
         DesktopServices desktop(video, options.dataDir, options.lang, options.year, options.now);
         World world(options, audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();
+        WindowMemory memory;
+        memory.open(window, options, *platform.prefs);
+        ScreenSaver screenSaver;
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
         if (!renderer)
             status = 1;
@@ -73,6 +79,8 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                     continue;
                 }
                 due -= kStep;
+                memory.watch(window);
+                screenSaver.follow(video.playing());
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
                 // While a video plays the scene runs on, input and all (a tap on the intro's
@@ -81,6 +89,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 video.present();
             }
         }
+        memory.keep(window, *platform.prefs);
     }
     SDL_DestroyWindow(window);
     SDL_Quit();
