@@ -505,6 +505,22 @@ TEST_F(VideoTest, FilesThatAreNotVideosGiveNoneWithOneLine) {
     EXPECT_EQ(Log::lines().size(), 1u);
 }
 
+// The player reads local files and nothing else: the same file reached through another of
+// FFmpeg's protocols, or a local playlist that points through one, does not play.
+TEST_F(VideoTest, OnlyLocalFilesAreOpened) {
+    EXPECT_EQ(FfmpegVideoPlayer::countFrames("file:" + video), 5);
+    const std::string playlist = dir.write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
+                                                        "#EXTINF:1,\nsubfile,,start,0,end,0,,:" +
+                                                            video + "\n#EXT-X-ENDLIST\n")
+                                     .string();
+    for (const std::string& other : std::vector<std::string>{
+             "subfile,,start,0,end,0,,:" + video, "http://127.0.0.1:9/red.mp4", playlist}) {
+        Log::clear();
+        EXPECT_EQ(FfmpegVideoPlayer::countFrames(other), -1) << other;
+        EXPECT_EQ(Log::lines().size(), 1u) << other;
+    }
+}
+
 struct WindowVideoTest : VideoTest {
     void SetUp() override {
         VideoTest::SetUp();
