@@ -81,5 +81,25 @@ TEST(CommandLine, AnOptionThatCannotBeReadGivesOneLineAndStatusTwo) {
     }
 }
 
+// A family's terminal sees warnings and errors only; --verbose adds the info lines. The
+// dump's log has every line either way.
+TEST(CommandLine, InfoLinesReachTheTerminalOnlyWhenVerbose) {
+    for (bool verbose : {false, true}) {
+        TempDir dir;
+        std::vector<std::string> extra = {"--lang", "FRENCH"};
+        if (verbose) extra.push_back("--verbose");
+        HeadlessRun h = runHeadless(dir, "call Nobody ping\nframes 2\n", extra);
+        ASSERT_EQ(h.run.status, 0) << h.run.output;
+        ASSERT_TRUE(h.dump);
+        int infos = 0;
+        for (const Json& l : (*h.dump)["log"].arr())
+            infos += l["level"].str() == "info";
+        EXPECT_GT(infos, 0) << "the scene writes info lines as it starts";
+        EXPECT_EQ(h.run.output.find("[info]") != std::string::npos, verbose) << h.run.output;
+        EXPECT_NE(h.run.output.find("[error] call: no active object Nobody"), std::string::npos)
+            << h.run.output;
+    }
+}
+
 } // namespace
 } // namespace pavo::test

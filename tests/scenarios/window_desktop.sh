@@ -2,7 +2,7 @@
 # Starts Pavo in a real window (under Xvfb when no display is set) as a desktop user does,
 # without --data-dir: the first window fits the screen, a resized window opens at that
 # size next time, --fullscreen is remembered until --windowed, a second copy on the same
-# store stops with one line, and without --verbose the terminal stays quiet.
+# store stops with one line, without --verbose the terminal stays quiet, and --mute mutes.
 set -euo pipefail
 program="${1:?usage: window_desktop.sh PROGRAM}"
 work="$(mktemp -d)"
@@ -108,5 +108,12 @@ quit
 [ "$(kept window_fullscreen)" = "0" ] || fail "--windowed was not kept"
 [ "$(kept window_width)x$(kept window_height)" = "1000x700" ] ||
   fail "full screen lost the window's size"
+
+# Muted, the program says so in an info line, which --verbose shows.
+start --mute --verbose
+grep -q "^\[info\] audio: muted" "$log" || fail "--mute did not mute"
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=""
 
 echo "window desktop test passed"
