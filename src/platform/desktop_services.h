@@ -97,8 +97,8 @@ private:
     bool requested_ = false;
 };
 
-/// The desktop's language (`desktopLocale` of the environment, else SDL's preferred
-/// locales), unless one is forced.
+/// The desktop's language (`desktopLocale` of the environment, else the first of SDL's
+/// preferred-locales hint), unless one is forced.
 class DesktopSystemLanguage : public SystemLanguage {
 public:
     /// `forced` (the --lang option: a name such as "FRENCH" or a locale such as "fr") wins
