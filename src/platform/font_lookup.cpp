@@ -15,21 +15,26 @@ std::string stringOf(FcPattern* pattern, const char* object) {
 
 } // namespace
 
+// A configuration of its own rather than fontconfig's process-wide one: it is looked up once
+// or twice at start, and what it holds is all freed again.
 std::string fontFileOfFamily(const std::string& family) {
     if (family.empty()) return {};
-    FcPattern* wanted = FcPatternCreate();
-    if (!wanted) return {};
-    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
-    FcPatternDestroy(wanted);
-    if (!match) return {};
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* wanted = config ? FcPatternCreate() : nullptr;
     std::string file;
-    if (stringOf(match, FC_FAMILY).find(family) != std::string::npos)
-        file = stringOf(match, FC_FILE);
-    FcPatternDestroy(match);
+    if (wanted) {
+        FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcConfigSubstitute(config, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
+            if (stringOf(match, FC_FAMILY).find(family) != std::string::npos)
+                file = stringOf(match, FC_FILE);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(wanted);
+    }
+    if (config) FcConfigDestroy(config);
     return file;
 }
 
