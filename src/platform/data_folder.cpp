@@ -95,8 +95,12 @@ std::string appDataFolder(const std::string& dataDir) {
     const std::string folder =
         xdgAppFolder(environment("XDG_DATA_HOME"), environment("HOME"), ".local/share");
     if (!folder.empty()) return folder;
-    Log::error("folders: neither XDG_DATA_HOME nor HOME is set; using \"pavo-data\" in the "
-               "working folder");
+    // The program asks twice (for its lock, then for its folders); once is news enough.
+    static bool said = false;
+    if (!said)
+        Log::error("folders: neither XDG_DATA_HOME nor HOME is set; using \"pavo-data\" in the "
+                   "working folder");
+    said = true;
     return "pavo-data";
 }
 

@@ -21,8 +21,8 @@ std::string oldDataFolder(const std::string& xdgHome, const std::string& home);
 bool moveOldDataFolder(const std::string& oldFolder, const std::string& folder);
 
 /// The app's data folder: `dataDir` when given (the --data-dir option), else the XDG one
-/// from the environment; "pavo-data" in the working folder, with a log line, when the
-/// environment names no home.
+/// from the environment; "pavo-data" in the working folder, with a log line the first time,
+/// when the environment names no home.
 std::string appDataFolder(const std::string& dataDir);
 
 /// Moves the folder an earlier version left, where the environment puts it, into
