@@ -2,8 +2,8 @@
 # Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
 # the window tests (under Xvfb when no display is set): the smoke test, a photo saved and
-# shared from the window, and a window session recorded and replayed headless. Exits 0 only
-# when all pass.
+# shared from the window, the window's icon, a window session recorded and replayed headless,
+# and the window and store as a desktop user finds them. Exits 0 only when all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --test
@@ -42,4 +42,6 @@ echo "== window test: the window shows the program's icon"
 tests/scenarios/window_icon.sh build/pavo
 echo "== window test: a session recorded, then replayed headless"
 tests/scenarios/window_record.sh build/pavo
+echo "== window test: the window and the store as a desktop user finds them"
+tests/scenarios/window_desktop.sh build/pavo
 echo "all tests passed"

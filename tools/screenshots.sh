@@ -44,7 +44,7 @@ print(round((x + half_w) / (2 * half_w) * w), round(h - (y + half_h) / (2 * half
 open_window() {
   local name="$1" size="$2" lang="$3"
   [ "${4:-}" = keep ] || rm -rf "$work/data"
-  "$program" --skip-intro --size "$size" --lang "$lang" --seed 3 --data-dir "$work/data" \
+  "$program" --verbose --skip-intro --size "$size" --lang "$lang" --seed 3 --data-dir "$work/data" \
     >"$work/$name.log" 2>&1 &
   pid=$! wid=""
   for _ in $(seq 100); do

@@ -18,6 +18,7 @@ constexpr float kLargeurBande = 2;          // world units of the band right of 
 constexpr float kProfondeurColonne = 0.01f; // local z of the column while dragged
 constexpr int kFramesEntreTics = 20;        // a tick needs more frames than this since the last
 constexpr float kCourseTic = 0.7f;          // world units of travel between two ticks
+constexpr float kPasMolette = kCourseTic;   // world units a wheel notch moves: one tick each
 
 bool memePoint(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y) < 1e-5f;
@@ -81,6 +82,9 @@ void _formeMenuScrolleur::update() {
     } else if (descendu && cam->screenToWorld({in.pointer.x, in.pointer.y, 0}).x < positionMenu) {
         curPosition = {in.pointer.x, in.pointer.y, 0};
         mouseDown = true;
+    } else if (in.scroll != 0 &&
+               cam->screenToWorld({in.pointer.x, in.pointer.y, 0}).x < positionMenu) {
+        defile(in.scroll);
     }
     if (releve) {
         if (dragEnCours) {
@@ -113,6 +117,19 @@ void _formeMenuScrolleur::suitLeDoigt() {
     if (++sound_time <= kFramesEntreTics) return;
     if (object().position().y < sound_lastPosition - kCourseTic) tic();
     if (object().position().y > sound_lastPosition + kCourseTic) tic();
+}
+
+void _formeMenuScrolleur::defile(float crans) {
+    // Turning the wheel away from oneself brings up what lies above, as in any list.
+    Vec3 p = object().localPosition();
+    p.y -= crans * kPasMolette;
+    object().setLocalPosition(p);
+    replace(true);
+    // A touchpad scrolls in small steps: their travel adds up to the next tick.
+    courseSansTic_ += std::abs(crans) * kPasMolette;
+    if (courseSansTic_ < kCourseTic - 1e-4f) return;
+    courseSansTic_ = 0;
+    tic();
 }
 
 void _formeMenuScrolleur::tic() {

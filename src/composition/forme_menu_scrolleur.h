@@ -7,8 +7,9 @@
 namespace pavo {
 
 /// Lets the child scroll the palette column up and down with a finger placed in the band
-/// near the left edge, ticking as it goes; shapes past the column's ends wrap around. Sits
-/// on "Menu_forme" beside the palette; switched off while the palette is slid away.
+/// near the left edge, or with the wheel over that band, ticking as it goes; shapes past the
+/// column's ends wrap around. Sits on "Menu_forme" beside the palette; switched off while
+/// the palette is slid away.
 class _formeMenuScrolleur : public Component {
     PAVO_COMPONENT(_formeMenuScrolleur)
 public:
@@ -42,8 +43,11 @@ public:
 
 private:
     bool previousDown_ = false; ///< whether the pointer was held last frame
+    float courseSansTic_ = 0;   ///< wheel travel since the last tick, world units
     void commenceDrag();
     void suitLeDoigt();
+    /// Moves the column by `crans` wheel notches (above 0: the wheel turned away).
+    void defile(float crans);
     void tic();
     void replaceParNom(int couleur) { replace(couleur != 0); }
 };

@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/data_folder.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -58,20 +59,6 @@ const std::map<std::string, std::string>& languageNames() {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string prefPath() {
-    std::string why;
-    std::optional<std::string> path = sdlPrefPath(why);
-    if (!path) {
-        Log::error("folders: no data folder from SDL: " + why +
-                   "; using \"pavo-data\" in the working folder");
-        return "pavo-data";
-    }
-    std::string result = fs::path(*path).lexically_normal().string();
-    while (result.size() > 1 && result.back() == '/')
-        result.pop_back();
-    return result;
 }
 
 void makeFolder(const std::string& folder) {
@@ -139,6 +126,26 @@ std::string languageOfLocale(const std::string& locale) {
     return it != languageNames().end() ? it->second : "UNKNOWN";
 }
 
+namespace {
+
+bool isCLocale(const std::string& locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+} // namespace
+
+std::string desktopLocale(const std::function<std::string(const char*)>& variable) {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale.empty()) locale = variable(name);
+    if (isCLocale(locale)) return {};
+    // LANGUAGE lists languages by preference ("fr:en"); as gettext does, it only counts
+    // when a real locale is set.
+    const std::string languages = variable("LANGUAGE");
+    std::string first = languages.substr(0, languages.find(':'));
+    return first.empty() ? locale : first;
+}
+
 std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,
                                             const std::string& fileName,
                                             const std::vector<unsigned char>& rgb, int w, int h) {
@@ -165,12 +172,10 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
 }
 
 DesktopFolders::DesktopFolders(const std::string& dataDir) {
-    data_ = dataDir.empty() ? prefPath() : dataDir;
-    const std::string xdgCache = environment("XDG_CACHE_HOME"), home = environment("HOME");
-    if (!dataDir.empty() || (xdgCache.empty() && home.empty()))
-        cache_ = (fs::path(data_) / "cache").string();
-    else
-        cache_ = (fs::path(xdgCache.empty() ? home + "/.cache" : xdgCache) / "pavo").string();
+    data_ = appDataFolder(dataDir);
+    const std::string home = environment("HOME");
+    if (dataDir.empty()) cache_ = xdgAppFolder(environment("XDG_CACHE_HOME"), home, ".cache");
+    if (cache_.empty()) cache_ = (fs::path(data_) / "cache").string();
     if (!dataDir.empty() || home.empty())
         pictures_ = (fs::path(data_) / "Pictures").string();
     else
@@ -209,7 +214,10 @@ std::string DesktopSystemLanguage::language() const {
         std::string fromLocale = languageOfLocale(forced_);
         return fromLocale != "UNKNOWN" ? fromLocale : upper(forced_);
     }
-    // No list at all (as under LANG=C) means English.
+    const std::string locale = desktopLocale(environment);
+    if (!locale.empty()) return languageOfLocale(locale);
+    // Under the C locale SDL's list may still say something (its hint, for one); no list
+    // at all means English.
     return languageOfLocale(sdlPreferredLanguage());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ bool isOpenableAddress(const std::string& address);
 /// know.
 std::string languageOfLocale(const std::string& locale);
 
+/// The locale whose language the desktop asks for, from its variables as `variable` reads
+/// them (empty when unset): the first entry of LANGUAGE unless the locale is C or POSIX,
+/// else the locale itself (LC_ALL, else LC_MESSAGES, else LANG); empty when it is C.
+std::string desktopLocale(const std::function<std::string(const char*)>& variable);
+
 /// Writes `rgb` (w × h, 3 bytes a pixel) as the JPEG `<pictures>/<album>/<fileName>`,
 /// making the album folder, through a temporary file renamed over the final name. Returns
 /// the path written, or none with a log line (names that are not plain are refused).
@@ -39,8 +45,8 @@ std::string userPicturesFolder(const std::string& home, const std::string& confi
 
 /// The app's folders on a desktop. With a data folder given (the --data-dir option)
 /// everything lives under it, pictures included, so that a test never writes into a real
-/// home; otherwise SDL's preference folder, the XDG cache folder and the user's pictures
-/// folder (`userPicturesFolder`).
+/// home; otherwise `$XDG_DATA_HOME/pavo` (an earlier version's folder moved into it),
+/// `$XDG_CACHE_HOME/pavo` and the user's pictures folder (`userPicturesFolder`).
 class DesktopFolders : public Folders {
 public:
     /// Works the folders out once and makes the data and cache folders.
@@ -91,7 +97,8 @@ private:
     bool requested_ = false;
 };
 
-/// The desktop's preferred language (SDL's preferred locales), unless one is forced.
+/// The desktop's language (`desktopLocale` of the environment, else the first of SDL's
+/// preferred-locales hint), unless one is forced.
 class DesktopSystemLanguage : public SystemLanguage {
 public:
     /// `forced` (the --lang option: a name such as "FRENCH" or a locale such as "fr") wins

@@ -8,6 +8,7 @@ namespace {
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
+    bool echoInfo = true;
     long frame = -1;
     std::size_t keep = 0; // 0: all
 };
@@ -24,7 +25,7 @@ void Log::write(LogLevel level, std::string_view text) {
     if (s.keep > 0 && s.lines.size() >= 2 * s.keep)
         s.lines.erase(s.lines.begin(), s.lines.end() - long(s.keep - 1));
     s.lines.push_back({level, std::string(text), s.frame});
-    if (s.echo)
+    if (s.echo && (s.echoInfo || level != LogLevel::Info))
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
 }
 
@@ -43,6 +44,9 @@ void Log::keepLast(std::size_t lines) {
 }
 void Log::setEcho(bool echo) {
     state().echo = echo;
+}
+void Log::setEchoInfo(bool echo) {
+    state().echoInfo = echo;
 }
 void Log::setFrame(long frame) {
     state().frame = frame;

@@ -37,6 +37,9 @@ public:
     static void keepLast(std::size_t lines);
     /// Whether lines are echoed to stderr (on by default; tests turn it off).
     static void setEcho(bool echo);
+    /// Whether info lines are echoed too, when lines are (on by default; the program turns
+    /// it off unless --verbose). Every line is kept in `lines()` either way.
+    static void setEchoInfo(bool echo);
     /// The frame number stamped on the lines written from now on.
     static void setFrame(long frame);
     static const char* levelName(LogLevel level);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
+#include "platform/font_lookup.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -46,22 +46,6 @@ void TextLabel::fields(FieldVisitor& f) {
 
 namespace {
 
-// Asks fontconfig for a family; its answer counts only when it is that family and not
-// the fallback face that fc-match gives for anything unknown.
-std::string fcMatch(const std::string& family) {
-    std::string cmd = "fc-match -f '%{family}\\n%{file}' '" + family + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::string out;
-    char buf[512];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p))
-        out.append(buf, n);
-    pclose(p);
-    auto nl = out.find('\n');
-    if (nl == std::string::npos || out.substr(0, nl).find(family) == std::string::npos) return {};
-    return out.substr(nl + 1);
-}
-
 bool isFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -69,8 +53,8 @@ bool isFile(const std::string& path) {
 
 std::string findDefaultFont() {
     const std::string candidates[] = {
-        fcMatch("Andika"), "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
-        fcMatch("DejaVu Sans"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+        fontFileOfFamily("Andika"), "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+        fontFileOfFamily("DejaVu Sans"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     for (const std::string& c : candidates)
         if (isFile(c)) return c;
     Log::warning("TextLabel: neither Andika nor DejaVu Sans is installed");

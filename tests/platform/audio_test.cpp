@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
+#include "support/temp_dir.h"
 
 namespace pavo {
 namespace {
@@ -113,6 +124,49 @@ TEST(SdlAudioDevice, TheDummyDriverGivesAMixer) {
     // Tests run with SDL_AUDIODRIVER=dummy, so a mixer must open even without a sound card.
     SdlAudio audio;
     EXPECT_TRUE(audio.mixing());
+}
+
+// Without a sound card the libraries under SDL print lines of their own while they look for
+// one; the program says it in one log line and the terminal stays clean. With a card the
+// mixer opens and nothing is said at all.
+TEST(SdlAudioDevice, ProbingForASoundCardPrintsNothing) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    Log::clear();
+    test::TempDir dir;
+    const std::string file = (dir.path() / "stderr.txt").string();
+    std::fflush(stderr);
+    const int saved2 = dup(STDERR_FILENO);
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDERR_FILENO);
+    close(out);
+    bool mixing = false;
+    {
+        SdlAudio audio;
+        mixing = audio.mixing();
+    }
+    std::fflush(stderr);
+    dup2(saved2, STDERR_FILENO);
+    close(saved2);
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    std::ifstream in(file);
+    const std::string printed((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(mixing) << "the dummy driver takes over";
+    EXPECT_EQ(printed, "");
+    EXPECT_LE(Log::lines().size(), 1u);
+}
+
+TEST(SdlAudioDevice, MutedItMixesOnTheDummyDriver) {
+    Log::clear();
+    SdlAudio audio(true);
+    EXPECT_TRUE(audio.mixing());
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("muted"), std::string::npos);
 }
 
 } // namespace

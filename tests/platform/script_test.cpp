@@ -51,6 +51,18 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(c[14].text, "out.json");
 }
 
+TEST(Script, ReadsTheWheelInNotches) {
+    auto r = parseScript("wheel -3\nwheel 0.25\n");
+    auto* cmds = std::get_if<std::vector<ScriptCommand>>(&r);
+    ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
+    ASSERT_EQ(cmds->size(), 2u);
+    EXPECT_EQ((*cmds)[0].kind, ScriptCommand::Wheel);
+    EXPECT_FLOAT_EQ((*cmds)[0].y, -3);
+    EXPECT_FLOAT_EQ((*cmds)[1].y, 0.25f);
+    for (const char* bad : {"wheel\n", "wheel up\n", "wheel 1 2\n", "wheel nan\n"})
+        EXPECT_TRUE(std::holds_alternative<std::string>(parseScript(bad))) << bad;
+}
+
 TEST(Script, NamesTheLineThatCannotBeRead) {
     const std::pair<const char*, const char*> bad[] = {
         {"press 1\n", "line 1"},      {"frames 2\nwalk 3\n", "line 2"},

@@ -280,6 +280,38 @@ TEST(Languages, LocalesMapToLanguageNames) {
         EXPECT_EQ(languageOfLocale(locale), name) << locale;
 }
 
+TEST(Languages, TheDesktopLocaleFollowsTheOrderOfTheVariables) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string locale;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{{"LANG", "fr_FR.UTF-8"}}, "fr_FR.UTF-8"},
+        {{{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr_FR.UTF-8"},
+        {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "en_GB"}}, "en_GB"},
+        {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "en_GB"}, {"LC_ALL", "de_DE"}}, "de_DE"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:en"}}, "fr"},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LANGUAGE", "fr_CA"}}, "fr_CA"},
+        // LANGUAGE counts for nothing under the C locale, or with no locale at all.
+        {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, ""},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "fr_FR"}, {"LANGUAGE", "fr"}}, ""},
+        {{{"LC_ALL", "POSIX"}, {"LANGUAGE", "fr"}}, ""},
+        {{{"LANGUAGE", "fr"}}, ""},
+        {{{"LANG", "en_GB"}, {"LANGUAGE", ":fr"}}, "en_GB"},
+    };
+    for (const Case& c : cases) {
+        auto read = [&](const char* name) {
+            auto it = c.variables.find(name);
+            return it == c.variables.end() ? std::string() : it->second;
+        };
+        std::string what;
+        for (const auto& [k, v] : c.variables)
+            what += k + "=" + v + " ";
+        EXPECT_EQ(desktopLocale(read), c.locale) << what;
+    }
+}
+
 TEST(Languages, TheDesktopLanguageComesFromThePreferredLocales) {
     ScopedEnv env;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
@@ -471,6 +503,22 @@ TEST_F(VideoTest, FilesThatAreNotVideosGiveNoneWithOneLine) {
     auto junk = dir.write("junk.mp4", std::string(4096, 'j')).string();
     EXPECT_FALSE(FfmpegVideoPlayer::probe(junk));
     EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+// The player reads local files and nothing else: the same file reached through another of
+// FFmpeg's protocols, or a local playlist that points through one, does not play.
+TEST_F(VideoTest, OnlyLocalFilesAreOpened) {
+    EXPECT_EQ(FfmpegVideoPlayer::countFrames("file:" + video), 5);
+    const std::string playlist = dir.write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
+                                                        "#EXTINF:1,\nsubfile,,start,0,end,0,,:" +
+                                                            video + "\n#EXT-X-ENDLIST\n")
+                                     .string();
+    for (const std::string& other : std::vector<std::string>{
+             "subfile,,start,0,end,0,,:" + video, "http://127.0.0.1:9/red.mp4", playlist}) {
+        Log::clear();
+        EXPECT_EQ(FfmpegVideoPlayer::countFrames(other), -1) << other;
+        EXPECT_EQ(Log::lines().size(), 1u) << other;
+    }
 }
 
 struct WindowVideoTest : VideoTest {

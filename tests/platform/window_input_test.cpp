@@ -113,5 +113,43 @@ TEST_F(WindowInputTest, APressIsSeenWhereItWasMadeThenWhatFollowedIt) {
     }
 }
 
+SDL_Event molette(int y, float precise, bool inverse) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.preciseY = precise;
+    e.wheel.direction = inverse ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+// The wheel's notches of one frame add up, a touchpad's fractions too, and a flipped
+// ("natural") direction is turned back; the next frame starts from nothing.
+TEST_F(WindowInputTest, TheWheelTurnedBetweenTwoFramesIsOneScroll) {
+    struct Cas {
+        const char* nom;
+        std::vector<SDL_Event> events;
+        float scroll;
+    } cas[] = {
+        {"one notch away", {molette(1, 1, false)}, 1},
+        {"three notches towards oneself",
+         {molette(-1, -1, false), molette(-1, -1, false), molette(-1, -1, false)},
+         -3},
+        {"a touchpad's swipe", {molette(0, 0.3f, false), molette(0, 0.45f, false)}, 0.75f},
+        {"flipped", {molette(2, 2, true)}, -2},
+        {"an old driver without fractions", {molette(1, 0, false)}, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (SDL_Event e : c.events)
+            SDL_PushEvent(&e);
+        WindowInput input(window, clavier);
+        Input in;
+        ASSERT_TRUE(input.poll(in, 200, 100));
+        EXPECT_NEAR(in.scroll, c.scroll, 1e-5f);
+        ASSERT_TRUE(input.poll(in, 200, 100));
+        EXPECT_EQ(in.scroll, 0);
+    }
+}
+
 } // namespace
 } // namespace pavo

@@ -248,6 +248,45 @@ TEST(ScenePalette, AVerticalDragInTheBandScrollsTheColumnWithItsTick) {
     }
 }
 
+// The wheel, or a two-finger swipe on a touchpad in fractions of a notch, scrolls the column
+// when the pointer is over the band, one tick of travel a notch; elsewhere it does nothing.
+TEST(ScenePalette, TheWheelOverTheBandScrollsTheColumn) {
+    struct Case {
+        const char* what;
+        double x;
+        std::vector<double> notches;
+        double moved; // world units the column moves up
+        int ticks;    // at least
+    };
+    const std::vector<Case> cases = {
+        {"towards oneself", kLeftEdge + 1, {-3}, 2.1, 1},
+        {"away, notch by notch", kLeftEdge + 1, {1, 1}, -1.4, 2},
+        {"a swipe in fractions", kLeftEdge + 1, {0.25, 0.25, 0.25, 0.25}, -0.7, 1},
+        {"over the sheet", kLeftEdge + 5, {-3}, 0, 0},
+    };
+    auto columnY = [](const Json& d) {
+        return objectAt(d, "Menu/Menu_forme")["position"][1].num();
+    };
+    const Json before = run(kFill);
+    for (const Case& c : cases) {
+        std::string script = kFill + "move " + num(c.x) + " 0\n";
+        for (double n : c.notches)
+            script += "wheel " + num(n) + "\n";
+        const Json after = run(script + "frames 1\n");
+        EXPECT_NEAR(columnY(after), columnY(before) + c.moved, 1e-3) << c.what;
+        const int ticks = soundsOf(after, "Sons/menu_tic");
+        EXPECT_GE(ticks, c.ticks) << c.what;
+        EXPECT_EQ(ticks > 0, c.ticks > 0) << c.what;
+        EXPECT_TRUE(sheet(after).empty()) << c.what;
+        if (c.moved == 0) continue;
+        double h = fieldsOf(after, "Menu/Menu_forme", "_formeMenu")["hauteurDuMenu"].num();
+        for (auto& s : palette(after)) {
+            EXPECT_LE(s.at.y, h / 1.73 + 1e-3) << c.what << " " << s.name;
+            EXPECT_GE(s.at.y, -h / 2.4 - 1e-3) << c.what << " " << s.name;
+        }
+    }
+}
+
 // ---- recognition ---------------------------------------------------------------------
 
 struct Drop {

@@ -117,7 +117,7 @@ script="$work/script.txt"
 : >"$script"
 rehearse() {
   rm -rf "$work/headless"
-  "$program" --headless "${options[@]}" --data-dir "$work/headless" --script "$script" \
+  "$program" --headless --verbose "${options[@]}" --data-dir "$work/headless" --script "$script" \
     --dump "$work/$1.json" >"$work/$1.out" 2>&1 ||
     { cat "$work/$1.out"; fail "the headless run up to \"$1\" failed"; }
 }
@@ -197,7 +197,7 @@ printf '%s\n' "\$@" >"$work/xdg-email.args"
 EOF
 chmod +x "$work/bin/xdg-email"
 
-PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" "${options[@]}" --data-dir "$data" \
+PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" --verbose "${options[@]}" --data-dir "$data" \
   >"$log" 2>&1 &
 app_pid=$!
 wid=""

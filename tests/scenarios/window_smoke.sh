@@ -35,7 +35,7 @@ start() {
   runs=$((runs + 1))
   log="$work/out-$runs.log"
   rm -rf "$work/data"
-  SDL_AUDIODRIVER=dummy "$program" --data-dir "$work/data" "$@" >"$log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$program" --verbose --data-dir "$work/data" "$@" >"$log" 2>&1 &
   app_pid=$!
   wid=""
   for _ in $(seq 100); do

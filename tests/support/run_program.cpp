@@ -28,24 +28,32 @@ int statusOf(int st) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 }
 
+std::string nameOf(const std::string& variable) {
+    return variable.substr(0, variable.find('='));
+}
+
+// The variables set by `over` (and those it names alone, removed) replace those of `base`.
+void overlay(std::vector<std::string>& base, const std::vector<std::string>& over) {
+    for (const std::string& v : over) {
+        std::erase_if(base, [&](const std::string& b) { return nameOf(b) == nameOf(v); });
+        if (v.find('=') != std::string::npos) base.push_back(v);
+    }
+}
+
 } // namespace
 
-StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home) {
+StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home,
+                            const std::vector<std::string>& changes) {
     StartedProgram started;
     std::string out = (home.path() / "program-output.txt").string();
     started.output = out;
-    std::vector<std::string> env = {"HOME=" + home.str(),
-                                    "XDG_DATA_HOME=" + home.str() + "/xdg-data",
-                                    "XDG_CACHE_HOME=" + home.str() + "/xdg-cache",
-                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        bool ours = false;
-        for (const char* k :
-             {"HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER="})
-            ours = ours || v.rfind(k, 0) == 0;
-        if (!ours) env.push_back(v);
-    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    overlay(env, {"HOME=" + home.str(), "XDG_DATA_HOME=" + home.str() + "/xdg-data",
+                  "XDG_CACHE_HOME=" + home.str() + "/xdg-cache", "SDL_VIDEODRIVER=dummy",
+                  "SDL_AUDIODRIVER=dummy"});
+    overlay(env, changes);
     std::vector<char*> argv{const_cast<char*>(PAVO_BINARY)};
     for (auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -81,8 +89,9 @@ ProgramRun waitProgram(const StartedProgram& started) {
     return r;
 }
 
-ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home) {
-    return waitProgram(startProgram(args, home));
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home,
+                      const std::vector<std::string>& env) {
+    return waitProgram(startProgram(args, home, env));
 }
 
 namespace {

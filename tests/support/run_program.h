@@ -18,15 +18,19 @@ struct ProgramRun {
 };
 
 /// Runs the built program with `args` (no shell: each argument is passed as it is),
-/// with a private home so that nothing is written outside the test's folders.
-ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home);
+/// with a private home so that nothing is written outside the test's folders, and the
+/// environment changed by `env`: "NAME=value" sets a variable, "NAME" alone removes it;
+/// these win over the private home's variables too.
+ProgramRun runProgram(const std::vector<std::string>& args, const TempDir& home,
+                      const std::vector<std::string>& env = {});
 
 /// The program started as `runProgram` starts it, and not waited for yet.
 struct StartedProgram {
     int pid = -1;       ///< -1 when it could not start
     std::string output; ///< the file its stdout and stderr go to
 };
-StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home);
+StartedProgram startProgram(const std::vector<std::string>& args, const TempDir& home,
+                            const std::vector<std::string>& env = {});
 /// Waits for a started program to end.
 ProgramRun waitProgram(const StartedProgram& started);
 

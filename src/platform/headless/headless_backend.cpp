@@ -85,6 +85,7 @@ public:
         scene_.frame(step_, input_, renderer_.get());
         if (recorder_) recorder_->endFrame();
         input_.keysPressed.clear();
+        input_.scroll = 0;
     }
     /// Whether the run ends here: the program quit, or a signal asked it to stop.
     bool quit() const { return services_.quitter().quitRequested() || stopSignal() != 0; }
@@ -154,6 +155,9 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
         break;
     case ScriptCommand::Key:
         input_.keysPressed.insert(c.text);
+        break;
+    case ScriptCommand::Wheel:
+        input_.scroll = c.y;
         break;
     case ScriptCommand::Orient:
         input_.orientation = c.orientation;

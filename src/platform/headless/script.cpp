@@ -77,6 +77,9 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& w,
     } else if (k == "key" && n == 2 && (w[1] == "Menu" || w[1] == "Back" || w[1] == "Space")) {
         c.kind = ScriptCommand::Key;
         c.text = w[1];
+    } else if (k == "wheel" && n == 2 && number(w[1], a)) {
+        c.kind = ScriptCommand::Wheel;
+        c.y = float(a);
     } else if (k == "orient" && n == 2 &&
                (w[1] == "flat" || (w[1].size() == 1 && w[1][0] >= '0' && w[1][0] <= '3'))) {
         c.kind = ScriptCommand::Orient;

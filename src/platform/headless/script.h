@@ -21,6 +21,7 @@ struct ScriptCommand {
         Move,
         Release,
         Key,
+        Wheel,
         Orient,
         Size,
         Call,
@@ -48,7 +49,7 @@ struct ScriptCommand {
     Kind kind;
     int line = 0;        ///< its line number in the script, from 1
     bool joined = false; ///< input joined with the next command of its line: no frame between
-    float x = 0, y = 0;  ///< press, move: a world point, or a screen point
+    float x = 0, y = 0;  ///< press, move: a world point, or a screen point; wheel: notches in y
     bool pixels = false; ///< press, move: x and y are screen pixels (origin bottom-left)
     std::string text;    ///< key name; call's and activate's object; typed text; file
     std::string op;      ///< call: the operation

@@ -91,7 +91,12 @@ Decoder::~Decoder() {
 bool Decoder::open(const std::string& path, std::string& why) {
     // Our own log line says why a file cannot play; FFmpeg's notes would only repeat it.
     av_log_set_level(AV_LOG_FATAL);
-    int r = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+    // Local files only: a name FFmpeg would read as an address ("http:", "subfile,...:"),
+    // or a playlist inside a file that points to one, is refused rather than fetched.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int r = avformat_open_input(&format_, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (r < 0) return fail(why, errorText(r));
     if ((r = avformat_find_stream_info(format_, nullptr)) < 0) return fail(why, errorText(r));
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

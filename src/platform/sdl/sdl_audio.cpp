@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -48,11 +53,44 @@ void pan(int channel, float worldX) {
     Mix_SetPanning(channel, left, right);
 }
 
+// Keeps what the C libraries below write on stderr out of the terminal for as long as it
+// lives: without a sound card ALSA prints a dozen lines of its own while SDL probes it,
+// where our one log line says all there is to say. Stderr is the process's, so a line
+// another thread writes meanwhile is lost from the terminal too (never from the log).
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 } // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool muted) {
+    if (muted) {
+        // Straight to the dummy driver, which opens at once: no device is probed, so no
+        // thread is needed, and the hint is set here on the caller's thread.
+        Log::info("audio: muted; using the dummy driver");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        mixing_ = openMixer(false);
+        if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
+        return;
+    }
     opening_ = std::thread([this] {
-        mixing_ = openMixer();
+        mixing_ = openMixer(true);
         // SDL keeps per-thread data (its error text) that only its own threads free.
         SDL_TLSCleanup();
     });
@@ -75,15 +113,18 @@ void SdlAudio::ready() {
         // here on the caller's thread, can send SDL's audio start to the dummy driver.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         fellBack_ = true;
-        mixing_ = openMixer();
+        mixing_ = openMixer(false);
     }
     if (fellBack_) Log::info("audio: no sound device; using the dummy driver");
     if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
 }
 
 // Runs on the opening thread, so it touches nothing of SDL but its audio and sets no hint
-// while the caller's thread makes a window; it logs nothing either, `ready` does.
-bool SdlAudio::openMixer() {
+// while the caller's thread makes a window; it logs nothing either, `ready` does. `quietly`
+// keeps the sound libraries' own lines off the terminal while the device is probed.
+bool SdlAudio::openMixer(bool quietly) {
+    std::optional<QuietStderr> quiet;
+    if (quietly) quiet.emplace();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

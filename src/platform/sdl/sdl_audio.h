@@ -21,7 +21,9 @@ public:
     /// Starts opening the mixer at 44100 Hz with 32 channels; closes it when destroyed.
     /// Clips it decoded must not be played after it is gone. Make it after SDL_Init on the
     /// thread that runs SDL, and set no SDL hint until the first call below returns.
-    SdlAudio();
+    /// `muted` (the --mute option) goes straight to the dummy driver: sounds keep their
+    /// timing and nothing is heard.
+    explicit SdlAudio(bool muted = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -46,7 +48,7 @@ public:
 private:
     /// Waits until the mixer is open (or known not to open).
     void ready();
-    bool openMixer();
+    bool openMixer(bool quietly);
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
 

@@ -4,17 +4,6 @@
 
 namespace pavo {
 
-std::optional<std::string> sdlPrefPath(std::string& why) {
-    char* path = SDL_GetPrefPath("Pavo", "Pavo");
-    if (!path) {
-        why = SDL_GetError();
-        return std::nullopt;
-    }
-    std::string result = path;
-    SDL_free(path);
-    return result;
-}
-
 std::optional<std::string> sdlBasePath() {
     char* base = SDL_GetBasePath();
     if (!base) return std::nullopt;
@@ -30,6 +19,11 @@ bool sdlOpenUrl(const std::string& address, std::string& why) {
 }
 
 std::string sdlPreferredLanguage() {
+    // On a desktop SDL reads its list from LANG and LANGUAGE again, without the rule that
+    // LANGUAGE counts for nothing under the C locale; only the list set by its hint says
+    // more than the environment already did.
+    const char* hint = SDL_GetHint(SDL_HINT_PREFERRED_LOCALES);
+    if (!hint || !*hint) return {};
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string first = locales && locales[0].language ? locales[0].language : "";
     SDL_free(locales);

@@ -5,17 +5,14 @@
 
 namespace pavo {
 
-/// SDL's preference folder for the app (made when missing), as SDL spells it; none with
-/// SDL's reason in `why`.
-std::optional<std::string> sdlPrefPath(std::string& why);
-
 /// The folder of the running program; none when SDL cannot tell.
 std::optional<std::string> sdlBasePath();
 
 /// Hands `address` to the desktop's opener as it is; false with SDL's reason in `why`.
 bool sdlOpenUrl(const std::string& address, std::string& why);
 
-/// The language code of the desktop's first preferred locale; empty when there is none.
+/// The language code of the first locale of SDL's preferred-locales hint
+/// (SDL_PREFERRED_LOCALES); empty when it is not set.
 std::string sdlPreferredLanguage();
 
 /// Starts (true) or stops (false) SDL's text input events.

@@ -11,10 +11,12 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/screen_saver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_input.h"
+#include "platform/sdl/window_memory.h"
 #include "platform/sdl/window_record.h"
 #include "platform/stop_signal.h"
 
@@ -58,10 +60,11 @@ int runWindow(const Options& options, const SystemSetup& setup) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     // The sound device opens on its own thread while the window and its renderer are made:
     // each takes about a tenth of a second, and the first frame waits for both.
-    auto audio = std::make_unique<SdlAudio>();
-    SDL_Window* window =
-        SDL_CreateWindow("Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto audio = std::make_unique<SdlAudio>(options.mute);
+    // Hidden until the store says at what size and whether full screen it opens.
+    SDL_Window* window = SDL_CreateWindow(
+        "Pavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         Log::error(std::string("no window: ") + SDL_GetError());
         audio.reset();
@@ -76,6 +79,9 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         World world(options, *audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();
         showIcon(window, *platform.resources);
+        WindowMemory memory;
+        memory.open(window, options, *platform.prefs);
+        ScreenSaver screenSaver;
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
         WindowRecord record;
         if (!renderer || (!options.record.empty() && !record.start(options, world)))
@@ -103,6 +109,8 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                     continue;
                 }
                 due -= kStep;
+                memory.watch(window);
+                screenSaver.follow(video.playing());
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
                 record.beforeInput(desktop.keyboard());
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
@@ -115,6 +123,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             }
             if (status == 0) writeAtQuit(options, scene, *renderer);
         }
+        memory.keep(window, *platform.prefs);
     }
     // Stopped from outside, the program still ends as a closed window does, and says so.
     if (int signal = stopSignal(); status == 0 && signal != 0) {

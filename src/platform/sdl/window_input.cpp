@@ -67,12 +67,22 @@ void WindowInput::key(const SDL_KeyboardEvent& e, Input& in) {
     }
 }
 
+// A mouse wheel turns by whole notches; a touchpad's two-finger swipe comes as the same
+// event in fractions of one.
+void WindowInput::wheel(const SDL_MouseWheelEvent& e, Input& in) {
+    const float notches = e.preciseY != 0 ? e.preciseY : float(e.y);
+    in.scroll += e.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+}
+
 bool WindowInput::apply(const SDL_Event& e, Input& in, int pixelW, int pixelH) {
     switch (e.type) {
     case SDL_QUIT:
         return false;
     case SDL_KEYDOWN:
         key(e.key, in);
+        break;
+    case SDL_MOUSEWHEEL:
+        wheel(e.wheel, in);
         break;
     case SDL_TEXTINPUT:
         keyboard_.onTextInput(e.text.text);
@@ -112,6 +122,7 @@ bool WindowInput::apply(const SDL_Event& e, Input& in, int pixelW, int pixelH) {
 
 bool WindowInput::poll(Input& in, int pixelW, int pixelH) {
     in.keysPressed.clear();
+    in.scroll = 0;
     pressedThisFrame_ = false;
     if (held_) {
         const SDL_Event e = *held_;

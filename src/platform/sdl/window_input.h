@@ -26,6 +26,7 @@ private:
     bool apply(const SDL_Event& e, Input& in, int pixelW, int pixelH);
     void pointerAt(Input& in, float x, float y, int pixelW, int pixelH, bool normalised);
     void key(const SDL_KeyboardEvent& e, Input& in);
+    void wheel(const SDL_MouseWheelEvent& e, Input& in);
     void button(Input& in, bool down);
 
     SDL_Window* window_;

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Starts Pavo in a real window (under Xvfb when no display is set) as a desktop user does,
+# without --data-dir: the first window fits the screen, a resized window opens at that
+# size next time, --fullscreen is remembered until --windowed, a second copy on the same
+# store stops with one line, without --verbose the terminal stays quiet, and --mute mutes.
+set -euo pipefail
+program="${1:?usage: window_desktop.sh PROGRAM}"
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 130); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+  done
+  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$HOME"
+store="$XDG_DATA_HOME/pavo/prefs.sqlite"
+log="$work/out.log"
+
+fail() {
+  echo "window desktop test: $1"; cat "$log"; exit 1
+}
+
+# Starts the program with the given arguments; sets app_pid and wid.
+start() {
+  SDL_AUDIODRIVER=dummy "$program" --skip-intro "$@" >"$log" 2>&1 &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window appeared"
+  sleep 1
+}
+
+geometry() {
+  xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'
+}
+
+# The back key says goodbye and quits; the program then keeps how its window was left.
+quit() {
+  xdotool key --window "$wid" Escape
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the back key did not quit"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  [ -s "$log" ] && fail "the program printed on the terminal without --verbose"
+  return 0
+}
+
+# A value of the store, as the program left it.
+kept() {
+  python3 -c 'import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("select value from prefs where key = ?", (sys.argv[2],)).fetchone()
+print(row[0] if row else "")' "$store" "$1"
+}
+
+# The first window is the default size, which fits a 1600x900 screen.
+start
+[ "$(geometry)" = "1280x720" ] || fail "the first window is $(geometry), not 1280x720"
+
+# A second copy on the same store stops at once with one line and no window.
+status=0
+SDL_AUDIODRIVER=dummy timeout 20 "$program" --skip-intro >"$work/second.log" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "the second copy ended with status $status, not 1"
+[ "$(wc -l <"$work/second.log")" -eq 1 ] || fail "the second copy said: $(cat "$work/second.log")"
+grep -q "another copy is already running" "$work/second.log" ||
+  fail "the second copy said: $(cat "$work/second.log")"
+
+xdotool windowsize "$wid" 1000 700
+sleep 0.5
+quit
+[ "$(kept window_width)x$(kept window_height)" = "1000x700" ] || fail "the size was not kept"
+
+start
+[ "$(geometry)" = "1000x700" ] || fail "the resized window came back at $(geometry)"
+quit
+
+# Full screen is kept until the window is asked for again.
+start --fullscreen
+quit
+[ "$(kept window_fullscreen)" = "1" ] || fail "full screen was not kept"
+start
+quit
+[ "$(kept window_fullscreen)" = "1" ] || fail "full screen was not remembered"
+start --windowed
+quit
+[ "$(kept window_fullscreen)" = "0" ] || fail "--windowed was not kept"
+[ "$(kept window_width)x$(kept window_height)" = "1000x700" ] ||
+  fail "full screen lost the window's size"
+
+# Muted, the program says so in an info line, which --verbose shows.
+start --mute --verbose
+grep -q "^\[info\] audio: muted" "$log" || fail "--mute did not mute"
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=""
+
+echo "window desktop test passed"
