@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/desktop_services.h"
@@ -127,7 +128,9 @@ int runWindow(const Options& options, const SystemSetup& setup) {
     }
     // Stopped from outside, the program still ends as a closed window does, and says so.
     if (int signal = stopSignal(); status == 0 && signal != 0) {
-        Log::info(std::string("stopped by ") + stopSignalName(signal));
+        // On the terminal whatever --verbose says, as a headless run says it: who pressed
+        // Ctrl-C wants to see that it was heard.
+        std::fprintf(stderr, "stopped by %s\n", stopSignalName(signal));
         status = 128 + signal;
     }
     SDL_DestroyWindow(window);
