@@ -99,7 +99,9 @@ elif command == "same":
     if "wallClock" not in a or a["services"] is not None:
         sys.exit("the window's dump marks no real-clock values, or lists service calls")
     for key in sorted(set(a) | set(b)):
-        if key in ("wallClock", "services"):
+        # What the resource store decoded counts the renderer's work, not the scene: a window
+        # draws nothing of the scene while the intro video plays, a headless run does.
+        if key in ("wallClock", "services", "resources"):
             continue
         if key == "objects":
             for x, y in zip(a[key], b[key]):
@@ -154,7 +156,7 @@ start() {
   shift
   log="$work/$name.log"
   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$program" "${options[@]}" \
-    --data-dir "$work/$name" --record "$work/$name.txt" "$@" >"$log" 2>&1 &
+    --verbose --data-dir "$work/$name" --record "$work/$name.txt" "$@" >"$log" 2>&1 &
   app_pid=$!
   wid=""
   for _ in $(seq 100); do
