@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kBurst = 400; // events in one run of the program
 
-// The warnings a child's play may give: each names a case the program handles.
+// The warnings and errors a child's play may give, each a case the program handles: none
+// so far. A line added here says why that line is expected.
 const std::vector<std::regex>& expectedWarnings() {
     static const std::vector<std::regex> r = {};
     return r;
