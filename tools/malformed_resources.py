@@ -53,8 +53,8 @@ wait 0.5
 
 MEMORY_LIMIT = 3 << 30   # bytes of address space, outside the sanitizers
 RSS_LIMIT_MB = 2048      # resident memory under the sanitizers
-TIME_LIMIT = 60          # seconds, outside the sanitizers
-SANITIZED_TIME_LIMIT = 240
+TIME_LIMIT = 20          # seconds, outside the sanitizers: a good case takes about one
+SANITIZED_TIME_LIMIT = 120
 
 LOG_LINE = re.compile(r"^\[(info|warning|error)\] ")
 DECODER_LINE = re.compile(r"^libpng (warning|error): ")
