@@ -4,6 +4,7 @@
     tools/malformed_resources.py --program build/pavo            every case
     tools/malformed_resources.py --program build/pavo --sample   the few that ctest runs
     tools/malformed_resources.py --program build/pavo --case NAME
+    tools/malformed_resources.py --program build/pavo --all      the waiting cases too
     tools/malformed_resources.py --list
 
 Each case copies the shipped resources, damages one file (truncated, randomised, oversized,
@@ -396,6 +397,7 @@ def main():
     ap.add_argument("--case", action="append")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--jobs", type=int, default=1, help="cases run at the same time")
+    ap.add_argument("--all", action="store_true", help="the cases waiting for a fix too")
     a = ap.parse_args()
     cases = all_cases()
     if a.list:
@@ -409,7 +411,7 @@ def main():
         ap.error("no case " + ", ".join(unknown))
     program = os.path.abspath(a.program)
     asan = sanitized(program)
-    waiting = waiting_cases()
+    waiting = set() if a.all else waiting_cases()
     counts = {"pass": 0, "fail": 0, "skip": 0}
 
     def one(name):
