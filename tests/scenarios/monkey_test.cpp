@@ -46,7 +46,10 @@ private:
 std::string burst(Draw& d, int events) {
     std::ostringstream s;
     s << "wait 1.5\n";
-    auto point = [&] { return num(d.between(-9, 9)) + " " + num(d.between(-9, 9)); };
+    auto point = [&] { // x drawn before y, whatever order the compiler evaluates in
+        const double x = d.between(-9, 9);
+        return num(x) + " " + num(d.between(-9, 9));
+    };
     for (int done = 0; done < events;) {
         const int pick = d.below(100);
         if (pick < 40) { // a drag: a press, moves, a release
@@ -95,12 +98,12 @@ bool finite(const Json& v) {
     return true;
 }
 
-// Whether world point `p` lies in the camera's view of the design area: 17.78 × 10 at the
-// camera's place, turned with it.
-bool inView(const Json& camera, const Json& p) {
+// Whether world point (x, y) lies in the camera's view of the design area: 17.78 × 10 at
+// the camera's place, turned with it.
+bool inView(const Json& camera, double x, double y) {
     const double a = -camera["rotation"].num() * M_PI / 180;
-    const double x = p[0].num() - camera["position"][0].num();
-    const double y = p[1].num() - camera["position"][1].num();
+    x -= camera["position"][0].num();
+    y -= camera["position"][1].num();
     const double cx = x * std::cos(a) - y * std::sin(a), cy = x * std::sin(a) + y * std::cos(a);
     return std::abs(cx) <= 17.78 / 2 + 1e-3 && std::abs(cy) <= 5 + 1e-3;
 }
@@ -120,13 +123,19 @@ int shapesOnSheet(const Json& dump) {
 void checkObjects(const Json& dump, const std::string& where) {
     const Json& camera = objectAt(dump, "Main Camera");
     ASSERT_FALSE(camera.isNull()) << where;
+    // The sheet waits out of view, whole, while the about window shows: its shapes are
+    // seen where they lie on it, from its place at the origin.
+    const Json& sheet = objectAt(dump, "Feuille");
+    ASSERT_FALSE(sheet.isNull()) << where;
+    const double awayX = sheet["position"][0].num(), awayY = sheet["position"][1].num();
     for (const Json& o : dump["objects"].arr()) {
         for (const char* k : {"position", "localPosition", "localScale"})
             EXPECT_TRUE(finite(o[k])) << where << ": " << o["path"].str() << " " << k;
         EXPECT_TRUE(std::isfinite(o["rotation"].num())) << where << ": " << o["path"].str();
         const std::string& path = o["path"].str();
         if (onSheet(path) && o["activeInHierarchy"].boolean()) {
-            EXPECT_TRUE(inView(camera, o["position"]))
+            EXPECT_TRUE(
+                inView(camera, o["position"][0].num() - awayX, o["position"][1].num() - awayY))
                 << where << ": " << path << " at " << o["position"][0].num() << " "
                 << o["position"][1].num();
         }
