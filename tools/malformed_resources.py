@@ -376,6 +376,11 @@ def run_case(name, make, program, asan):
             if not env.get("DISPLAY"):
                 return "skip", "no display for a window", 0
             args = [program, "--resources", res, "--data-dir", data]
+            if asan:
+                # Under Xvfb, Mesa's software GL driver keeps a few allocations of its own
+                # and is unloaded before the leak check, which then reports them with no
+                # module to name in a suppression: a window is checked for memory errors.
+                env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"].replace("detect_leaks=1", "detect_leaks=0")
             status, output, took = run(args, env, asan, limit, stop_after=6)
         else:
             script = os.path.join(work, "play.txt")
