@@ -116,7 +116,13 @@ int saveJpegTo(SDL_Surface* s, SDL_RWops* rw, int quality) {
 std::optional<Image> sdlDecodeImage(const unsigned char* data, std::size_t size, const char* type,
                                     std::string& why) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(std::min<std::size_t>(size, INT32_MAX)));
-    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
+    // The loader of that one format: the library's typed loader goes by its own guess of
+    // the format and would read a JPEG that holds an SVG drawing as that drawing.
+    SDL_Surface* s = nullptr;
+    if (rw) {
+        s = std::strcmp(type, "PNG") == 0 ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!rgba) {
