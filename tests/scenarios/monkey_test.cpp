@@ -6,6 +6,8 @@
 // PAVO_MONKEY_SEEDS and PAVO_MONKEY_EVENTS give a longer run (tools/monkey.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "album/dessin_lu.h"
+#include "album/feuille_en_cours.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "support/run_program.h"
@@ -176,8 +180,21 @@ void checkPrefs(const TempDir& dir, const Json& dump, const std::string& where) 
     for (std::size_t i = before; i < Log::lines().size(); ++i)
         if (Log::lines()[i].level == LogLevel::Error)
             ADD_FAILURE() << where << ": the store logs " << Log::lines()[i].text;
-    const auto all = prefs.all();
-    EXPECT_EQ(all.size(), dump["prefs"].size()) << where;
+    auto all = prefs.all();
+    // The sheet in progress is written once more as the program ends, after its dump: it
+    // must read back as a whole sheet, every block of it, rather than equal the dump.
+    const std::string enCours(_feuilleEnCours::kCle);
+    auto kept =
+        std::find_if(all.begin(), all.end(), [&](const auto& e) { return e.first == enCours; });
+    if (kept != all.end()) {
+        const std::string* record = std::get_if<std::string>(&kept->second);
+        ASSERT_TRUE(record) << where;
+        const DessinLu lu = DessinLu::lis(*record);
+        EXPECT_EQ(lu.formes.size() * BlocForme::kLongueur, lu.formesString.size())
+            << where << ": " << *record;
+        all.erase(kept);
+    }
+    EXPECT_EQ(all.size(), dump["prefs"].size() - (dump["prefs"].has(enCours) ? 1 : 0)) << where;
     for (const auto& [key, value] : all) {
         if (const auto* i = std::get_if<long long>(&value))
             EXPECT_EQ(double(*i), dump["prefs"][key].num()) << where << ": " << key;
