@@ -20,6 +20,10 @@ public:
     int height() const { return h_; }
     const std::string& path() const { return path_; }
     const std::vector<unsigned char>& pixels() const { return rgba_; }
+    /// Every pixel has full alpha: the picture may be drawn without blending.
+    bool opaque() const { return opaque_; }
+    /// No pixel has any alpha: drawing the picture changes nothing on the screen.
+    bool invisible() const { return invisible_; }
 
     /// The backend's own copy of the picture (an uploaded texture); owned by the backend
     /// through `setBackendData`, released with the texture.
@@ -30,6 +34,8 @@ private:
     int w_, h_;
     std::vector<unsigned char> rgba_;
     std::string path_;
+    bool opaque_ = false;
+    bool invisible_ = false;
     void* backend_ = nullptr;
     void (*release_)(void*) = nullptr;
 };

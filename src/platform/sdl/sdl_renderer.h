@@ -12,6 +12,7 @@ namespace pavo {
 
 class Camera;
 class Sprite;
+class Scene;
 class TextLabel;
 class Texture;
 
@@ -48,6 +49,29 @@ public:
     /// where copies are several times faster. Same picture either way, up to rounding.
     void setTurnedCopies(bool on) { turnedCopies_ = on; }
     bool turnedCopies() const { return turnedCopies_; }
+    /// Whether what cannot show is left out (quads wholly outside the picture, wholly
+    /// transparent pictures) and opaque pictures are drawn without blending: on by
+    /// default; off only to measure what it saves. Same picture either way.
+    void setSkipHidden(bool on) { skipHidden_ = on; }
+
+    /// One SDL call of a frame, as `recordInto` keeps it: a clear, a copy or a batch of
+    /// textured triangles, with the texture's tint and blending at that moment.
+    struct DrawCall {
+        enum class Kind { Clear, Copy, Geometry } kind;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{255, 255, 255, 255}; ///< clear colour, or the copy's tint
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double degrees = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// Keeps every SDL call of the following frames in `calls` (null: stop), so that a
+    /// benchmark can make the very same calls with plain SDL. The textures named stay
+    /// valid while this renderer and the scene's pictures do.
+    void recordInto(std::vector<DrawCall>* calls) { record_ = calls; }
 
 private:
     /// How world points land on the picture being drawn.
@@ -61,8 +85,10 @@ private:
     void drawSprite(Sprite& s, const View& v);
     void drawLabel(TextLabel& l, const View& v);
     void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
-                  Color c, const View& v);
-    bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4]);
+                  Color c, const View& v, bool opaque);
+    bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque);
+    bool outside(const SDL_Vertex (&q)[4], const View& v) const;
+    void presentTo(Scene& scene, int w, int h);
     void flush();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
@@ -71,17 +97,21 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;         ///< headless: the picture drawn into, owned
     SDL_Window* window_;           ///< window: not owned
-    SDL_Texture* frame_ = nullptr; ///< window: the last frame, kept for reading back
+    SDL_Texture* frame_ = nullptr; ///< window: the frame of a capture, kept for reading back
     bool drawn_ = false;
+    bool frameReadable_ = false; ///< window: the last frame went through `frame_`
     bool warnedNoCamera_ = false;
     bool software_ = false; ///< SDL's software renderer, with its own quirks and costs
     bool turnedCopies_ = false;
+    bool skipHidden_ = true;
+    std::vector<DrawCall>* record_ = nullptr;
     std::vector<std::weak_ptr<Texture>> uploaded_;
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false; ///< every quad of the batch covers what lies under it
 };
 
 } // namespace pavo
