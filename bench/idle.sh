@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # CPU time of a window left alone: the program starts in a window (under its own Xvfb when
-# no display is set), nobody touches it, and after SECONDS (10 by default) the CPU time it
-# used is read from /proc. The same is done for a plain SDL window showing one picture.
-# Prints one line each: total CPU seconds, and the share of one core over the run and over
-# its second half (when the start is over). PAVO_PROGRAM names another build of the program
-# to measure (an older one, to compare), beside this build's plain SDL window.
-#   bench/idle.sh BUILD_DIR [SECONDS] [-- PROGRAM ARGS...]
+# no display is set) and nobody touches it. The CPU time it used (from /proc) is read when
+# START seconds have passed (10 by default: the intro, the palette filling) and again
+# SECONDS later (10 by default). The same is done for a plain SDL window showing one
+# picture. Prints one line each: the share of one core while left alone, and over the start.
+# PAVO_PROGRAM names another build of the program to measure (an older one, to compare).
+#   bench/idle.sh BUILD_DIR [START [SECONDS]] [-- PROGRAM ARGS...]
 set -euo pipefail
 build="${1:?usage: idle.sh BUILD_DIR [SECONDS] [-- ARGS...]}"
 shift
-seconds=10
+start=10 seconds=10
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then start="$1"; shift; fi
 if [ $# -gt 0 ] && [ "$1" != "--" ]; then seconds="$1"; shift; fi
 [ "${1:-}" = "--" ] && shift
 extra=("$@")
@@ -44,19 +45,17 @@ measure() {
   shift
   "$@" >"$work/$name.log" 2>&1 &
   local pid=$!
-  local half
-  half="$(awk -v s="$seconds" 'BEGIN { printf "%.1f", s / 2 }')"
-  sleep "$half"
-  local mid
-  mid="$(cpu "$pid")"
-  sleep "$half"
+  sleep "$start"
+  local begun
+  begun="$(cpu "$pid")"
+  sleep "$seconds"
   local end
   end="$(cpu "$pid")"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v n="$name" -v e="$end" -v m="$mid" -v s="$seconds" 'BEGIN {
-    printf "%-12s %5.2f s of CPU in %s s: %5.1f%% of a core; second half %5.1f%%\n",
-           n, e, s, 100 * e / s, 200 * (e - m) / s }'
+  awk -v n="$name" -v e="$end" -v b="$begun" -v s="$seconds" -v t="$start" 'BEGIN {
+    printf "%-10s left alone %s s: %5.2f s of CPU, %5.1f%% of a core (the first %s s: %5.1f%%)\n",
+           n, s, e - b, 100 * (e - b) / s, t, 100 * b / t }'
 }
 
 measure pavo "${PAVO_PROGRAM:-$build/pavo}" --data-dir "$work/pavo-data" "${extra[@]}"

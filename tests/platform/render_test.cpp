@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/camera.h"
@@ -570,6 +571,51 @@ TEST(RenderWindow, ReadsBackTheFrameACaptureAskedFor) {
         };
         EXPECT_EQ(pixel(80, 60), kRed);
         EXPECT_EQ(pixel(5, 5), kBlue);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window shows again only a frame that would look different: the same quads with the
+// same tints are not drawn twice, what moves out of view changes nothing, and a window
+// uncovered is drawn again.
+TEST(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = SdlRenderer::forWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        Platform platform;
+        platform.screenWidth = 160;
+        platform.screenHeight = 120;
+        Scene scene(platform);
+        auto& cam = scene.create("Main Camera");
+        cam.addComponent<Camera>();
+        cam.setPosition({0, 0, -10});
+        auto& seen = scene.create("seen");
+        seen.addComponent<Sprite>()->size = {2, 2};
+        auto& away = scene.create("away");
+        away.addComponent<Sprite>()->size = {1, 1};
+        away.setPosition({40, 0, 0});
+        std::vector<SdlRenderer::DrawCall> calls;
+        renderer->recordInto(&calls);
+        auto drawn = [&](const std::function<void()>& change) {
+            calls.clear();
+            change();
+            scene.frame(1 / 60.f, Input{}, renderer.get());
+            return !calls.empty();
+        };
+        EXPECT_TRUE(drawn([] {}));
+        EXPECT_FALSE(drawn([] {})) << "nothing changed";
+        EXPECT_FALSE(drawn([&] { away.setPosition({45, 0, 0}); })) << "moved out of view";
+        EXPECT_TRUE(drawn([&] { seen.setPosition({1, 0, 0}); }));
+        EXPECT_TRUE(drawn([&] {
+            seen.getComponent<Sprite>()->color = {1, 0, 0, 1};
+        })) << "a tint set by code, which no transform shows";
+        EXPECT_FALSE(drawn([&] { scene.noteChange(); })) << "an event that changed nothing";
+        EXPECT_TRUE(drawn([&] { renderer->redrawNext(); })) << "uncovered";
+        renderer->recordInto(nullptr);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -154,7 +154,9 @@ void SdlRenderer::render(Scene& scene) {
 // read is drawn into a texture that stays readable and then copied to the window. Every
 // other frame goes straight to the back buffer and saves a full-screen copy.
 void SdlRenderer::presentTo(Scene& scene, int w, int h) {
-    frameReadable_ = scene.screenWillBeRead() && ensureFrameTarget();
+    const bool read = scene.screenWillBeRead();
+    if (looksAsShown(scene, w, h) && !read) return;
+    frameReadable_ = read && ensureFrameTarget();
     SDL_SetRenderTarget(renderer_, frameReadable_ ? frame_ : nullptr);
     draw(scene, w, h, 0);
     if (frameReadable_) {
@@ -163,6 +165,23 @@ void SdlRenderer::presentTo(Scene& scene, int w, int h) {
     }
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+}
+
+// Lists what the frame would send and compares it with the frame on the screen: when it
+// is the same to the last corner and tint (a still scene, or what moves is out of view),
+// the window shows what it already shows, and nothing is drawn.
+bool SdlRenderer::looksAsShown(Scene& scene, int w, int h) {
+    listing_ = true;
+    listed_.clear();
+    draw(scene, w, h, 0);
+    listing_ = false;
+    const bool same = !redraw_ && w == shownW_ && h == shownH_ && listed_ == shown_ &&
+                      listedBackground_ == shownBackground_;
+    shown_.swap(listed_);
+    shownBackground_ = listedBackground_;
+    shownW_ = w, shownH_ = h;
+    redraw_ = false;
+    return same;
 }
 
 bool SdlRenderer::ensureFrameTarget() {
@@ -222,16 +241,21 @@ bool SdlRenderer::readCurrent(std::vector<unsigned char>& rgb, int w, int h) {
 void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     Camera* cam = scene.mainCamera();
     Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    if (record_)
-        record_->push_back({.kind = DrawCall::Kind::Clear,
-                            .color = {channel(bg.r), channel(bg.g), channel(bg.b), 255},
-                            .vertices = {},
-                            .indices = {}});
+    if (listing_) {
+        listedBackground_ = bg;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+        SDL_RenderClear(renderer_);
+        if (record_)
+            record_->push_back({.kind = DrawCall::Kind::Clear,
+                                .color = {channel(bg.r), channel(bg.g), channel(bg.b), 255},
+                                .vertices = {},
+                                .indices = {}});
+    }
     if (!cam) {
-        if (!warnedNoCamera_) Log::warning("SdlRenderer: the scene has no main camera");
-        warnedNoCamera_ = true;
+        if (!warnedNoCamera_ && !listing_)
+            Log::warning("SdlRenderer: the scene has no main camera");
+        warnedNoCamera_ = warnedNoCamera_ || !listing_;
         return;
     }
     std::vector<Drawable> list;
@@ -296,6 +320,10 @@ void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uv
         q[i] = {{x, y}, col, {us[i], 1 - vs[i]}};
     }
     if (skipHidden_ && outside(q, v)) return;
+    if (listing_) {
+        listed_.push_back({tex, {q[0], q[1], q[2], q[3]}, opaque});
+        return;
+    }
     if (tex && turnedCopies_ && copyTurned(tex, q, opaque)) return;
     // SDL's software renderer takes an upright textured quad for a plain copy of its UV
     // box and loses a quarter turn on the way (the picture comes out transposed); a

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     /// benchmark can make the very same calls with plain SDL. The textures named stay
     /// valid while this renderer and the scene's pictures do.
     void recordInto(std::vector<DrawCall>* calls) { record_ = calls; }
+    /// A window: the next frame is drawn and shown even when it would look the same as
+    /// the last one shown (the window was uncovered, a video drew over it).
+    void redrawNext() { redraw_ = true; }
 
 private:
     /// How world points land on the picture being drawn.
@@ -88,6 +92,7 @@ private:
                   Color c, const View& v, bool opaque);
     bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque);
     bool outside(const SDL_Vertex (&q)[4], const View& v) const;
+    bool looksAsShown(Scene& scene, int w, int h);
     void presentTo(Scene& scene, int w, int h);
     void flush();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
@@ -105,6 +110,22 @@ private:
     bool turnedCopies_ = false;
     bool skipHidden_ = true;
     std::vector<DrawCall>* record_ = nullptr;
+    /// One quad as it would be sent: what a window compares to tell whether a frame would
+    /// look as the one it shows.
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex corners[4];
+        bool opaque;
+        friend bool operator==(const Quad& a, const Quad& b) {
+            return a.texture == b.texture && a.opaque == b.opaque &&
+                   std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
+        }
+    };
+    bool listing_ = false; ///< the quads go to `listed_` instead of SDL
+    std::vector<Quad> listed_, shown_;
+    Color listedBackground_{}, shownBackground_{};
+    int shownW_ = 0, shownH_ = 0;
+    bool redraw_ = true;
     std::vector<std::weak_ptr<Texture>> uploaded_;
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.

@@ -31,10 +31,12 @@ void wakeOnPostedWork(MainThreadQueue* queue) {
     });
 }
 
-// Anything in the queue (a key, a motion, the window shown again) may change the picture.
-void noteEvents(Scene& scene) {
+// Anything in the queue (a key, a motion, the window shown again) may change the picture;
+// a window uncovered or resized shows its frame again even if nothing in it changed.
+void noteEvents(Scene& scene, SdlRenderer& renderer) {
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) scene.noteChange();
+    if (SDL_HasEvent(SDL_WINDOWEVENT)) renderer.redrawNext();
 }
 
 } // namespace
@@ -79,7 +81,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             while (status == 0 && !desktop.quitter().quitRequested()) {
                 pacing.waitForStep();
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
-                noteEvents(scene);
+                noteEvents(scene, *renderer);
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
                 // While a video plays the scene runs on, input and all (a tap on the intro's
                 // cover counts), and the video is shown in place of its drawing.
@@ -87,7 +89,10 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 scene.frame(float(FramePacing::kStep), in, playing ? nullptr : renderer.get());
                 video.present();
                 // The frame after the video must show the scene again.
-                if (playing) scene.noteChange();
+                if (playing) {
+                    scene.noteChange();
+                    renderer->redrawNext();
+                }
                 pacing.restWhileQuiet(video.playing());
             }
         }
