@@ -125,13 +125,18 @@ long run(ShippedScene& s, bool sleep) {
 std::string dumpAtTheEnd(bool sleep, long& skipped) {
     ShippedScene s;
     EXPECT_TRUE(s.loaded);
-    // The audio says once a process that it found no device: not a line of the run.
     Log::clear();
     skipped = run(s, sleep);
     return s.dump();
 }
 
 TEST(QuietWindow, SkippingTheQuietFramesOfTheShippedSceneChangesNothing) {
+    {
+        // What the process does once, whatever the scene (the audio saying that it found
+        // no device), is done before the two runs compared.
+        ShippedScene first;
+        first.scene->frame(kFrame, Input{});
+    }
     long none = -1, skipped = 0;
     const std::string everyFrame = dumpAtTheEnd(false, none);
     const std::string withSleep = dumpAtTheEnd(true, skipped);
@@ -143,8 +148,9 @@ TEST(QuietWindow, SkippingTheQuietFramesOfTheShippedSceneChangesNothing) {
     EXPECT_TRUE(withSleep == everyFrame)
         << "asleep: " << withSleep.substr(at > 200 ? at - 200 : 0, 400)
         << "\nstepped: " << everyFrame.substr(at > 200 ? at - 200 : 0, 400);
-    // The sheet comes to rest between the gestures: most of the half minute is slept.
-    EXPECT_GT(skipped, kFrames / 2) << "the scene never came to rest";
+    // The sheet comes to rest between the gestures; the about star's beat every 2 s keeps
+    // 0.8 s of each 2 s awake, so a good third of the half minute is slept.
+    EXPECT_GT(skipped, kFrames / 3) << "the scene never came to rest";
     EXPECT_EQ(everyFrame.rfind("{\"frame\":1800,", 0), 0u) << everyFrame.substr(0, 100);
     EXPECT_NE(everyFrame.find("\"path\":\"Feuille/Formes/"), std::string::npos)
         << "the shape reached the sheet";
