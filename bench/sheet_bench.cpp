@@ -97,11 +97,12 @@ struct SheetScene {
             o->setPosition(place(i, n));
             f->afficheDessin(false, 0, false);
         }
-        frames(120); // drawings shown, animations ended
-        // A crowded sheet settles within a few seconds: what is measured is the sheet at
-        // rest, as a child leaves it.
-        for (int i = 0; i < 600 && scene->physics().awakeBodies() > 0; ++i)
-            frames(1);
+        // Drawings shown, animations ended; a crowded sheet settles within a few seconds,
+        // and what is measured is the sheet at rest, as a child leaves it. Undrawn: only the
+        // frames measured need pictures.
+        for (int i = 0; i < 720 && (i < 120 || scene->physics().awakeBodies() > 0); ++i)
+            scene->frame(kDt, input, nullptr);
+        frames(1);
     }
     ~SheetScene() {
         scene.reset();

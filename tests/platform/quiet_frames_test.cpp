@@ -111,8 +111,8 @@ TEST_F(QuietFrames, SkippedFramesKeepEveryDelayedCallOnItsFrame) {
     for (float delay : {kFrame, 0.5f, 1.f, 2.5f, 7.25f}) {
         std::vector<long> stepped, skipped;
         for (bool skip : {false, true}) {
+            std::vector<std::string> journal; // outlives the scene: the probe writes as it goes
             Scene s(platform);
-            std::vector<std::string> journal;
             auto* p = s.create("p").addComponent<Probe>(&journal);
             for (int i = 0; i < 3; ++i)
                 s.frame(kFrame, Input{});
