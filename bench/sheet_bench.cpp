@@ -1,18 +1,25 @@
 // Frames of the real scene with 20, 100 and 500 shapes on the sheet, each showing its
-// drawing, drawn headless at 1280 × 720; beside them the same pictures (a shape and one cell
-// of its drawing each) drawn with plain SDL calls on the same software renderer.
+// drawing, drawn headless at 1280 × 720. Beside them, on the same software renderer: the
+// very SDL calls the scene made for one frame, recorded with nothing left out and replayed
+// with plain SDL, and the shape pictures alone (a shape and one cell of its drawing each),
+// one plain copy each.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "composition/forme.h"
 #include "platform/desktop_services.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/recording_services.h"
 #include "platform/resources.h"
@@ -38,9 +45,27 @@ Vec3 place(int i, int n) {
     return {x, y, 0};
 }
 
+// A data folder of its own for each scene: a store left by an earlier run would count its
+// launches and open the rating popup over the sheet.
+struct FreshFolder {
+    std::filesystem::path path;
+    FreshFolder() {
+        static std::atomic<int> made{0};
+        path = std::filesystem::temp_directory_path() /
+               ("pavo-bench-" + std::to_string(getpid()) + "-" + std::to_string(made++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~FreshFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 // The program's own scene, built from the repository's resources, with n shapes dropped.
 struct SheetScene {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "pavo-bench";
+    FreshFolder folder;
+    std::filesystem::path data = folder.path;
     SdlAudio audio;
     Resources resources{std::string(PAVO_SOURCE_DIR) + "/resources", &audio};
     Prefs prefs{data.string()};
@@ -72,7 +97,12 @@ struct SheetScene {
             o->setPosition(place(i, n));
             f->afficheDessin(false, 0, false);
         }
-        frames(120); // drawings shown, animations ended
+        // Drawings shown, animations ended; a crowded sheet settles within a few seconds,
+        // and what is measured is the sheet at rest, as a child leaves it. Undrawn: only the
+        // frames measured need pictures.
+        for (int i = 0; i < 720 && (i < 120 || scene->physics().awakeBodies() > 0); ++i)
+            scene->frame(kDt, input, nullptr);
+        frames(1);
     }
     ~SheetScene() {
         scene.reset();
@@ -84,13 +114,83 @@ struct SheetScene {
     }
 };
 
+void countWhatMoves(benchmark::State& state, Scene& scene) {
+    state.counters["awake"] = scene.physics().awakeBodies();
+    state.counters["contacts"] = scene.physics().touchingContacts();
+}
+
+// Argument skip 1: the renderer as shipped, leaving out what cannot show; 0: every sprite
+// sent and every picture blended.
 void BM_SheetFrame(benchmark::State& state) {
     SheetScene s(int(state.range(0)));
+    s.renderer->setSkipHidden(state.range(1) != 0);
     for (auto _ : state)
         s.scene->frame(kDt, s.input, s.renderer.get());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    countWhatMoves(state, *s.scene);
 }
 BENCHMARK(BM_SheetFrame)
+    ->ArgNames({"shapes", "skip"})
+    ->Args({20, 1})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// One frame's physics step alone, to tell it from the drawing.
+void BM_SheetPhysics(benchmark::State& state) {
+    SheetScene s(int(state.range(0)));
+    for (auto _ : state)
+        s.scene->physics().step(kDt);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    countWhatMoves(state, *s.scene);
+}
+BENCHMARK(BM_SheetPhysics)
+    ->ArgName("shapes")
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+
+void replay(SDL_Renderer* r, const std::vector<SdlRenderer::DrawCall>& calls) {
+    using Kind = SdlRenderer::DrawCall::Kind;
+    for (const SdlRenderer::DrawCall& c : calls) {
+        if (c.kind == Kind::Clear) {
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, 255);
+            SDL_RenderClear(r);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        } else if (c.kind == Kind::Copy) {
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.degrees, nullptr, c.flip);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+        } else {
+            if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()),
+                               c.indices.data(), int(c.indices.size()));
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+// The scene's own SDL calls for one frame with nothing left out (every sprite sent, every
+// picture blended), made again with plain SDL: the floor of drawing the same pixels the
+// simple way, without the scene's updates, sorting or culling.
+void BM_PlainSdlReplay(benchmark::State& state) {
+    SheetScene s(int(state.range(0)));
+    s.renderer->setSkipHidden(false);
+    std::vector<SdlRenderer::DrawCall> calls;
+    s.renderer->recordInto(&calls);
+    s.frames(1);
+    s.renderer->recordInto(nullptr);
+    for (auto _ : state)
+        replay(s.renderer->sdlRenderer(), calls);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["calls"] = double(calls.size());
+}
+BENCHMARK(BM_PlainSdlReplay)
     ->ArgName("shapes")
     ->Arg(20)
     ->Arg(100)

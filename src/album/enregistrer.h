@@ -45,6 +45,8 @@ public:
     void start() override;
     /// Ends a save whose flash was cut short, so that the main button answers again.
     void update() override;
+    /// While a photo is being taken.
+    bool needsFrames() const override { return phase_ != Phase::Repos; }
 
     /// The menu's save: `enregistrer` with an empty name and title.
     void enregistre();

@@ -32,6 +32,8 @@ public:
     void onPointerUp() override;
     /// Watches the video: when it has ended, "finDeLaVideo" at the end of the frame.
     void update() override;
+    /// While its video plays: its end is seen by looking each frame.
+    bool needsFrames() const override { return videoEnCours_; }
     /// A video still playing ends with the cover.
     void onDestroy() override;
 

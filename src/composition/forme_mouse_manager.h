@@ -45,6 +45,8 @@ public:
     /// Moves the held shape, runs the hold and palette-hiding timers, and throws away a
     /// shape released at the edge.
     void update() override;
+    /// While dragged, and when dropped on the edge (it leaves next frame).
+    bool needsFrames() const override { return dragEnCours || surLeBord; }
     /// Press: starts the gesture and erases the shape's drawing.
     void onPointerDown() override;
     /// Each frame while held: follows the pointer, and takes a palette shape out once the

@@ -41,6 +41,8 @@ public:
     void start() override;
     /// Each frame from the start frame on: prepares the next entry, if any remains.
     void update() override;
+    /// While it prepares its entries, one a frame.
+    bool needsFrames() const override { return chargement_en_cours; }
 
     /// The first entry whose key equals `nom` exactly, or null. Valid while this component
     /// lives (the whole scene).

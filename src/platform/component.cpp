@@ -28,7 +28,9 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (object_ && object_->activeInHierarchy()) scene().onComponentEnabled(*this, on);
+    if (!object_) return;
+    scene().noteChange();
+    if (object_->activeInHierarchy()) scene().onComponentEnabled(*this, on);
 }
 
 void Component::invoke(const std::string& op, float delay) {

@@ -60,6 +60,11 @@ public:
     virtual void onViewChanged() {}
     /// Just before the component and its object are freed, at the end of a frame.
     virtual void onDestroy() {}
+    /// Whether its `update` has work to do as frames pass with nothing else happening (an
+    /// animation playing, a wait counting frames or seconds): a window that sleeps while
+    /// nothing moves keeps running frames while any running component says so. What it
+    /// moves or schedules tells the scene by itself; only waits kept in fields need this.
+    virtual bool needsFrames() const { return false; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

@@ -21,6 +21,7 @@ struct Input {
     std::optional<int> orientation = 0;
 
     bool keyPressed(const std::string& key) const { return keysPressed.count(key) != 0; }
+    friend bool operator==(const Input&, const Input&) = default;
 };
 
 } // namespace pavo

@@ -8,11 +8,23 @@ struct MainThreadQueue::Poster::Shared {
     std::mutex mutex;
     bool open = true;
     std::vector<std::function<void()>> work;
+    std::function<void()> wake;
 };
 
 void MainThreadQueue::Poster::post(std::function<void()> f) const {
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        if (!shared_->open) return;
+        shared_->work.push_back(std::move(f));
+        wake = shared_->wake;
+    }
+    if (wake) wake();
+}
+
+void MainThreadQueue::setWaker(std::function<void()> wake) {
     std::lock_guard<std::mutex> lock(shared_->mutex);
-    if (shared_->open) shared_->work.push_back(std::move(f));
+    shared_->wake = std::move(wake);
 }
 
 MainThreadQueue::MainThreadQueue() : shared_(std::make_shared<Poster::Shared>()) {}
@@ -25,6 +37,7 @@ MainThreadQueue::~MainThreadQueue() {
         std::lock_guard<std::mutex> lock(shared_->mutex);
         shared_->open = false;
         dropped.swap(shared_->work);
+        shared_->wake = nullptr;
     }
 }
 

@@ -33,6 +33,9 @@ public:
     Poster poster() const { return Poster(shared_); }
     /// Any thread: queues `f` for the main thread.
     void post(std::function<void()> f) const { poster().post(std::move(f)); }
+    /// Main thread: `wake` runs on the posting thread after each post, so that a loop
+    /// asleep until its next event learns that work waits (null: nothing runs).
+    void setWaker(std::function<void()> wake);
     /// Main thread: runs, in order, what was posted before the call; work posted meanwhile
     /// waits for the next call. Returns how many ran.
     int runPosted();

@@ -30,6 +30,10 @@ constexpr int kMaxSubsteps = 8;
 // Box2D aborts on a non-finite number and loses its precision far out. Our world is some
 // tens of units across: a place, a shape or a speed beyond this is bad data, never play.
 constexpr float kFar = 1e6f;
+// Box2D's own sleeping rule: an island whose bodies all stayed this slow for this long.
+constexpr float kRestLinear = b2_linearSleepTolerance;
+constexpr float kRestAngular = b2_angularSleepTolerance;
+constexpr float kTimeToRest = b2_timeToSleep;
 
 // The fixtures one collider gave its body, and the shape they were made from.
 struct Attached {
@@ -51,6 +55,7 @@ struct Body {
     int layer = 0;
     bool massStale = true;
     float mass = 0;
+    float rest = 0; // seconds the body has been still, as Box2D's sleep timer counts them
     std::string warnedType;
     bool warnedPlace = false;
 };
@@ -461,6 +466,46 @@ struct Physics::Impl : b2ContactFilter {
         for (int i = 0; i < n; ++i)
             world.Step(h, kVelocityIterations, kPositionIterations);
     }
+
+    // Box2D lets an island sleep only once its overlaps are solved. Shapes packed against
+    // the walls with no room left never solve theirs: they stand still, yet the whole pack
+    // stays awake and its position solver works every step on contacts that grow with the
+    // square of the shapes. So a pack whose every body has stood still as long as Box2D
+    // asks sleeps anyway, as it would have with room; a touch or a push wakes it again.
+    void restJammed(float dt) {
+        std::map<b2Body*, b2Body*> parent; // union-find over the awake bodies and contacts
+        auto root = [&](b2Body* b) {
+            while (parent[b] != b)
+                b = parent[b] = parent[parent[b]];
+            return b;
+        };
+        for (auto& [serial, rec] : bodies) {
+            b2Body* b = rec.body;
+            if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) {
+                rec.rest = 0; // a body woken again counts its stillness afresh
+                continue;
+            }
+            bool still = b->GetLinearVelocity().LengthSquared() <= kRestLinear * kRestLinear &&
+                         std::abs(b->GetAngularVelocity()) <= kRestAngular;
+            rec.rest = still ? rec.rest + dt : 0;
+            parent[b] = b;
+        }
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            b2Body* a = c->GetFixtureA()->GetBody();
+            b2Body* b = c->GetFixtureB()->GetBody();
+            if (!c->IsTouching() || !parent.count(a) || !parent.count(b)) continue;
+            parent[root(a)] = root(b);
+        }
+        std::map<b2Body*, bool> restless; // by island root: some body still moves
+        for (auto& [serial, rec] : bodies)
+            if (rec.body && parent.count(rec.body))
+                restless[root(rec.body)] |= rec.rest < kTimeToRest;
+        for (auto& [serial, rec] : bodies)
+            if (rec.body && parent.count(rec.body) && !restless[root(rec.body)]) {
+                rec.body->SetAwake(false);
+                rec.rest = 0;
+            }
+    }
 };
 
 Physics::Physics(Scene&) : impl_(std::make_unique<Impl>()) {}
@@ -479,6 +524,7 @@ void Physics::step(float dt) {
     w.advance(dt);
     for (auto& [serial, rec] : w.bodies)
         w.writeBack(rec, *Liveness::object(serial));
+    w.restJammed(dt);
 }
 
 std::vector<SceneObject*> Physics::objectsAt(Vec2 world) const {
@@ -557,6 +603,20 @@ bool Physics::hasBody(const SceneObject& o) const {
 
 int Physics::bodyCount() const {
     return impl_->world.GetBodyCount();
+}
+
+int Physics::awakeBodies() const {
+    int n = 0;
+    for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) ++n;
+    return n;
+}
+
+int Physics::touchingContacts() const {
+    int n = 0;
+    for (const b2Contact* c = impl_->world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching()) ++n;
+    return n;
 }
 
 void Physics::attach(Collider& c) {

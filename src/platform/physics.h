@@ -55,6 +55,11 @@ public:
     bool hasBody(const SceneObject& o) const;
     /// How many bodies the world holds now.
     int bodyCount() const;
+    /// How many bodies that can move (dynamic, kinematic) are awake: none means nothing
+    /// moves until code or a contact wakes one.
+    int awakeBodies() const;
+    /// How many pairs of shapes touch at the end of the last step.
+    int touchingContacts() const;
 
     // The components' hooks call these; nothing else needs to.
     /// A collider starts shaping its object's body (onEnable).

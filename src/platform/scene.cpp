@@ -28,6 +28,7 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    noteChange();
     SceneObject* p = parent ? parent : root_.get();
     p->children_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *p->children_.back();
@@ -80,6 +81,7 @@ bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg)
 }
 
 void Scene::captureAtEndOfFrame(ScreenReader f, std::function<void()> unread) {
+    ++capturesQueued_;
     atEndOfFrame([this, f = std::move(f), unread = std::move(unread)] {
         std::vector<unsigned char> rgb;
         int w = 0, h = 0;
@@ -283,6 +285,52 @@ void Scene::flushDestroyed() {
         if (SceneObject* o = Liveness::object(s)) destroyNow(*o);
 }
 
+// ---- frames with nothing to do ----------------------------------------------------------
+
+bool Scene::anyNeedsFrames() const {
+    bool any = false;
+    forEach([&](SceneObject& o) {
+        if (any || !o.activeInHierarchy() || o.destroyed_) return;
+        for (auto& c : o.components_)
+            if (c->enabled_ && c->started_ && c->needsFrames()) any = true;
+    });
+    return any;
+}
+
+// Whatever goes on changing from frame to frame: a tint or a cell of an animation changes
+// no transform, so what drives it counts here.
+bool Scene::busy() const {
+    return input_.pointerDown || !toStart_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
+           !endOfFrame_.empty() || !heldWakes_.empty() || tweens_->running() > 0 ||
+           physics_->awakeBodies() > 0 || anyNeedsFrames();
+}
+
+double Scene::secondsUntilDue() const {
+    if (changed_ || lastChanged_ || busy()) return 0;
+    return std::max(0.0, scheduler_.nextDue() - clock_.time);
+}
+
+long Scene::skipQuietFrames(long n, float dt) {
+    if (n <= 0 || secondsUntilDue() <= 0) return 0;
+    const double next = scheduler_.nextDue();
+    long skipped = 0;
+    // The frame that reaches the call's time must really run, as it would have.
+    while (skipped < n && clock_.time + double(dt) < next - Clock::kResolution) {
+        clock_.time += dt;
+        ++clock_.frameCount;
+        ++skipped;
+    }
+    return skipped;
+}
+
+void Scene::renderIfWanted(Renderer* renderer) {
+    screenRead_ = capturesQueued_ > 0;
+    if (renderer && (drawEveryFrame_ || screenRead_ || changed_ || busy())) renderer->render(*this);
+    // What the end-of-frame work changes belongs to the next frame's picture.
+    lastChanged_ = changed_;
+    changed_ = false;
+}
+
 // ---- the frame -----------------------------------------------------------------------------
 
 void Scene::frame(float dt, const Input& input, Renderer* renderer) {
@@ -294,19 +342,22 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
 
     previousInput_ = input_; // 1. input
     input_ = input;
+    if (input_ != previousInput_) noteChange();
     if (MainThreadQueue* back = platform_.services.mainThread)
-        back->runPosted(); //    (what device services handed back since the last frame)
-    startPending();        //    (components made since the last frame join here)
+        if (back->runPosted() > 0) noteChange(); // (what device services handed back)
+    startPending();                              // (components made since the last frame)
     if (viewChanged()) eachRunning(&Component::onViewChanged); // (a new screen size)
     routePointer();                                            // 2. pointer events
     eachRunning(&Component::update);                           // 3. update
-    scheduler_.runDue(clock_.time);                            // 4. due delayed calls
+    if (scheduler_.runDue(clock_.time) > 0) noteChange();      // 4. due delayed calls
+    if (tweens_->running() > 0) noteChange();                  //    (a tint changes no transform)
     tweens_->advance(dt);                                      // 5. tweens and their completions
     physics_->step(dt);                                        // 6. physics
     flushDestroyed();                                          // 7. deferred destroys
-    if (renderer) renderer->render(*this);                     // 8. render
+    renderIfWanted(renderer);                                  // 8. render
     std::vector<std::function<void()>> work;                   // 9. end-of-frame work (captures)
     work.swap(endOfFrame_);
+    capturesQueued_ = 0; // captures asked for now read the next frame
     for (auto& f : work)
         f();
     renderer_ = nullptr;

@@ -67,6 +67,29 @@ public:
     /// renderer or when the picture cannot be made.
     bool renderToTarget(int w, int h, std::vector<unsigned char>& rgb, float aspect = 0);
 
+    /// Whether a capture will read the screen at the end of the frame being run, so that
+    /// the renderer must keep this frame readable. Meaningful during `frame` only.
+    bool screenWillBeRead() const { return screenRead_; }
+
+    /// What changes the picture from outside the scene (an event read, a window shown
+    /// again) marks the frame being run, or the next one; objects that move, appear,
+    /// turn on or off mark it themselves.
+    void noteChange() { changed_ = true; }
+    /// Whether every frame is drawn (headless runs, the default) or only frames that
+    /// changed something or that a capture reads (a window, which then sleeps).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    /// Seconds of the clock from now until the next frame has anything to do: 0 while the
+    /// last frame changed something, or anything moves or counts frames (a tween, an
+    /// awake body, a held pointer, a component that needs frames, work waiting to start,
+    /// be destroyed or run at the end of a frame); else until the next delayed call;
+    /// infinity when nothing at all is coming.
+    double secondsUntilDue() const;
+    /// Moves the clock on by up to `n` frames of `dt` seconds without running them, as a
+    /// window that slept catches up, and stops before the frame in which a delayed call
+    /// falls due. Only while `secondsUntilDue()` is above 0: those frames would have
+    /// done nothing. Returns how many frames it skipped.
+    long skipQuietFrames(long n, float dt);
+
     const Clock& clock() const { return clock_; }
     const Input& input() const { return input_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -99,6 +122,9 @@ private:
     /// Runs `hook` on every started, enabled component of an active object.
     void eachRunning(void (Component::*hook)());
     bool viewChanged();
+    bool anyNeedsFrames() const;
+    bool busy() const;
+    void renderIfWanted(Renderer* renderer);
     void routePointer();
     void flushDestroyed();
     void onComponentEnabled(Component& c, bool on);
@@ -122,6 +148,11 @@ private:
     Renderer* renderer_ = nullptr; ///< the renderer of the frame being run, or null
     std::uint64_t pointerTarget_ = 0;
     int wakeHolds_ = 0;
+    int capturesQueued_ = 0; ///< screen reads waiting in `endOfFrame_`
+    bool screenRead_ = false;
+    bool drawEveryFrame_ = true;
+    bool changed_ = true;     ///< something changed in the frame being run (or for the next)
+    bool lastChanged_ = true; ///< the last frame run changed something
     int viewWidth_ = 0, viewHeight_ = 0; ///< the screen of the last frame, pixels
     std::vector<std::uint64_t> heldWakes_;
 };

@@ -29,6 +29,7 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::setActive(bool active) {
     if (active == active_) return;
+    scene_.noteChange();
     bool was = activeInHierarchy();
     active_ = active;
     propagateActive(was);
@@ -64,6 +65,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
     markDirty();
+    scene_.noteChange();
     if (keepWorld) {
         Vec3 ps = parent_->lossyScale();
         setLocalScale({ps.x ? lossy.x / ps.x : lossy.x, ps.y ? lossy.y / ps.y : lossy.y,
@@ -93,6 +95,8 @@ std::size_t SceneObject::siblingIndex() const {
     return 0;
 }
 
+// A transform set to what it already is changes nothing: a window with nothing else to
+// do may then sleep.
 void SceneObject::markDirty() {
     dirty_ = true;
     for (auto& ch : children_)
@@ -100,18 +104,24 @@ void SceneObject::markDirty() {
 }
 
 void SceneObject::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     markDirty();
+    scene_.noteChange();
 }
 
 void SceneObject::setLocalEulerAngles(Vec3 e) {
+    if (e == localEuler_) return;
     localEuler_ = e;
     markDirty();
+    scene_.noteChange();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     markDirty();
+    scene_.noteChange();
 }
 
 const Affine& SceneObject::worldMatrix() const {
@@ -162,6 +172,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    scene_.noteChange();
     if (activeInHierarchy()) scene_.wake(*this);
     return raw;
 }
@@ -173,6 +184,7 @@ Component* SceneObject::getComponent(std::string_view typeName) const {
 }
 
 void SceneObject::removeComponent(Component* c) {
+    scene_.noteChange();
     for (auto& k : components_)
         if (k.get() == c) scene_.removeLater(*c);
 }
@@ -180,6 +192,7 @@ void SceneObject::removeComponent(Component* c) {
 void SceneObject::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    scene_.noteChange();
     scene_.destroyLater(*this);
 }
 

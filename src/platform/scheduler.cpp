@@ -1,6 +1,7 @@
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/component.h"
@@ -23,10 +24,18 @@ bool Scheduler::pending(const Component& c) const {
                        [&](const Call& k) { return k.component == c.serial(); });
 }
 
-void Scheduler::runDue(double now) {
+double Scheduler::nextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Call& k : calls_)
+        if (Liveness::component(k.component)) next = std::min(next, k.due);
+    return next;
+}
+
+int Scheduler::runDue(double now) {
     // Take the due calls out first: running one may add or cancel others.
     std::vector<Call> due;
     std::uint64_t limit = nextOrder_;
+    int ran = 0;
     for (auto& k : calls_)
         if (k.due <= now + Clock::kResolution && k.order < limit) due.push_back(k);
     std::stable_sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
@@ -44,9 +53,11 @@ void Scheduler::runDue(double now) {
             calls_.erase(it);
         }
         if (!c) continue;
+        ++ran;
         if (!c->call(k.op)) Log::error("no operation " + k.op + " on " + c->typeName());
     }
     std::erase_if(calls_, [](const Call& k) { return !Liveness::component(k.component); });
+    return ran;
 }
 
 } // namespace pavo

@@ -17,8 +17,10 @@ public:
     void cancel(const Component& c);
     bool pending(const Component& c) const;
     /// Runs every call due at `now`, in the order they fall due; a call added while running
-    /// waits for the next frame.
-    void runDue(double now);
+    /// waits for the next frame. Returns how many ran.
+    int runDue(double now);
+    /// The clock time at which the next call falls due; infinity when none waits.
+    double nextDue() const;
     std::size_t size() const { return calls_.size(); }
 
 private:

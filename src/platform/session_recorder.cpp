@@ -159,6 +159,12 @@ void SessionRecorder::endFrame() {
     syncEverySecond();
 }
 
+void SessionRecorder::quietFrames(long n) {
+    if (n <= 0) return;
+    writeIdle(n);
+    syncEverySecond();
+}
+
 void SessionRecorder::writeLine(const std::string& line) {
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
@@ -167,11 +173,12 @@ void SessionRecorder::writeLine(const std::string& line) {
 
 // A run of frames without change is one line, written again in place as it grows (its
 // count is padded to a fixed width): the record holds every frame up to the last one run.
-void SessionRecorder::writeIdle() {
-    if (++idle_ == 1)
+void SessionRecorder::writeIdle(long frames) {
+    if (idle_ == 0)
         idleAt_ = std::ftell(file_);
     else
         std::fseek(file_, idleAt_, SEEK_SET);
+    idle_ += frames;
     std::fprintf(file_, "frames %10ld\n", idle_);
     std::fflush(file_);
 }

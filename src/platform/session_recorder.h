@@ -58,13 +58,16 @@ public:
     void videoRefused();
     /// Right after the frame: writes it.
     void endFrame();
+    /// `n` frames that ran with the input unchanged, on the current step (a window skips
+    /// frames in which nothing was due; a replay runs them).
+    void quietFrames(long n);
 
 private:
     SessionRecorder(std::FILE* file, const RecordStart& start);
     void writeStart(const RecordStart& start);
     void pointerParts(const Input& input);
     void writeLine(const std::string& line);
-    void writeIdle();
+    void writeIdle(long frames = 1);
     void syncEverySecond();
 
     std::FILE* file_;

@@ -6,9 +6,16 @@ namespace pavo {
 
 Texture::Texture(int w, int h, std::vector<unsigned char> rgba, std::string path)
     : w_(w), h_(h), rgba_(std::move(rgba)), path_(std::move(path)) {
-    opaque_ = !rgba_.empty();
-    for (std::size_t i = 3; opaque_ && i < rgba_.size(); i += 4)
-        opaque_ = rgba_[i] == 255;
+    // Read once here, so that the renderer can skip blending or the whole draw without
+    // looking at the pixels again (they may be gone by then).
+    bool anyClear = false, anySeen = false;
+    for (std::size_t i = 3; i < rgba_.size(); i += 4) {
+        anyClear = anyClear || rgba_[i] != 255;
+        anySeen = anySeen || rgba_[i] != 0;
+        if (anyClear && anySeen) break;
+    }
+    opaque_ = !rgba_.empty() && !anyClear;
+    invisible_ = !rgba_.empty() && !anySeen;
 }
 
 Texture::~Texture() {

@@ -25,8 +25,11 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     const std::string& path() const { return path_; }
-    /// Whether every pixel is wholly opaque (alpha 255), as it was made.
+    /// Every pixel has full alpha (as it was made): the picture may be drawn without
+    /// blending.
     bool opaque() const { return opaque_; }
+    /// No pixel has any alpha: drawing the picture changes nothing on the screen.
+    bool invisible() const { return invisible_; }
     /// The pixels, read again from the source when they were dropped; empty when that
     /// fails. Valid until the next `dropPixels`.
     const std::vector<unsigned char>& pixels();
@@ -51,6 +54,7 @@ private:
     PixelSource source_;
     bool dropped_ = false;
     bool opaque_ = false;
+    bool invisible_ = false;
     void* backend_ = nullptr;
     void (*release_)(void*) = nullptr;
 };

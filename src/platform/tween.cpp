@@ -243,6 +243,11 @@ void Tweens::rotateUpdate(SceneObject& o, float targetZDegrees, float time) {
 
 // ---- running -------------------------------------------------------------------------------
 
+std::size_t Tweens::running() const {
+    return std::size_t(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
+}
+
 void Tweens::advance(float dt) {
     std::vector<Completion> done;
     // Completions run after this loop, so nothing is added to the list while it is walked.

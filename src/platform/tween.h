@@ -123,6 +123,8 @@ public:
     void stop(SceneObject& o, std::optional<TweenKind> kind = {}, bool includeChildren = false);
     /// How many tweens of `o` are running or waiting for their delay.
     std::size_t count(const SceneObject& o) const;
+    /// How many tweens of any object are running or waiting for their delay.
+    std::size_t running() const;
 
     /// One frame's step of the world rotation of `o` toward `targetZDegrees`: it covers the
     /// fraction (frame time / `time`) of the remaining angle, the short way round. Called

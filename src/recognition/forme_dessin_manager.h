@@ -33,6 +33,8 @@ public:
     void awake() override;
     /// Each frame: shows the pending display once the clock is strictly past its due time.
     void update() override;
+    /// While it waits to show the drawing after a tap.
+    bool needsFrames() const override { return timeClique > 0; }
 
     /// Builds the key for kind `forme` at quarter turn `rotation` (0..3) and schedules its
     /// display `delay` + 0.4 s from now (a new schedule replaces a pending one); with

@@ -23,6 +23,8 @@ public:
     /// While playing: gathers the frame time and advances one cell per step; stops after
     /// the last cell, which stays shown.
     void update() override;
+    /// While its cells play.
+    bool needsFrames() const override { return playing; }
 
     /// Shows cell `number` at once and switches the renderer on.
     void ShowSprite(int number);

@@ -38,6 +38,10 @@ void _tuto_0_main::onEnable() {
     move();
 }
 
+void _tuto_0_main::onDisable() {
+    scene().tweens().stop(object());
+}
+
 void _tuto_0_main::move() {
     Tweens& tw = scene().tweens();
     tw.moveTo(object(), Axes::xy(kArriveeX, kArriveeY),

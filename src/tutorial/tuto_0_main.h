@@ -21,6 +21,9 @@ public:
     void awake() override;
     /// Back to the first pose, and the glide starts again.
     void onEnable() override;
+    /// The glide stops while its screen is hidden: nobody sees it, and it would keep a
+    /// window from resting.
+    void onDisable() override;
 
     /// The glide to local (1.03, 0.12) and the tilt to 347°, looping from their start.
     void move();

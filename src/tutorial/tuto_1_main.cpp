@@ -70,6 +70,9 @@ void _tuto_1_main::move_2() {
 }
 
 void _tuto_1_main::arreteUnTemps() {
+    // Hidden, the hand stops after this tap: its screen sets it going again when shown,
+    // and taps nobody sees would keep a window from resting.
+    if (!object().activeInHierarchy()) return;
     invoke("move", kPauseEntreTapes);
 }
 

@@ -29,7 +29,18 @@ void _tuto_2_main::start() {
     init();
 }
 
+void _tuto_2_main::onEnable() {
+    if (!swaying_) return; // the first showing sets it up in start
+    object().setLocalPosition(startPosition);
+    move();
+}
+
+void _tuto_2_main::onDisable() {
+    scene().tweens().stop(object());
+}
+
 void _tuto_2_main::init() {
+    swaying_ = true;
     scene().tweens().stop(object());
     Vec3 p = object().localPosition();
     startPosition = {p.x + kEcart.x, p.y + kEcart.y, p.z + kEcart.z};

@@ -17,11 +17,19 @@ public:
     void fields(FieldVisitor& f) override;
     /// Sets the sway up, once.
     void start() override;
+    /// The sway starts again from its end when its screen shows again.
+    void onEnable() override;
+    /// The sway stops while its screen is hidden: nobody sees it, and it would keep a
+    /// window from resting.
+    void onDisable() override;
 
     /// Steps 0.1 right and 0.2 up from where it stands and sways from there.
     void init();
     /// The sway back to where it was placed, and forth again, without end.
     void move();
+
+private:
+    bool swaying_ = false; ///< set up by `start`
 };
 
 } // namespace pavo

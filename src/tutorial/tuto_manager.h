@@ -39,6 +39,8 @@ public:
     /// Counts one frame of the engine's fixed step while shown, and moves on when a wait of
     /// the current step is over.
     void update() override;
+    /// While shown: it counts frames between its screens.
+    bool needsFrames() const override { return actif; }
 
     /// A dragged shape left the palette: steps 0 and 1 go on to 2.
     void retireFormeDuMenu();

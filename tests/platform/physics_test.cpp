@@ -296,6 +296,58 @@ TEST_F(PhysicsTest, KinematicBodyKeepsItsCourseAndDisabledRigidbodyTurnsStatic) 
     EXPECT_LT(d.position().y, 9);
 }
 
+// ---- rest ----------------------------------------------------------------------------------
+
+// Damped shapes without gravity, as the sheet's are.
+struct Crowd {
+    PhysicsTest& t;
+    std::vector<SceneObject*> shapes;
+    void add(const std::string& name, Vec3 at) {
+        SceneObject& o = t.box(name, at);
+        t.floating(o).linearDamping = 8;
+        o.getComponent<Rigidbody>()->fixedRotation = true;
+        shapes.push_back(&o);
+    }
+};
+
+TEST_F(PhysicsTest, OverlappingShapesWithRoomSeparateThenSleep) {
+    Crowd c{*this, {}};
+    c.add("a", {0, 0, 0});
+    c.add("b", {0.5f, 0, 0});
+    frames(5);
+    EXPECT_GT(scene.physics().awakeBodies(), 0);
+    frames(120);
+    EXPECT_EQ(scene.physics().awakeBodies(), 0);
+    EXPECT_GE(c.shapes[1]->position().x - c.shapes[0]->position().x, 0.98f) << "pushed apart";
+}
+
+// Shapes packed into a box too small for them never solve their overlaps: without help
+// the whole pack stays awake and costs the solver every step.
+TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillAndWakesWhenPushed) {
+    box("left", {-2.5f, 0, 0}, {1, 6});
+    box("right", {2.5f, 0, 0}, {1, 6});
+    box("top", {0, 2.5f, 0}, {6, 1});
+    box("bottom", {0, -2.5f, 0}, {6, 1});
+    Crowd c{*this, {}};
+    for (int i = 0; i < 36; ++i) // 36 unit boxes in a 4 × 4 room
+        c.add("s" + std::to_string(i),
+              {-1.5f + float(i % 6) * 0.6f, -1.5f + float(i / 6) * 0.6f, 0});
+    frames(5);
+    EXPECT_EQ(scene.physics().awakeBodies(), 36);
+    frames(180);
+    EXPECT_EQ(scene.physics().awakeBodies(), 0) << "the pack stands still and sleeps";
+    EXPECT_GT(scene.physics().touchingContacts(), 36) << "still packed: the overlaps remain";
+    std::vector<Vec3> before;
+    for (SceneObject* s : c.shapes)
+        before.push_back(s->position());
+    frames(30);
+    for (std::size_t i = 0; i < c.shapes.size(); ++i)
+        EXPECT_EQ(c.shapes[i]->position(), before[i]) << "asleep, nothing moves";
+    c.shapes[0]->getComponent<Rigidbody>()->addImpulse({3, 3});
+    frames(1);
+    EXPECT_GT(scene.physics().awakeBodies(), 1) << "a push wakes the pack it touches";
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsLeaveTheWorld) {
     SceneObject& a = box("a", {0, 0, 0});
     a.addComponent<Rigidbody>();

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/camera.h"
@@ -568,9 +569,83 @@ TEST_F(RenderTest, AnOpaqueCoverHidesWhatLiesBehindItFromDecoding) {
     }
 }
 
-// The window's renderer draws into a frame it keeps, so that the frame can be read after
-// it was shown; SDL's dummy video driver gives a real window surface to draw on.
-TEST(RenderWindow, ReadsBackTheFrameItShowed) {
+// ---- leaving out what cannot show -----------------------------------------------------------
+
+TEST(TextureAlpha, TellsOpaqueAndInvisiblePicturesApart) {
+    struct Case {
+        const char* what;
+        std::vector<int> alphas;
+        bool opaque, invisible;
+    };
+    const Case cases[] = {
+        {"all full", {255, 255, 255, 255}, true, false},
+        {"all clear", {0, 0, 0, 0}, false, true},
+        {"one clear pixel", {255, 255, 0, 255}, false, false},
+        {"one faint pixel", {0, 0, 1, 0}, false, false},
+        {"soft edge", {255, 128, 255, 255}, false, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> px;
+        for (int a : c.alphas)
+            px.insert(px.end(), {10, 20, 30, (unsigned char)a});
+        Texture t(2, 2, std::move(px));
+        EXPECT_EQ(t.opaque(), c.opaque) << c.what;
+        EXPECT_EQ(t.invisible(), c.invisible) << c.what;
+    }
+    Texture empty(0, 0, {});
+    EXPECT_FALSE(empty.opaque());
+    EXPECT_FALSE(empty.invisible());
+}
+
+// Sprites outside the view, clear pictures and clear tints are not sent, and an upright
+// opaque picture is copied without blending; the picture is the same to the last pixel.
+TEST_F(RenderTest, LeavingOutWhatCannotShowKeepsEveryPixel) {
+    auto picture = [&](const std::string& name, std::shared_ptr<Texture> t, Vec3 at, float turn) {
+        auto& o = scene.create(name);
+        o.setPosition(at);
+        o.setRotation(turn);
+        auto* s = o.addComponent<Sprite>();
+        s->setTexture(std::move(t));
+        s->pixelsPerUnit = 10;
+        return s;
+    };
+    picture("paper", solid(180, 100, {240, 230, 200}), {0, 0, 5}, 0);
+    picture("turned", solid(30, 30, {20, 140, 60}), {2, 1, 4}, 30);
+    picture("upright", solid(20, 20, {200, 40, 40}), {-3, -1, 3}, 0);
+    picture("glass", solid(40, 20, {0, 0, 255}, 100), {-1, 1, 2}, 10);
+    picture("empty", solid(40, 40, {0, 0, 0}, 0), {0, 0, 1}, 0);
+    picture("faded", solid(40, 40, {0, 0, 0}), {1, -1, 1}, 0)->color.a = 0;
+    picture("far right", solid(20, 20, {0, 0, 0}), {30, 0, 1}, 45);
+    picture("far below", solid(20, 20, {0, 0, 0}), {0, -12, 1}, 0);
+    quad("plain", {-4, 2, 1}, kRed, 1);
+
+    std::vector<SdlRenderer::DrawCall> all, lean;
+    renderer->setSkipHidden(false);
+    renderer->recordInto(&all);
+    frame();
+    const std::vector<unsigned char> everything = rgb;
+    renderer->setSkipHidden(true);
+    renderer->recordInto(&lean);
+    frame();
+    renderer->recordInto(nullptr);
+    EXPECT_EQ(rgb, everything);
+    EXPECT_EQ(at({0, -3}), (Rgb{240, 230, 200})) << "the paper shows";
+    EXPECT_EQ(all.size(), lean.size() + 4) << "the clear, the faded and the two far ones";
+    auto blendOf = [&](SDL_BlendMode mode) {
+        return std::count_if(lean.begin(), lean.end(),
+                             [&](const SdlRenderer::DrawCall& c) { return c.blend == mode; });
+    };
+    EXPECT_EQ(blendOf(SDL_BLENDMODE_NONE), 2) << "the paper and the upright picture";
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(),
+                      [](const SdlRenderer::DrawCall& c) { return c.blend == SDL_BLENDMODE_NONE; }),
+        0);
+}
+
+// The window's renderer draws straight into the window, except the frame a capture will
+// read: that one goes through a frame it keeps, so that it can be read after it was shown.
+// SDL's dummy video driver gives a real window surface to draw on.
+TEST(RenderWindow, ReadsBackTheFrameACaptureAskedFor) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -591,7 +666,14 @@ TEST(RenderWindow, ReadsBackTheFrameItShowed) {
         scene.frame(1 / 60.f, Input{}, renderer.get());
         std::vector<unsigned char> rgb;
         int w = 0, h = 0;
-        ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+        EXPECT_FALSE(renderer->readPixels(rgb, w, h))
+            << "a frame nobody captures is shown and gone";
+        scene.captureAtEndOfFrame([&](const std::vector<unsigned char>& px, int pw, int ph) {
+            rgb = px;
+            w = pw;
+            h = ph;
+        });
+        scene.frame(1 / 60.f, Input{}, renderer.get());
         ASSERT_EQ(w, 160);
         ASSERT_EQ(h, 120);
         auto pixel = [&](int x, int y) {
@@ -600,6 +682,51 @@ TEST(RenderWindow, ReadsBackTheFrameItShowed) {
         };
         EXPECT_EQ(pixel(80, 60), kRed);
         EXPECT_EQ(pixel(5, 5), kBlue);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window shows again only a frame that would look different: the same quads with the
+// same tints are not drawn twice, what moves out of view changes nothing, and a window
+// uncovered is drawn again.
+TEST(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = SdlRenderer::forWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        Platform platform;
+        platform.screenWidth = 160;
+        platform.screenHeight = 120;
+        Scene scene(platform);
+        auto& cam = scene.create("Main Camera");
+        cam.addComponent<Camera>();
+        cam.setPosition({0, 0, -10});
+        auto& seen = scene.create("seen");
+        seen.addComponent<Sprite>()->size = {2, 2};
+        auto& away = scene.create("away");
+        away.addComponent<Sprite>()->size = {1, 1};
+        away.setPosition({40, 0, 0});
+        std::vector<SdlRenderer::DrawCall> calls;
+        renderer->recordInto(&calls);
+        auto drawn = [&](const std::function<void()>& change) {
+            calls.clear();
+            change();
+            scene.frame(1 / 60.f, Input{}, renderer.get());
+            return !calls.empty();
+        };
+        EXPECT_TRUE(drawn([] {}));
+        EXPECT_FALSE(drawn([] {})) << "nothing changed";
+        EXPECT_FALSE(drawn([&] { away.setPosition({45, 0, 0}); })) << "moved out of view";
+        EXPECT_TRUE(drawn([&] { seen.setPosition({1, 0, 0}); }));
+        EXPECT_TRUE(drawn([&] {
+            seen.getComponent<Sprite>()->color = {1, 0, 0, 1};
+        })) << "a tint set by code, which no transform shows";
+        EXPECT_FALSE(drawn([&] { scene.noteChange(); })) << "an event that changed nothing";
+        EXPECT_TRUE(drawn([&] { renderer->redrawNext(); })) << "uncovered";
+        renderer->recordInto(nullptr);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

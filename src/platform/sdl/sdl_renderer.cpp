@@ -150,13 +150,22 @@ void SdlRenderer::render(Scene& scene) {
         prepareHidden();
         return;
     }
-    // A window's back buffer cannot be read after it is shown, so the frame is drawn
-    // into a texture that stays readable and then copied to the window.
-    if (!ensureFrameTarget()) return;
-    SDL_SetRenderTarget(renderer_, frame_);
+    presentTo(scene, w, h);
+}
+
+// A window's back buffer cannot be read once it is shown, so a frame that a capture will
+// read is drawn into a texture that stays readable and then copied to the window. Every
+// other frame goes straight to the back buffer and saves a full-screen copy.
+void SdlRenderer::presentTo(Scene& scene, int w, int h) {
+    const bool read = scene.screenWillBeRead();
+    if (looksAsShown(scene, w, h) && !read) return;
+    frameReadable_ = read && ensureFrameTarget();
+    SDL_SetRenderTarget(renderer_, frameReadable_ ? frame_ : nullptr);
     draw(scene, w, h, 0);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    if (frameReadable_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     drawn_ = true;
     prepareHidden();
@@ -167,6 +176,23 @@ void SdlRenderer::render(Scene& scene) {
 void SdlRenderer::prepareHidden() {
     if (hidden_) textureFor(hidden_->currentTexture());
     hidden_ = nullptr;
+}
+
+// Lists what the frame would send and compares it with the frame on the screen: when it
+// is the same to the last corner and tint (a still scene, or what moves is out of view),
+// the window shows what it already shows, and nothing is drawn.
+bool SdlRenderer::looksAsShown(Scene& scene, int w, int h) {
+    listing_ = true;
+    listed_.clear();
+    draw(scene, w, h, 0);
+    listing_ = false;
+    const bool same = !redraw_ && w == shownW_ && h == shownH_ && listed_ == shown_ &&
+                      listedBackground_ == shownBackground_;
+    shown_.swap(listed_);
+    shownBackground_ = listedBackground_;
+    shownW_ = w, shownH_ = h;
+    redraw_ = false;
+    return same;
 }
 
 bool SdlRenderer::ensureFrameTarget() {
@@ -181,7 +207,8 @@ bool SdlRenderer::ensureFrameTarget() {
 }
 
 bool SdlRenderer::readPixels(std::vector<unsigned char>& rgb, int& w, int& h) {
-    if (!drawn_) return false;
+    // A window frame that no capture asked for was shown and is gone.
+    if (!drawn_ || (window_ && !frameReadable_)) return false;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     bool ok = readCurrent(rgb, w, h);
@@ -226,11 +253,21 @@ bool SdlRenderer::readCurrent(std::vector<unsigned char>& rgb, int w, int h) {
 void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     Camera* cam = scene.mainCamera();
     Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    if (listing_) {
+        listedBackground_ = bg;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+        SDL_RenderClear(renderer_);
+        if (record_)
+            record_->push_back({.kind = DrawCall::Kind::Clear,
+                                .color = {channel(bg.r), channel(bg.g), channel(bg.b), 255},
+                                .vertices = {},
+                                .indices = {}});
+    }
     if (!cam) {
-        if (!warnedNoCamera_) Log::warning("SdlRenderer: the scene has no main camera");
-        warnedNoCamera_ = true;
+        if (!warnedNoCamera_ && !listing_)
+            Log::warning("SdlRenderer: the scene has no main camera");
+        warnedNoCamera_ = warnedNoCamera_ || !listing_;
         return;
     }
     std::vector<Drawable> list;
@@ -268,9 +305,14 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     Vec2 size = s.drawSize();
     if (size.x == 0 || size.y == 0) return;
     const std::shared_ptr<Texture>& t = s.currentTexture();
+    // A clear picture or a clear tint (the empty drawing a shape shows before its own)
+    // would only cost the blending of nothing.
+    if (skipHidden_ && (channel(s.color.a) == 0 || (t && t->invisible()))) return;
     SDL_Texture* tex = t ? textureFor(t) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
-    pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v);
+    const bool opaque = skipHidden_ && t && t->opaque() && channel(s.color.a) == 255;
+    pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v,
+             opaque);
 }
 
 // Whether `s` paints every pixel of the picture with opaque pixels of its texture: whole,
@@ -306,11 +348,11 @@ void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
     if (!tex) return;
     float k = l.unitsPerImagePixel();
     Vec2 size{float(img->width()) * k, float(img->height()) * k};
-    pushQuad(tex, l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v);
+    pushQuad(tex, l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v, false);
 }
 
 void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale,
-                           Vec2 uvOffset, Color c, const View& v) {
+                           Vec2 uvOffset, Color c, const View& v, bool opaque) {
     float u0 = uvOffset.x, u1 = uvOffset.x + uvScale.x;
     float v0 = uvOffset.y, v1 = uvOffset.y + uvScale.y;
     unwrap(u0, u1);
@@ -327,14 +369,20 @@ void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uv
         // SDL's texture rows run from the top too, while UVs start at the bottom.
         q[i] = {{x, y}, col, {us[i], 1 - vs[i]}};
     }
-    if (tex && turnedCopies_ && copyTurned(tex, q)) return;
+    if (skipHidden_ && outside(q, v)) return;
+    if (listing_) {
+        listed_.push_back({tex, {q[0], q[1], q[2], q[3]}, opaque});
+        return;
+    }
+    if (tex && turnedCopies_ && copyTurned(tex, q, opaque)) return;
     // SDL's software renderer takes an upright textured quad for a plain copy of its UV
     // box and loses a quarter turn on the way (the picture comes out transposed); a
     // thousandth of a pixel keeps such a quad a pair of triangles.
     float acrossX = q[1].position.x - q[0].position.x, acrossY = q[1].position.y - q[0].position.y;
     if (software_ && tex && std::abs(acrossX) < std::abs(acrossY)) q[1].position.x += 1e-3f;
-    if (tex != batchTexture_) flush();
+    if (tex != batchTexture_ || opaque != batchOpaque_) flush();
     batchTexture_ = tex;
+    batchOpaque_ = opaque;
     int base = int(vertices_.size());
     vertices_.insert(vertices_.end(), q, q + 4);
     for (int k : {0, 1, 2, 0, 2, 3})
@@ -353,7 +401,7 @@ bool wholeTexel(float t) {
 // The software renderer turns a whole picture several times faster than it fills
 // textured triangles, so a quad that is a turned rectangle over whole texels goes out as
 // one turned copy. `q` runs bottom left, bottom right, top right, top left of the quad.
-bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4]) {
+bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque) {
     SDL_FPoint across{q[1].position.x - q[0].position.x, q[1].position.y - q[0].position.y};
     SDL_FPoint up{q[3].position.x - q[0].position.x, q[3].position.y - q[0].position.y};
     float w = length(across), h = length(up);
@@ -378,19 +426,56 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4]) {
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = std::atan2(double(across.y), double(across.x)) * 180 / kPi;
     flush();
+    // Only an upright copy may skip blending: a turned one leaves clear corners around
+    // the picture, which must not be copied over what lies under them.
+    const bool plain = opaque && std::abs(std::remainder(degrees, 360.0)) < 1e-3;
+    const SDL_BlendMode blend = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, blend);
     SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
     SDL_SetTextureAlphaMod(tex, q[0].color.a);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    if (record_)
+        record_->push_back({.kind = DrawCall::Kind::Copy,
+                            .texture = tex,
+                            .color = q[0].color,
+                            .blend = blend,
+                            .src = src,
+                            .dst = dst,
+                            .degrees = degrees,
+                            .flip = SDL_RendererFlip(flip),
+                            .vertices = {},
+                            .indices = {}});
     // Geometry takes its tint from the vertices: leave the texture untinted for it.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return true;
 }
 
+// A quad that lies wholly outside the picture (a margin of a pixel for rounding) would
+// draw nothing.
+bool SdlRenderer::outside(const SDL_Vertex (&q)[4], const View& v) const {
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : q) {
+        x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    return x1 < -1 || y1 < -1 || x0 > v.w + 1 || y0 > v.h + 1;
+}
+
 void SdlRenderer::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()),
-                           indices_.data(), int(indices_.size()));
+    if (vertices_.empty()) return;
+    const SDL_BlendMode blend = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, blend);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()),
+                       indices_.data(), int(indices_.size()));
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+    if (record_)
+        record_->push_back({.kind = DrawCall::Kind::Geometry,
+                            .texture = batchTexture_,
+                            .blend = blend,
+                            .vertices = vertices_,
+                            .indices = indices_});
     vertices_.clear();
     indices_.clear();
 }

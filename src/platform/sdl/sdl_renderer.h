@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace pavo {
 
 class Camera;
 class Sprite;
+class Scene;
 class TextLabel;
 class Texture;
 
@@ -56,6 +58,32 @@ public:
     /// the window did. Set before the first frame: it holds for textures uploaded after.
     void setSmoothScaling(bool on) { smooth_ = on; }
     bool smoothScaling() const { return smooth_; }
+    /// Whether what cannot show is left out (quads wholly outside the picture, wholly
+    /// transparent pictures) and opaque pictures are drawn without blending: on by
+    /// default; off only to measure what it saves. Same picture either way.
+    void setSkipHidden(bool on) { skipHidden_ = on; }
+
+    /// One SDL call of a frame, as `recordInto` keeps it: a clear, a copy or a batch of
+    /// textured triangles, with the texture's tint and blending at that moment.
+    struct DrawCall {
+        enum class Kind { Clear, Copy, Geometry } kind;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{255, 255, 255, 255}; ///< clear colour, or the copy's tint
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double degrees = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// Keeps every SDL call of the following frames in `calls` (null: stop), so that a
+    /// benchmark can make the very same calls with plain SDL. The textures named stay
+    /// valid while this renderer and the scene's pictures do.
+    void recordInto(std::vector<DrawCall>* calls) { record_ = calls; }
+    /// A window: the next frame is drawn and shown even when it would look the same as
+    /// the last one shown (the window was uncovered, a video drew over it).
+    void redrawNext() { redraw_ = true; }
 
 private:
     /// How world points land on the picture being drawn.
@@ -71,8 +99,11 @@ private:
     void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
     void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
-                  Color c, const View& v);
-    bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4]);
+                  Color c, const View& v, bool opaque);
+    bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque);
+    bool outside(const SDL_Vertex (&q)[4], const View& v) const;
+    bool looksAsShown(Scene& scene, int w, int h);
+    void presentTo(Scene& scene, int w, int h);
     void flush();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
@@ -81,12 +112,31 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;         ///< headless: the picture drawn into, owned
     SDL_Window* window_;           ///< window: not owned
-    SDL_Texture* frame_ = nullptr; ///< window: the last frame, kept for reading back
+    SDL_Texture* frame_ = nullptr; ///< window: the frame of a capture, kept for reading back
     bool drawn_ = false;
+    bool frameReadable_ = false; ///< window: the last frame went through `frame_`
     bool warnedNoCamera_ = false;
     bool software_ = false; ///< SDL's software renderer, with its own quirks and costs
     bool turnedCopies_ = false;
     bool smooth_ = false;
+    bool skipHidden_ = true;
+    std::vector<DrawCall>* record_ = nullptr;
+    /// One quad as it would be sent: what a window compares to tell whether a frame would
+    /// look as the one it shows.
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex corners[4];
+        bool opaque;
+        friend bool operator==(const Quad& a, const Quad& b) {
+            return a.texture == b.texture && a.opaque == b.opaque &&
+                   std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
+        }
+    };
+    bool listing_ = false; ///< the quads go to `listed_` instead of SDL
+    std::vector<Quad> listed_, shown_;
+    Color listedBackground_{}, shownBackground_{};
+    int shownW_ = 0, shownH_ = 0;
+    bool redraw_ = true;
     std::vector<std::weak_ptr<Texture>> uploaded_;
     Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until its end
     std::size_t pruneAt_ = 64;
@@ -94,6 +144,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false; ///< every quad of the batch covers what lies under it
 };
 
 } // namespace pavo

@@ -9,9 +9,11 @@
 #include "platform/desktop_services.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
+#include "platform/main_thread_queue.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/screen_saver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -25,11 +27,6 @@ namespace pavo {
 
 namespace {
 
-// The scene steps at a fixed 1/60 s in a window too, as in headless runs: what counts
-// frames (the tutorial's waits) keeps the same pace on a 60 Hz and on a 144 Hz screen.
-constexpr double kStep = 1.0 / 60;
-// The most real time caught up after a stall, in steps run one after the other.
-constexpr double kMaxDue = 6 * kStep;
 // Lines of the log a window keeps in memory: a day of play must not grow it without end,
 // and nothing reads more than the latest (every line still goes to stderr as written).
 constexpr std::size_t kLogLines = 1000;
@@ -46,6 +43,26 @@ void showIcon(SDL_Window* window, const Resources& resources) {
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+// Work handed back by a device service's thread wakes a window asleep until its next
+// event: an event of our own, which the input skips.
+void wakeOnPostedWork(MainThreadQueue* queue) {
+    const Uint32 type = SDL_RegisterEvents(1);
+    if (!queue || type == Uint32(-1)) return;
+    queue->setWaker([type] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    });
+}
+
+// Anything in the queue (a key, a motion, the window shown again) may change the picture;
+// a window uncovered or resized shows its frame again even if nothing in it changed.
+void noteEvents(Scene& scene, SdlRenderer& renderer) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) scene.noteChange();
+    if (SDL_HasEvent(SDL_WINDOWEVENT)) renderer.redrawNext();
 }
 
 } // namespace
@@ -92,35 +109,35 @@ int runWindow(const Options& options, const SystemSetup& setup) {
             Scene& scene = world.scene();
             WindowInput input(window, desktop.keyboard());
             Input in;
-            const double frequency = double(SDL_GetPerformanceFrequency());
-            Uint64 last = SDL_GetPerformanceCounter();
-            double due = kStep; // real time owed to the scene, seconds; one step at once
+            // The window draws a frame only when something changed, and sleeps while
+            // nothing is due.
+            scene.setDrawEveryFrame(false);
+            wakeOnPostedWork(desktop.services().mainThread);
+            FramePacing pacing(scene);
             SDL_StartTextInput();
             SDL_StopTextInput(); // the keyboard service opens text input when a field wants it
             while (status == 0 && !desktop.quitter().quitRequested() && !stopSignal()) {
-                Uint64 now = SDL_GetPerformanceCounter();
-                // A long stall (a dragged window) is not caught up beyond a few steps.
-                due = std::min(kMaxDue, due + double(now - last) / frequency);
-                last = now;
-                if (due < kStep) {
-                    // Whatever the screen's refresh rate, the scene only steps when a whole
-                    // step of real time has passed; a 144 Hz vsync would otherwise run it
-                    // faster.
-                    SDL_Delay(Uint32((kStep - due) * 1000));
-                    continue;
-                }
-                due -= kStep;
+                pacing.waitForStep();
                 memory.watch(window);
                 screenSaver.follow(video.playing());
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
+                noteEvents(scene, *renderer);
                 record.beforeInput(desktop.keyboard());
                 if (!input.poll(in, platform.screenWidth, platform.screenHeight)) break;
-                record.beforeFrame(scene, float(kStep), in, desktop.keyboard());
                 // While a video plays the scene runs on, input and all (a tap on the intro's
                 // cover counts), and the video is shown in place of its drawing.
-                scene.frame(float(kStep), in, video.playing() ? nullptr : renderer.get());
+                const bool playing = video.playing();
+                record.beforeFrame(scene, float(FramePacing::kStep), in, desktop.keyboard());
+                scene.frame(float(FramePacing::kStep), in, playing ? nullptr : renderer.get());
                 record.afterFrame();
                 video.present();
+                // The frame after the video must show the scene again.
+                if (playing) {
+                    scene.noteChange();
+                    renderer->redrawNext();
+                }
+                // Frames slept through had nothing to do; a replay runs them all the same.
+                record.quietFrames(pacing.restWhileQuiet(video.playing()));
             }
             if (status == 0) writeAtQuit(options, scene, *renderer);
         }

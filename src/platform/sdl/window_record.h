@@ -31,6 +31,10 @@ public:
     void afterFrame() {
         if (recorder_) recorder_->endFrame();
     }
+    /// Frames the window skipped because nothing was due in them: frames without input.
+    void quietFrames(long n) {
+        if (recorder_) recorder_->quietFrames(n);
+    }
 
 private:
     std::unique_ptr<SessionRecorder> recorder_;
