@@ -223,8 +223,7 @@ bool readLine(std::string_view s, int line, std::vector<ScriptCommand>& out, std
         std::vector<bool> quoted;
         auto w = words(part, quoted);
         if (w && w->empty() && parts.size() == 1) return true;
-        std::optional<ScriptCommand> c =
-            w && !w->empty() ? command(*w, quoted, why) : std::nullopt;
+        std::optional<ScriptCommand> c = w && !w->empty() ? command(*w, quoted, why) : std::nullopt;
         if (!c || (parts.size() > 1 && !c->isInput())) return false;
         c->line = line;
         c->joined = true;
