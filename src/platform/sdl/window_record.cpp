@@ -6,6 +6,7 @@
 #include "platform/image_io.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace pavo {
@@ -51,9 +52,13 @@ void writeAtQuit(const Options& options, Scene& scene, SdlRenderer& renderer) {
             Log::error("cannot write the dump " + options.dump);
     }
     if (!options.screenshot.empty()) {
+        // The window's back buffer cannot be read once shown: the scene as the last frame
+        // left it is drawn again off screen, at the window's size.
         Image image;
         image.channels = 3;
-        if (!renderer.readPixels(image.pixels, image.width, image.height) ||
+        image.width = scene.screenWidth();
+        image.height = scene.screenHeight();
+        if (!renderer.renderToTarget(scene, image.width, image.height, image.pixels, 0) ||
             !ImageIo::savePng(options.screenshot, image))
             Log::error("cannot write the screenshot " + options.screenshot);
     }
