@@ -28,19 +28,6 @@ const std::string kParLeMenu = "press " + std::to_string(kHatX) + " " + std::to_
 // A cell of the grid in world units: columns 3.15 apart, rows 2.45 apart from y 2.8.
 const double kColonne = 3.15, kRangee = 2.45, kHaut = 2.8;
 
-std::string tapeEn(double x, double y) {
-    return "press " + num(x) + " " + num(y) + "\nrelease\n";
-}
-
-// A press, a slow drag (3 frames a step) ending held at the last point, and a release.
-std::string glisse(double x0, double y0, double x1, double y1, bool relache = true) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return relache ? s + "release\n" : s;
-}
-
 std::string traduction(const std::string& cle) {
     std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/ENGLISH.txt");
     std::stringstream s;
@@ -145,7 +132,7 @@ const Json* parFin(const Json& d, const std::string& fin) {
 }
 
 std::string tape(const Json& o) {
-    return tapeEn(o["position"][0].num(), o["position"][1].num());
+    return tap(o["position"][0].num(), o["position"][1].num());
 }
 
 double albumY(const Json& d) {
@@ -193,7 +180,7 @@ TEST(SceneAlbum, TheMenusAlbumButtonListsThePicturesNewestFirstThreeARow) {
     EXPECT_TRUE(fieldsOf(d, "Fenetres/FenetreOuvrir", "_scrolleurApercu")["actif"].boolean());
 
     // The hat closes it: no preview is left, and opening again shows each picture once.
-    Json ferme = a.run(ouvert + "wait 1\n" + tapeEn(kHatX, kHatY) + "wait 1\n");
+    Json ferme = a.run(ouvert + "wait 1\n" + tap(kHatX, kHatY) + "wait 1\n");
     EXPECT_FALSE(objectAt(ferme, "Fenetres/FenetreOuvrir")["active"].boolean());
     EXPECT_TRUE(apercus(ferme).empty());
 }
@@ -267,7 +254,7 @@ TEST(SceneAlbum, ATapReopensThePictureOnTheSheetAndTheStripOffersTheBin) {
                                      {9, 4, 2, 3.25, -1},  // an ellipse upside down
                                      {0, 3, 3, 5.5, 3}};   // a rectangle three quarters round
     Album a({record({{2, 0, 0, 0, 0}}, 1), record(cinq, 2)});
-    const std::string tapee = kDebut + "call Fenetres album\nwait 1\n" + tapeEn(-kColonne, kHaut);
+    const std::string tapee = kDebut + "call Fenetres album\nwait 1\n" + tap(-kColonne, kHaut);
     Json d = a.run(tapee + "wait 2\n");
     std::vector<const Json*> surLaFeuille = formesDeLaFeuille(d);
     ASSERT_EQ(surLaFeuille.size(), 5u);
@@ -317,10 +304,10 @@ TEST(SceneAlbum, ATapReopensThePictureOnTheSheetAndTheStripOffersTheBin) {
     // the selected preview answers no tap: nothing is rebuilt; the other one does.
     const std::string revenu = tapee + "wait 2\ncall FenetreOuvrir visible\n" +
                                "call FenetrePartager desactiveLeClic\nframes 2\n";
-    Json encore = a.run(revenu + tapeEn(-kColonne, kHaut) + "wait 1\n");
+    Json encore = a.run(revenu + tap(-kColonne, kHaut) + "wait 1\n");
     EXPECT_EQ(sonsDeSortie(encore), 5);
     EXPECT_EQ(formesDeLaFeuille(encore).size(), 5u);
-    Json autre = a.run(revenu + tapeEn(0, kHaut) + "wait 1\n");
+    Json autre = a.run(revenu + tap(0, kHaut) + "wait 1\n");
     EXPECT_EQ(sonsDeSortie(autre), 6);
     EXPECT_EQ(formesDeLaFeuille(autre).size(), 1u);
 }
@@ -329,8 +316,8 @@ TEST(SceneAlbum, ATapReopensThePictureOnTheSheetAndTheStripOffersTheBin) {
 // where a rebuilt shape now lies, does not turn it.
 TEST(SceneAlbum, AQuickDoubleTapOnAPreviewReopensItAsItWas) {
     Album a({record({{0, 1, 0, -kColonne, kHaut}}, 1)});
-    const Json d = a.run(kDebut + "call Fenetres album\nwait 1\n" + tapeEn(-kColonne, kHaut) +
-                         "frames 1\n" + tapeEn(-kColonne, kHaut) + "wait 2\n");
+    const Json d = a.run(kDebut + "call Fenetres album\nwait 1\n" + tap(-kColonne, kHaut) +
+                         "frames 1\n" + tap(-kColonne, kHaut) + "wait 2\n");
     std::vector<const Json*> surLaFeuille = formesDeLaFeuille(d);
     ASSERT_EQ(surLaFeuille.size(), 1u);
     EXPECT_EQ(fieldsOf(d, (*surLaFeuille[0])["path"].str(), "_forme")["rotationInt"].num(), 0);
@@ -355,7 +342,7 @@ TEST(SceneAlbum, TheBinAsksThenDeletesAndRenumbers) {
         Album a(avant);
         const int p = c.dessins - c.tape; // its place in the grid
         std::string script = kDebut + "call Fenetres album\nwait 1.5\n" +
-                             tapeEn(-kColonne + kColonne * (p % 3), kHaut - kRangee * (p / 3)) +
+                             tap(-kColonne + kColonne * (p % 3), kHaut - kRangee * (p / 3)) +
                              "wait 2\n";
         const Json ouvert = a.run(script);
         ASSERT_EQ(formesDeLaFeuille(ouvert).size(), 1u);
@@ -423,7 +410,7 @@ TEST(SceneAlbum, TheMenusAlbumButtonIsInViewAndOpensOnEveryScreenAndOrientation)
         const std::vector<std::string> taille = {"--size", t};
         const View v = viewOf(c.w, c.h);
         const std::string menu = kDebut + "orient " + std::to_string(c.orientation) + "\nwait 1\n" +
-                                 tapeEn(-v.halfW + 0.99, -v.halfH + 0.8) + "wait 1\n";
+                                 tap(-v.halfW + 0.99, -v.halfH + 0.8) + "wait 1\n";
         const Json ouvert = a.run(menu, taille);
         const Json& bouton = objectAt(ouvert, "Menu_album/Bouton_ouvrir_album");
         const Json& photo = objectAt(ouvert, "Menu_principal/enregistrer");
@@ -444,24 +431,12 @@ TEST(SceneAlbum, TheMenusAlbumButtonIsInViewAndOpensOnEveryScreenAndOrientation)
     }
 }
 
-// The shape lowest in the palette's column above the hat, where the next press takes it.
-std::pair<double, double> formeDuBas(const Json& d) {
-    std::pair<double, double> best{0, 1e9};
-    for (const Json& o : d["objects"].arr()) {
-        const std::string& p = o["path"].str();
-        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
-        const double y = o["position"][1].num();
-        if (y > kHatY + 1.2 && y < best.second) best = {o["position"][0].num(), y};
-    }
-    return best;
-}
-
 // A picture saved, reopened from the share strip's album button, changed and saved again:
 // two records, both in the album, the second with the first's shape and the new one.
 TEST(SceneAlbum, ASavedPictureReopenedChangedAndSavedAgainMakesASecondRecord) {
     Album a({});
     const std::string photo =
-        tapeEn(kHatX, kHatY) + "wait 1\n" + tapeEn(kHatX, kHatY + 1.7 * 2) + "wait 3\n";
+        tap(kHatX, kHatY) + "wait 1\n" + tap(kHatX, kHatY + 1.7 * 2) + "wait 3\n";
     auto ajouteUneForme = [&](std::string& script, double x, double y) {
         const auto [fx, fy] = formeDuBas(a.run(script));
         script += glisse(fx, fy, x, y) + "wait 2\n";
@@ -473,7 +448,7 @@ TEST(SceneAlbum, ASavedPictureReopenedChangedAndSavedAgainMakesASecondRecord) {
     ASSERT_EQ(premiere["prefs"]["dessinEnregistrer"].num(), 1);
     const std::string record1 = premiere["prefs"]["dessin_1"].str();
     script += tape(objectAt(premiere, "Fenetres/FenetrePartager/Boutons/Bouton_album")) +
-              "wait 1\n" + tapeEn(-kColonne, kHaut) + "wait 2\n";
+              "wait 1\n" + tap(-kColonne, kHaut) + "wait 2\n";
     const Json rouvert = a.run(script);
     ASSERT_EQ(formesDeLaFeuille(rouvert).size(), 1u);
     EXPECT_NEAR(

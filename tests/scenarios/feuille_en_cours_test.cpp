@@ -24,15 +24,6 @@ const double kOuiX = 0, kOuiY = -1.3;         // the yes of a question
 const char* const kCle = "feuilleEnCours";    // the store key of the sheet in progress
 const char* const kSonRetour = "Sons/feuille_retour";
 
-// A press, a slow drag (3 frames a step) and a release.
-std::string glisse(double x0, double y0, double x1, double y1) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return s + "release\n";
-}
-
 // With seed 1 on a 16:9 screen, the bottom of the palette after each take: a circle goes
 // high up (a sun), a pear low down (a snowman), a triangle high up (a shooting star).
 const std::string kTroisFormes = "wait 3.5\n" + glisse(-8.14, -2.38, -4, 2.5) + "wait 2\n" +

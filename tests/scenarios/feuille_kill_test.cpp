@@ -48,14 +48,6 @@ int envInt(const char* nom, int defaut) {
     return v && *v ? std::atoi(v) : defaut;
 }
 
-std::string glisse(double x0, double y0, double x1, double y1) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return s + "release\n";
-}
-
 // Each step ends with the release that settles one change of the sheet; between steps the
 // palette comes back (after a shape left it) or nothing happens. Positions for seed 1 on a
 // 16:9 screen.

@@ -14,26 +14,6 @@ namespace {
 const double kHatY = -4.2;
 const std::string kLegendes = "Legendes";
 
-std::string drag(double x0, double y0, double x1, double y1) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return s + "release\nframes 2\n";
-}
-
-// The lowest shape of the palette's column above the hat: the next press takes it.
-std::pair<double, double> formeDuBas(const Json& d) {
-    std::pair<double, double> best{0, 1e9};
-    for (const Json& o : d["objects"].arr()) {
-        const std::string& p = o["path"].str();
-        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
-        const double y = o["position"][1].num();
-        if (y > kHatY + 1.2 && y < best.second) best = {o["position"][0].num(), y};
-    }
-    return best;
-}
-
 // Shapes dragged one after the other to `buts`, each found where the last drag left the
 // palette; `attente` seconds after each drop.
 const std::vector<std::string> kFrancais = {"--lang", "FRENCH"};
@@ -43,7 +23,7 @@ std::string pose(const std::vector<std::pair<double, double>>& buts, double atte
                  std::string script = "wait 3.5\n") {
     for (const auto& [x, y] : buts) {
         auto f = formeDuBas(dumpOfRun(script, extra));
-        script += drag(f.first, f.second, x, y) + "wait " + num(attente) + "\n";
+        script += glisse(f.first, f.second, x, y) + "frames 2\nwait " + num(attente) + "\n";
     }
     return script;
 }
@@ -156,7 +136,7 @@ TEST(SceneLegende, ACaptionFollowsItsShapeAndGoesWithATurnOrTheBin) {
     ASSERT_EQ(liste(avant, "dernieresPositions").size(), 1u);
     auto [x0, y0] = paire(liste(avant, "dernieresPositions")[0]);
 
-    Json deplacee = dumpOfRun(posee + drag(-2, 2.5, 1, 2.5) + "frames 2\n", kFrancais);
+    Json deplacee = dumpOfRun(posee + glisse(-2, 2.5, 1, 2.5) + "frames 4\n", kFrancais);
     ASSERT_TRUE(deplacee.isObject());
     ASSERT_EQ(liste(deplacee, "dernieresPositions").size(), 1u);
     auto [x1, y1] = paire(liste(deplacee, "dernieresPositions")[0]);
@@ -164,7 +144,7 @@ TEST(SceneLegende, ACaptionFollowsItsShapeAndGoesWithATurnOrTheBin) {
     EXPECT_NEAR(y1, y0, 0.3);
 
     Json tournee = dumpOfRun(posee + "orient 1\nframes 2\n", kFrancais);
-    Json jetee = dumpOfRun(posee + drag(-2, 2.5, -8.6, 2.5) + "wait 0.5\n", kFrancais);
+    Json jetee = dumpOfRun(posee + glisse(-2, 2.5, -8.6, 2.5) + "frames 2\nwait 0.5\n", kFrancais);
     ASSERT_TRUE(tournee.isObject() && jetee.isObject());
     EXPECT_TRUE(liste(tournee, "dernieresPhrases").empty());
     EXPECT_TRUE(pngsNommes(jetee).empty()) << "the shape went to the bin";

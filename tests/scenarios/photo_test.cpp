@@ -21,38 +21,14 @@ const double kBoutonPhotoY = kHatY + 1.7 * 2;
 const double kBoutonAproposY = kHatY + 1.7 * 4;
 const char* const kMaintenant = "2024-03-15T14:05:00";
 
-// A press, a slow drag (3 frames a step, so that it is no tap) and a release.
-std::string drag(double x0, double y0, double x1, double y1) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return s + "release\nwait 2\n";
-}
-
-// The shape lowest in the palette's column above the hat, where the next press takes it.
-struct Prise {
-    double x = 0, y = 0;
-};
-Prise formeDuBas(const Json& d) {
-    Prise best{0, 1e9};
-    for (const Json& o : d["objects"].arr()) {
-        const std::string& p = o["path"].str();
-        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
-        const double y = o["position"][1].num();
-        if (y > kHatY + 1.2 && y < best.y) best = {o["position"][0].num(), y};
-    }
-    return best;
-}
-
 // The drawing screen with three shapes dragged onto the sheet: two above the horizon, one
 // below. Each drag is found on the palette as the last one left it.
 std::string troisFormes(const std::vector<std::string>& extra) {
     std::string script = "wait 3.5\n";
     const double buts[3][2] = {{-4, 2.5}, {0, -2.5}, {4, 1.5}};
     for (const auto& but : buts) {
-        Prise f = formeDuBas(dumpOfRun(script, extra));
-        script += drag(f.x, f.y, but[0], but[1]);
+        const auto [x, y] = formeDuBas(dumpOfRun(script, extra));
+        script += glisse(x, y, but[0], but[1]) + "wait 2\n";
     }
     return script;
 }

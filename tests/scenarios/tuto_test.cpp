@@ -24,19 +24,6 @@ const double kPasserX = 7.99, kPasserY = 4.1;  // the skip button at 1280 x 720
 const double kCommencerX = 3, kCommencerY = 0; // the start button
 const int kAttente = 70;                       // frames between two screens
 
-std::string tape(double x, double y) {
-    return "press " + num(x) + " " + num(y) + "\nrelease\n";
-}
-
-// A press, a slow drag (3 frames a step, so that it is no tap) and a release; no wait after.
-std::string glisse(double x0, double y0, double x1, double y1) {
-    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
-    for (int i = 1; i <= 6; ++i)
-        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
-             "\nframes 3\n";
-    return s + "release\n";
-}
-
 const Json& tuto(const Json& d) {
     return fieldsOf(d, "Tuto", "_tutoManager");
 }
@@ -137,7 +124,7 @@ TEST(SceneTuto, TheFiveGesturesOneAfterTheOtherWithTheirScreensAndMessagesInOrde
     Partie p;
     std::string s = kDebut + "frames 40\ndump prendre\nwait 1\ndump passer\n";
     s += glisse(f.x, f.y, x1, y1) + "dump pris\nframes 80\ndump tape\n";
-    s += tape(x1, y1) + "dump tourne\nframes 80\ndump cote\n";
+    s += tap(x1, y1) + "dump tourne\nframes 80\ndump cote\n";
     s += glisse(x1, y1, x2, y2) + "dump depose\nframes 80\ndump couleur\n";
     s += "press " + num(x2) + " " + num(y2) + "\nwait 0.6\ndump tenu\nrelease\nframes 80\n";
     s += "dump tablette\norient 3\ndump orient\nframes 80\ndump fin\nframes 190\ndump presque\n";
@@ -212,7 +199,7 @@ TEST(SceneTuto, GesturesDoneBeforeTheirScreenGoStraightOn) {
     Partie p;
     // Taken within the first 35 frames, turned in the wait after, its colour changed in
     // the wait after the release, the device turned in the last wait.
-    std::string s = kDebut + glisse(f.x, f.y, 0, 2.5) + "dump pris\n" + tape(0, 2.5) +
+    std::string s = kDebut + glisse(f.x, f.y, 0, 2.5) + "dump pris\n" + tap(0, 2.5) +
                     "dump tourne\nframes 80\n" + glisse(0, 2.5, 3, -2) + "dump depose\n" +
                     "press 3 -2\nwait 0.6\ndump tenu\nrelease\norient 3\ndump orient\n";
     p.run(s);
@@ -231,7 +218,7 @@ TEST(SceneTuto, GesturesDoneBeforeTheirScreenGoStraightOn) {
 
 TEST(SceneTuto, TheSkipButtonEndsTheTutorial) {
     Partie p;
-    p.run(kDebut + "frames 40\nwait 1\ndump avant\n" + tape(kPasserX, kPasserY) +
+    p.run(kDebut + "frames 40\nwait 1\ndump avant\n" + tap(kPasserX, kPasserY) +
           "wait 0.5\ndump apres\nwait 3\ndump plus_tard\n");
     Json avant = p.at("avant");
     EXPECT_EQ(step(avant), 1);
@@ -256,9 +243,9 @@ bool aUnBouton(const Json& d, const std::string& path) {
 TEST(SceneTuto, TheStartButtonFliesAwayAfterFifteenSecondsAndComesBackWithEachShow) {
     Partie p;
     // Menu opened and closed while it lives: it pops back in.
-    p.run("wait 3.5\ndump montre\n" + tape(kHatX, kHatY) + "wait 1\ndump menu\n" +
-          tape(kHatX, kHatY) + "wait 1.5\ndump retour\nwait 9.5\ndump vole\nwait 2\ndump parti\n" +
-          tape(kHatX, kHatY) + "wait 1\n" + tape(kHatX, kHatY) + "wait 1.5\ndump plus\n");
+    p.run("wait 3.5\ndump montre\n" + tap(kHatX, kHatY) + "wait 1\ndump menu\n" +
+          tap(kHatX, kHatY) + "wait 1.5\ndump retour\nwait 9.5\ndump vole\nwait 2\ndump parti\n" +
+          tap(kHatX, kHatY) + "wait 1\n" + tap(kHatX, kHatY) + "wait 1.5\ndump plus\n");
     const char* b = "Tuto/BoutonCommencer";
     Json montre = p.at("montre"), menu = p.at("menu"), retour = p.at("retour");
     EXPECT_TRUE(actif(montre, b));
@@ -278,7 +265,7 @@ TEST(SceneTuto, TheStartButtonFliesAwayAfterFifteenSecondsAndComesBackWithEachSh
 
 TEST(SceneTuto, TheStartButtonStartsTheTutorialAndItsCountdownLaterHarmsNothing) {
     Partie p;
-    p.run("wait 3.5\n" + tape(kCommencerX, kCommencerY) + "wait 0.5\ndump presse\n" +
+    p.run("wait 3.5\n" + tap(kCommencerX, kCommencerY) + "wait 0.5\ndump presse\n" +
           "wait 14\ndump compte_fini\n");
     const char* b = "Tuto/BoutonCommencer";
     Json presse = p.at("presse"), fini = p.at("compte_fini");
@@ -297,10 +284,10 @@ TEST(SceneTuto, TheStartButtonStartsTheTutorialAndItsCountdownLaterHarmsNothing)
 TEST(SceneTuto, TheMenuHidesItAndClosingItResumesAtTheSameStep) {
     const Prise f = premiereForme();
     Partie p;
-    std::string s = kDebut + "frames 40\n" + tape(kHatX, kHatY) + "wait 1\ndump menu1\nwait 2\n" +
-                    "dump menu1_tard\n" + tape(kHatX, kHatY) + "wait 1\ndump ferme1\n";
-    s += glisse(f.x, f.y, 0, 2.5) + "frames 10\n" + tape(kHatX, kHatY) +
-         "dump menu2\nwait 3\ndump menu2_tard\n" + tape(kHatX, kHatY) + "frames 5\ndump ferme2\n";
+    std::string s = kDebut + "frames 40\n" + tap(kHatX, kHatY) + "wait 1\ndump menu1\nwait 2\n" +
+                    "dump menu1_tard\n" + tap(kHatX, kHatY) + "wait 1\ndump ferme1\n";
+    s += glisse(f.x, f.y, 0, 2.5) + "frames 10\n" + tap(kHatX, kHatY) +
+         "dump menu2\nwait 3\ndump menu2_tard\n" + tap(kHatX, kHatY) + "frames 5\ndump ferme2\n";
     p.run(s);
     Json menu1 = p.at("menu1"), tard1 = p.at("menu1_tard"), ferme1 = p.at("ferme1");
     EXPECT_EQ(ecranVisible(menu1), "");
@@ -324,9 +311,9 @@ TEST(SceneTuto, TheMenuHidesItAndClosingItResumesAtTheSameStep) {
 
 TEST(SceneTuto, ANewPictureEndsItAndTheHelpEntryStartsItAgain) {
     Partie p;
-    p.run(kDebut + "frames 40\n" + tape(kHatX, kHatY) + "wait 1\n" + tape(kHatX, kBoutonNouveauY) +
-          "wait 1\n" + tape(kOuiX, kOuiY) + "wait 1.5\ndump nouveau\nwait 2\ndump nouveau_tard\n" +
-          tape(kHatX, kHatY) + "wait 1\n" + tape(kHatX, kBoutonAideY) +
+    p.run(kDebut + "frames 40\n" + tap(kHatX, kHatY) + "wait 1\n" + tap(kHatX, kBoutonNouveauY) +
+          "wait 1\n" + tap(kOuiX, kOuiY) + "wait 1.5\ndump nouveau\nwait 2\ndump nouveau_tard\n" +
+          tap(kHatX, kHatY) + "wait 1\n" + tap(kHatX, kBoutonAideY) +
           "wait 0.3\ndump aide\nwait 1\ndump aide_tard\n");
     for (const char* nom : {"nouveau", "nouveau_tard"}) {
         SCOPED_TRACE(nom);

@@ -214,4 +214,24 @@ std::string tap(double x, double y) {
     return "press " + num(x) + " " + num(y) + "\nrelease\n";
 }
 
+std::string glisse(double x0, double y0, double x1, double y1, bool relache) {
+    std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
+    for (int i = 1; i <= 6; ++i)
+        s += "move " + num(x0 + (x1 - x0) * i / 6) + " " + num(y0 + (y1 - y0) * i / 6) +
+             "\nframes 3\n";
+    return relache ? s + "release\n" : s;
+}
+
+std::pair<double, double> formeDuBas(const Json& dump) {
+    const double kHatY = -4.2; // the main button, as the scene places it
+    std::pair<double, double> best{0, 1e9};
+    for (const Json& o : dump["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
+        const double y = o["position"][1].num();
+        if (y > kHatY + 1.2 && y < best.second) best = {o["position"][0].num(), y};
+    }
+    return best;
+}
+
 } // namespace pavo::test

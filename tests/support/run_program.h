@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/json.h"
@@ -70,6 +71,15 @@ std::string num(double v);
 
 /// A quick tap at world point X Y, as script lines: a press and its release.
 std::string tap(double x, double y);
+
+/// A press at X0 Y0, a slow drag to X1 Y1 (six steps, 3 frames a step, so that it is no
+/// tap) and a release unless `relache` is false (the pointer stays down there), as script
+/// lines; no wait after.
+std::string glisse(double x0, double y0, double x1, double y1, bool relache = true);
+
+/// Where the next press takes a shape from the palette: the lowest one of its column above
+/// the hat, as the dump places it; y is 1e9 when the palette shows none.
+std::pair<double, double> formeDuBas(const Json& dump);
 
 /// Runs `script` headless in a folder of its own and returns the dump, failing the test
 /// (and returning an empty value) when the run fails or writes none.
