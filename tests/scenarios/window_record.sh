@@ -13,16 +13,8 @@
 set -euo pipefail
 program="${1:?usage: window_record.sh PROGRAM}"
 size=1280x720
-work="$(mktemp -d)"
+source "$(dirname "$0")/window_display.sh"
 log="$work/window.log"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "window record test: $1"
@@ -40,17 +32,14 @@ fail() {
 cat >"$work/dump.py" <<'EOF'
 import json, sys
 
-
 def load(path):
     return json.load(open(path))
-
 
 def find(dump, path):
     for o in dump["objects"]:
         if o["path"] == path and o["activeInHierarchy"]:
             return o
     sys.exit(f"no active object {path}")
-
 
 def fields(dump, path, component):
     for o in dump["objects"]:
@@ -59,7 +48,6 @@ def fields(dump, path, component):
                 if c["type"] == component:
                     return c["fields"]
     sys.exit(f"no {component} on {path}")
-
 
 def pixel(dump, x, y):
     w, h = dump["screen"]
@@ -71,10 +59,8 @@ def pixel(dump, x, y):
     cx, cy = find(dump, "Main Camera")["position"][:2]
     return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
 
-
 def sheet(dump):
     return [n for n in fields(dump, "Menu/Menu_forme", "_formeMenu")["formes"].split("; ") if n]
-
 
 command = sys.argv[1]
 if command == "locate":
@@ -139,15 +125,7 @@ place p "$work/where.json" object Menu_principal/enregistrer
 
 # --- The window -----------------------------------------------------------------------------
 
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+start_display
 
 # Starts a window session recorded in $work/NAME.txt, its data folder $work/NAME; sets
 # app_pid, log and wid.

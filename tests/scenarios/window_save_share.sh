@@ -12,17 +12,9 @@ set -euo pipefail
 program="${1:?usage: window_save_share.sh PROGRAM}"
 size=1280x720
 options=(--skip-intro --seed 7 --size "$size" --lang ENGLISH --now 2031-03-15T14:05:09)
-work="$(mktemp -d)"
+source "$(dirname "$0")/window_display.sh"
 data="$work/data"
 log="$work/window.log"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "window save and share test: $1"
@@ -43,20 +35,17 @@ import json, sys
 dump = json.load(open(sys.argv[2]))
 objects = dump["objects"]
 
-
 def find(path, active=True):
     for o in objects:
         if o["path"] == path and (o["activeInHierarchy"] or not active):
             return o
     sys.exit(f"no active object {path} in {sys.argv[2]}")
 
-
 def fields(path, component):
     for c in find(path, active=False)["components"]:
         if c["type"] == component:
             return c["fields"]
     sys.exit(f"no {component} on {path}")
-
 
 def pixel(x, y):
     w, h = dump["screen"]
@@ -69,10 +58,8 @@ def pixel(x, y):
     cx, cy = camera["position"][:2]
     return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
 
-
 def names(value):
     return [n for n in value.split("; ") if n]
-
 
 command = sys.argv[1]
 if command == "sheet":
@@ -179,15 +166,7 @@ mapfile -t texts < <(python3 "$work/dump.py" share "$work/shared.json")
 
 # --- The window -----------------------------------------------------------------------------
 
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+start_display
 
 # The e-mail composer's stand-in: its arguments, one a line.
 mkdir -p "$work/bin"
