@@ -11,7 +11,6 @@
 namespace pavo::test {
 namespace {
 
-const double kHatY = -4.2;
 const std::string kLegendes = "Legendes";
 
 // Shapes dragged one after the other to `buts`, each found where the last drag left the
