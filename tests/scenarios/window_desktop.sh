@@ -21,14 +21,7 @@ fail() {
 start() {
   SDL_AUDIODRIVER=dummy "$program" --skip-intro "$@" >"$log" 2>&1 &
   app_pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "no window appeared"
+  find_window
   sleep 1
 }
 

@@ -22,3 +22,49 @@ start_display() {
   export DISPLAY="$display"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
+
+# Waits for the window of the program started as $app_pid and sets wid; fails (the test's
+# own `fail`) when none appears or the program ends first.
+find_window() {
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window appeared"
+}
+
+# Waits until the log ($log) holds `count` lines matching `pattern`, at most `seconds`.
+await() {
+  local pattern="$1" count="${2:-1}" seconds="${3:-5}"
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$count" ] && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+    sleep 0.1
+  done
+  return 1
+}
+
+# A drag between two pixels of the window, as a quick hand makes it: the first move comes
+# at once after the press, often within the press's frame.
+drag() {
+  local x0="$1" y0="$2" x1="$3" y1="$4"
+  xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
+  for i in $(seq 8); do
+    xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
+    sleep 0.05
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+# A tap at a pixel of the window.
+tap() {
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.05
+  xdotool mouseup 1
+}

@@ -18,14 +18,7 @@ fail() {
 
 SDL_AUDIODRIVER=dummy "$program" --skip-intro --data-dir "$work/data" >"$work/out.log" 2>&1 &
 app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
-  [ -n "$wid" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+find_window
 icon=""
 for _ in $(seq 30); do
   icon="$(xprop -id "$wid" -len 100000000 -notype _NET_WM_ICON 2>/dev/null | head -n 2 || true)"

@@ -179,49 +179,9 @@ chmod +x "$work/bin/xdg-email"
 PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" --verbose "${options[@]}" --data-dir "$data" \
   >"$log" 2>&1 &
 app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
-  [ -n "$wid" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+find_window
 geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [ "$geometry" = "$size" ] || fail "the window is $geometry, not $size"
-
-# Waits until the log holds `count` lines matching `pattern`, at most `seconds`.
-await() {
-  local pattern="$1" count="${2:-1}" seconds="${3:-5}"
-  for _ in $(seq $((seconds * 10))); do
-    [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$count" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-    sleep 0.1
-  done
-  return 1
-}
-
-# A drag between two pixels, as a quick hand makes it: the first move comes at once after
-# the press, often within the press's frame, and the press must still take the shape under
-# it rather than the one where that move ended.
-drag() {
-  local x0="$1" y0="$2" x1="$3" y1="$4"
-  xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
-  for i in $(seq 8); do
-    xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
-    sleep 0.05
-  done
-  sleep 0.1
-  xdotool mouseup 1
-}
-
-tap() {
-  xdotool mousemove --window "$wid" "$1" "$2"
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.05
-  xdotool mouseup 1
-}
 
 sleep 4 # the drawing screen, then the palette filling
 drag "$s1px" "$s1py" "$t1px" "$t1py"
