@@ -12,18 +12,6 @@ namespace {
 
 const std::string kFenetre = "Fenetres/FenetreApropos";
 
-// A press on the middle of a button's press area, as the dump places it.
-std::string presse(const Json& dump, const std::string& chemin) {
-    const Json& o = objectAt(dump, chemin);
-    EXPECT_TRUE(o.isObject()) << chemin;
-    const Json& box = fieldsOf(dump, chemin, "BoxCollider");
-    std::istringstream decalage(box["offset"].str());
-    double dx = 0, dy = 0;
-    decalage >> dx >> dy;
-    return "press " + std::to_string(o["position"][0].num() + dx) + " " +
-           std::to_string(o["position"][1].num() + dy) + "\nrelease\nwait 0.5\n";
-}
-
 double bande(const Json& dump) {
     return objectAt(dump, kFenetre + "/Pages")["localPosition"][0].num();
 }

@@ -15,18 +15,6 @@ const std::string kOuvre = "wait 3\ncall Fenetres joueur\nwait 1\n";
 // A press on the paper, away from every button and key: it ends the typing.
 const std::string kAilleurs = "press -4.5 -4.2\nrelease\nwait 0.3\n";
 
-// A press and release on the middle of a button's press area, as the dump places it.
-std::string presse(const Json& dump, const std::string& chemin) {
-    const Json& o = objectAt(dump, chemin);
-    EXPECT_TRUE(o.isObject()) << chemin;
-    const Json& box = fieldsOf(dump, chemin, "BoxCollider");
-    std::istringstream decalage(box["offset"].str());
-    double dx = 0, dy = 0;
-    decalage >> dx >> dy;
-    return "press " + std::to_string(o["position"][0].num() + dx) + " " +
-           std::to_string(o["position"][1].num() + dy) + "\nrelease\nwait 0.5\n";
-}
-
 // The window as it stands open, for the places of its buttons.
 const Json& ouverte() {
     static const Json d = dumpOfRun(kOuvre + "wait 0.5\n");

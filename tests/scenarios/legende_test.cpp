@@ -234,17 +234,13 @@ TEST(SceneLegende, TheParentsPageSwitchesTheVoicesAlone) {
     const Json& o = objectAt(page, bouton);
     ASSERT_TRUE(o.isObject());
     EXPECT_TRUE(o["activeInHierarchy"].boolean());
-    std::istringstream decalage(fieldsOf(page, bouton, "BoxCollider")["offset"].str());
-    double dx = 0;
-    decalage >> dx;
-    const std::string presse = "press " + num(o["position"][0].num() + dx) + " " +
-                               num(o["position"][1].num()) + "\nrelease\nwait 0.5\n";
+    const std::string appui = presse(page, bouton);
     auto texte = [&](const Json& d) {
         return fieldsOf(d, bouton + "/Texte", "TextLabel")["text"].str();
     };
     EXPECT_EQ(texte(page), "VOIX : OUI");
-    Json une = dumpOfRun(ouvre + presse, kFrancais);
-    Json deux = dumpOfRun(ouvre + presse + presse, kFrancais);
+    Json une = dumpOfRun(ouvre + appui, kFrancais);
+    Json deux = dumpOfRun(ouvre + appui + appui, kFrancais);
     ASSERT_TRUE(une.isObject() && deux.isObject());
     EXPECT_EQ(une["prefs"]["voix"].num(), 0);
     EXPECT_EQ(texte(une), "VOIX : NON");

@@ -214,6 +214,16 @@ std::string tap(double x, double y) {
     return "press " + num(x) + " " + num(y) + "\nrelease\n";
 }
 
+std::string presse(const Json& dump, const std::string& chemin) {
+    const Json& o = objectAt(dump, chemin);
+    EXPECT_TRUE(o.isObject()) << chemin;
+    std::istringstream decalage(fieldsOf(dump, chemin, "BoxCollider")["offset"].str());
+    double dx = 0, dy = 0;
+    decalage >> dx >> dy;
+    return "press " + std::to_string(o["position"][0].num() + dx) + " " +
+           std::to_string(o["position"][1].num() + dy) + "\nrelease\nwait 0.5\n";
+}
+
 std::string glisse(double x0, double y0, double x1, double y1, bool relache) {
     std::string s = "press " + num(x0) + " " + num(y0) + "\nframes 3\n";
     for (int i = 1; i <= 6; ++i)

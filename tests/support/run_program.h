@@ -72,6 +72,10 @@ std::string num(double v);
 /// A quick tap at world point X Y, as script lines: a press and its release.
 std::string tap(double x, double y);
 
+/// A press and a release on the middle of a button's press area (its object's place plus
+/// its BoxCollider's offset, as `dump` shows them), then half a second for the button to act.
+std::string presse(const Json& dump, const std::string& chemin);
+
 /// A press at X0 Y0, a slow drag to X1 Y1 (six steps, 3 frames a step, so that it is no
 /// tap) and a release unless `relache` is false (the pointer stays down there), as script
 /// lines; no wait after.
