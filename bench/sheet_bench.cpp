@@ -163,7 +163,7 @@ void replay(SDL_Renderer* r, const std::vector<SdlRenderer::DrawCall>& calls) {
             SDL_SetTextureBlendMode(c.texture, c.blend);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.degrees, nullptr, c.flip);
+            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.degrees, &c.centre, c.flip);
             SDL_SetTextureColorMod(c.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c.texture, 255);
         } else {

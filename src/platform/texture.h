@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace pavo {
+
+/// A rectangle of a picture's pixels: x and y from its top left corner, w × h pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(PixelRect, PixelRect) = default;
+};
 
 /// A decoded image kept in memory as RGBA pixels; a renderer uploads it when it first
 /// draws it. Made by the resource store or from pixels.
@@ -30,6 +38,10 @@ public:
     bool opaque() const { return opaque_; }
     /// No pixel has any alpha: drawing the picture changes nothing on the screen.
     bool invisible() const { return invisible_; }
+    /// The smallest rectangle inside `within` (clipped to the picture) that holds every pixel
+    /// of it with any alpha; empty when none has. Read from the pixels the texture was made
+    /// with, so it holds after they are dropped.
+    PixelRect visibleBox(PixelRect within) const;
     /// The pixels, read again from the source when they were dropped; empty when that
     /// fails. Valid until the next `dropPixels`.
     const std::vector<unsigned char>& pixels();
@@ -55,6 +67,10 @@ private:
     bool dropped_ = false;
     bool opaque_ = false;
     bool invisible_ = false;
+    /// One bit a pixel, set where it has any alpha, rows of `seenWords_` words; kept only
+    /// for pictures that are partly clear, the others answer without it.
+    std::vector<std::uint64_t> seen_;
+    int seenWords_ = 0;
     void* backend_ = nullptr;
     void (*release_)(void*) = nullptr;
 };

@@ -642,6 +642,212 @@ TEST_F(RenderTest, LeavingOutWhatCannotShowKeepsEveryPixel) {
         0);
 }
 
+// ---- clear margins left out ----------------------------------------------------------------
+
+// A picture of `w` × `h` clear pixels, with the pixels at `seen` given alpha `alpha`.
+std::shared_ptr<Texture> dots(int w, int h, const std::vector<std::pair<int, int>>& seen,
+                              int alpha = 255) {
+    std::vector<unsigned char> px(std::size_t(w) * std::size_t(h) * 4, 0);
+    for (auto [x, y] : seen)
+        px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3] = (unsigned char)alpha;
+    return std::make_shared<Texture>(w, h, std::move(px));
+}
+
+TEST(TextureAlpha, FindsTheBoxOfWhatShowsInsideARectangle) {
+    // Rows wider than one 64-pixel word: the box is found across words.
+    auto t = dots(150, 6, {{3, 1}, {70, 4}, {140, 2}, {65, 5}}, 1);
+    struct Case {
+        const char* what;
+        PixelRect within, box;
+    };
+    const Case cases[] = {
+        {"the whole picture", {0, 0, 150, 6}, {3, 1, 138, 5}},
+        {"one word", {0, 0, 64, 6}, {3, 1, 1, 1}},
+        {"across two words", {60, 0, 20, 6}, {65, 4, 6, 2}},
+        {"a pixel on its own", {139, 1, 3, 3}, {140, 2, 1, 1}},
+        {"nothing there", {10, 0, 40, 6}, {}},
+        {"reaching past the edges", {-20, -5, 100, 8}, {3, 1, 1, 1}},
+        {"wholly outside", {200, 0, 10, 6}, {}},
+        {"no area", {3, 1, 0, 5}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t->visibleBox(c.within), c.box) << c.what;
+    // Opaque and clear pictures answer without looking at pixels.
+    EXPECT_EQ(solid(8, 8, kRed)->visibleBox({-2, 2, 20, 3}), (PixelRect{0, 2, 8, 3}));
+    EXPECT_EQ(solid(8, 8, kRed, 0)->visibleBox({0, 0, 8, 8}), PixelRect{});
+}
+
+TEST(TextureAlpha, TheBoxHoldsOncePixelsAreDropped) {
+    std::vector<unsigned char> px(16 * 16 * 4, 0);
+    px[(5 * 16 + 9) * 4 + 3] = 200;
+    Texture t(16, 16, px, "dot.png");
+    t.setSource([px] { return px; });
+    ASSERT_TRUE(t.dropPixels());
+    EXPECT_EQ(t.visibleBox({0, 0, 16, 16}), (PixelRect{9, 5, 1, 1}));
+}
+
+// A 4 × 4 sheet of 32-pixel cells in which each cell shows only a block of opaque texels,
+// each texel's red and green giving its own x and y; the rest is clear.
+std::shared_ptr<Texture> codedSheet(PixelRect block) {
+    std::vector<unsigned char> px(128 * 128 * 4, 0);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int cx = x % 32, cy = y % 32;
+            if (cx < block.x || cy < block.y || cx >= block.x + block.w || cy >= block.y + block.h)
+                continue;
+            unsigned char* p = &px[std::size_t(y * 128 + x) * 4];
+            p[0] = (unsigned char)(2 * x), p[1] = (unsigned char)(2 * y), p[2] = 100, p[3] = 255;
+        }
+    return std::make_shared<Texture>(128, 128, std::move(px));
+}
+
+// Two frames drawn from the coded sheet: pixels showing the paper in one and a texel in the
+// other, and the largest gap in x or y between the texels both show at one pixel.
+struct TexelGap {
+    int uncovered = 0, covered = 0, largest = 0;
+};
+TexelGap compare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    TexelGap g;
+    for (std::size_t i = 0; i < a.size(); i += 3) {
+        const bool inA = a[i + 2] == 100, inB = b[i + 2] == 100;
+        g.covered += inA;
+        if (inA != inB) ++g.uncovered;
+        if (inA && inB)
+            g.largest =
+                std::max({g.largest, std::abs(a[i] - b[i]) / 2, std::abs(a[i + 1] - b[i + 1]) / 2});
+    }
+    return g;
+}
+
+// A sprite-sheet cell and a whole picture, scaled, mirrored and turned, drawn with their clear
+// margins left out: each lands where it did (every pixel shows the texel it showed or the next
+// one, and at most its outline of pixels changes between paper and picture), and what goes
+// to SDL is the block and a texel of margin, not the cell.
+TEST_F(RenderTest, APictureCutToWhatShowsLandsWhereItWas) {
+    const PixelRect block{7, 11, 12, 9};
+    auto sheet = codedSheet(block);
+    struct Case {
+        const char* what;
+        Vec2 scale, offset;
+        Vec3 objectScale;
+        float rotation;
+        bool copies;
+        PixelRect cut; ///< the texels of the sheet sent: the block and a texel around
+    };
+    const PixelRect c{block.x - 1, block.y - 1, block.w + 2, block.h + 2};
+    const Case cases[] = {
+        {"a cell, upright",
+         {0.25f, 0.25f},
+         {0.5f, 0.75f},
+         {1, 1, 1},
+         0,
+         true,
+         {64 + c.x, c.y, c.w, c.h}},
+        {"a cell, mirrored",
+         {-0.25f, 0.25f},
+         {0.75f, 0.25f},
+         {1, 1, 1},
+         0,
+         true,
+         {64 + c.x, 64 + c.y, c.w, c.h}},
+        {"a cell, stretched and turned",
+         {0.25f, 0.25f},
+         {0.25f, 0},
+         {1.3f, 0.8f, 1},
+         33,
+         true,
+         {32 + c.x, 96 + c.y, c.w, c.h}},
+        {"a cell, mirrored by the scale and turned",
+         {0.25f, 0.25f},
+         {0, 0.5f},
+         {-1, 1, 1},
+         140,
+         true,
+         {c.x, 32 + c.y, c.w, c.h}},
+        {"the whole sheet, turned",
+         {1, 1},
+         {0, 0},
+         {1.2f, 1.2f, 1},
+         20,
+         true,
+         {c.x, c.y, 96 + c.w, 96 + c.h}},
+        {"a cell as triangles, turned",
+         {0.25f, 0.25f},
+         {0.5f, 0.75f},
+         {1.2f, 1, 1},
+         25,
+         false,
+         {64 + c.x, c.y, c.w, c.h}},
+    };
+    auto& o = scene.create("sheet");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(sheet);
+    s->size = {5, 5}; // 120 pixels
+    for (const Case& k : cases) {
+        // The outline of the blocks shown, in pixels at most.
+        const bool sheetWhole = k.scale.y == 1;
+        const float texelPixels = 120 * std::max(std::abs(k.objectScale.x), k.objectScale.y) /
+                                  (sheetWhole ? 128.f : 32.f);
+        const float outline = (sheetWhole ? 16 : 1) * 2 * (block.w + block.h) * texelPixels;
+        renderer->setTurnedCopies(k.copies);
+        s->textureScale = k.scale;
+        s->textureOffset = k.offset;
+        o.setLocalScale(k.objectScale);
+        o.setRotation(k.rotation);
+        renderer->setSkipHidden(false);
+        frame();
+        const std::vector<unsigned char> whole = rgb;
+        std::vector<SdlRenderer::DrawCall> calls;
+        renderer->setSkipHidden(true);
+        renderer->recordInto(&calls);
+        frame();
+        renderer->recordInto(nullptr);
+        const TexelGap gap = compare(whole, rgb);
+        EXPECT_GT(gap.covered, 400) << k.what << ": the picture shows";
+        EXPECT_LE(gap.largest, 1) << k.what;
+        EXPECT_LE(gap.uncovered, 2 * outline) << k.what << ": two pixels of its outline";
+        ASSERT_EQ(calls.size(), 2u) << k.what << ": the clear and the picture";
+        const SdlRenderer::DrawCall& d = calls[1];
+        if (k.copies) {
+            ASSERT_EQ(d.kind, SdlRenderer::DrawCall::Kind::Copy) << k.what;
+            // The cut may reach up to four pixels further into the margin on each side, to
+            // step in phase with the whole copy.
+            const float further = 2 * (4 / texelPixels + 1);
+            EXPECT_LE(d.src.x, k.cut.x) << k.what;
+            EXPECT_LE(d.src.y, k.cut.y) << k.what;
+            EXPECT_GE(d.src.x + d.src.w, k.cut.x + k.cut.w) << k.what;
+            EXPECT_GE(d.src.y + d.src.h, k.cut.y + k.cut.h) << k.what;
+            EXPECT_LE(d.src.w, k.cut.w + further) << k.what;
+            EXPECT_LE(d.src.h, k.cut.h + further) << k.what;
+        } else {
+            ASSERT_EQ(d.kind, SdlRenderer::DrawCall::Kind::Geometry) << k.what;
+            float u0 = 1, u1 = 0;
+            for (const SDL_Vertex& p : d.vertices)
+                u0 = std::min(u0, p.tex_coord.x), u1 = std::max(u1, p.tex_coord.x);
+            EXPECT_NEAR(u0 * 128, k.cut.x, 1e-3) << k.what;
+            EXPECT_NEAR(u1 * 128, k.cut.x + k.cut.w, 1e-3) << k.what;
+        }
+    }
+}
+
+// A cell with nothing in it is not sent at all.
+TEST_F(RenderTest, AClearCellOfASheetIsNotSent) {
+    auto& o = scene.create("sheet");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(dots(64, 64, {{5, 5}})); // only the top left cell shows anything
+    s->size = {4, 4};
+    s->textureScale = {0.5f, 0.5f};
+    std::vector<SdlRenderer::DrawCall> calls;
+    renderer->recordInto(&calls);
+    for (Vec2 offset : {Vec2{0, 0.5f}, Vec2{0.5f, 0}}) {
+        calls.clear();
+        s->textureOffset = offset;
+        frame();
+        EXPECT_EQ(calls.size(), offset.x == 0 ? 2u : 1u) << offset.x;
+    }
+    renderer->recordInto(nullptr);
+}
+
 // The window's renderer draws straight into the window, except the frame a capture will
 // read: that one goes through a frame it keeps, so that it can be read after it was shown.
 // SDL's dummy video driver gives a real window surface to draw on.

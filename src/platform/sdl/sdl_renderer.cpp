@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -48,6 +49,126 @@ void unwrap(float& a, float& b) {
     }
     a = std::clamp(a, 0.f, 1.f);
     b = std::clamp(b, 0.f, 1.f);
+}
+
+// Where a fraction `s` of the way along the quad's bottom side and `t` up its left side
+// lands on the screen; the quad is a parallelogram, as every affine view of a rectangle is.
+SDL_FPoint along(const SDL_Vertex (&q)[4], float s, float t) {
+    const SDL_FPoint o = q[0].position, a = q[1].position, b = q[3].position;
+    return {o.x + s * (a.x - o.x) + t * (b.x - o.x), o.y + s * (a.y - o.y) + t * (b.y - o.y)};
+}
+
+// One side of a quad in texels: the texel coordinates at its start and end give the
+// fractions of the side where the edges `lo` and `hi` of a box lie, the smaller first,
+// with the texel coordinate at each.
+struct Span {
+    float from, to; ///< fractions of the side, from <= to
+    float texFrom, texTo;
+};
+Span spanOf(float start, float end, float lo, float hi) {
+    if (start == end) return {0, 1, start, end};
+    lo = std::max(lo, std::min(start, end));
+    hi = std::min(hi, std::max(start, end));
+    float a = (lo - start) / (end - start), b = (hi - start) / (end - start);
+    return a <= b ? Span{a, b, lo, hi} : Span{b, a, hi, lo};
+}
+
+// The clear margins of the part of a picture a quad shows would only cost the blending of
+// nothing: the quad shrinks to the box of texels that have any alpha, plus one texel so
+// that smooth scaling still fades into the clear edge as it did. Its corners move along
+// its own sides by the texels cut, so every texel left lands where it did, up to the
+// rounding of the corners to pixels. False when nothing of the part shows.
+bool trimToVisible(SDL_Vertex (&q)[4], const Texture& pic) {
+    const float tw = float(pic.width()), th = float(pic.height());
+    const float a0 = q[0].tex_coord.x * tw, a1 = q[1].tex_coord.x * tw;
+    const float b0 = q[0].tex_coord.y * th, b1 = q[3].tex_coord.y * th;
+    const int x0 = int(std::floor(std::min(a0, a1) + 1e-3f));
+    const int x1 = int(std::ceil(std::max(a0, a1) - 1e-3f));
+    const int y0 = int(std::floor(std::min(b0, b1) + 1e-3f));
+    const int y1 = int(std::ceil(std::max(b0, b1) - 1e-3f));
+    const PixelRect within{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    PixelRect box = pic.visibleBox(within);
+    if (box.empty()) return false;
+    constexpr int kMargin = 1;
+    const int left = std::max(box.x - kMargin, within.x);
+    const int top = std::max(box.y - kMargin, within.y);
+    const int right = std::min(box.x + box.w + kMargin, within.x + within.w);
+    const int bottom = std::min(box.y + box.h + kMargin, within.y + within.h);
+    if (left == within.x && top == within.y && right == within.x + within.w &&
+        bottom == within.y + within.h)
+        return true;
+    const Span across = spanOf(a0, a1, float(left), float(right));
+    const Span up = spanOf(b0, b1, float(top), float(bottom));
+    const SDL_Vertex old[4] = {q[0], q[1], q[2], q[3]};
+    const float ss[4] = {across.from, across.to, across.to, across.from};
+    const float ts[4] = {up.from, up.from, up.to, up.to};
+    const float us[4] = {across.texFrom, across.texTo, across.texTo, across.texFrom};
+    const float vs[4] = {up.texFrom, up.texFrom, up.texTo, up.texTo};
+    for (int i = 0; i < 4; ++i)
+        q[i] = {along(old, ss[i], ts[i]), old[i].color, {us[i] / tw, vs[i] / th}};
+    return true;
+}
+
+// A run of pixels of a scaled copy and the texels it is cut to: pixels [pixel0, pixel1) show
+// texels [texel0, texel1).
+struct Run {
+    int pixel0, pixel1, texel0, texel1;
+};
+
+// Where to cut a run of `pixels` that SDL's nearest scaling fills from a run of `texels`, so
+// that the cut run still shows texels `from` to before `to`. SDL takes for each pixel the
+// texel under its centre, stepping in 16.16 fixed point; a cut run starts again half a step
+// into its first texel. The cut falls, within a few pixels of the clear margin, where the
+// whole run also lies half a step into a texel, so that both runs step in the same phase.
+Run cutRun(int texels, int pixels, int from, int to) {
+    const std::int64_t step = (std::int64_t(texels) << 16) / pixels;
+    if (step == 0) return {0, pixels, 0, texels};
+    auto at = [&](int k) { return step / 2 + k * step; }; // pixel k's centre, in texels 16.16
+    auto first = [&](int texel) {
+        const std::int64_t need = (std::int64_t(texel) << 16) - step / 2;
+        return need <= 0 ? 0 : int(std::min<std::int64_t>((need + step - 1) / step, pixels));
+    };
+    auto miss = [&](int k) { return std::abs((at(k) & 0xffff) - step / 2); };
+    constexpr int kSearch = 4;
+    const int start = first(from), end = to >= texels ? pixels : first(to);
+    int k0 = start, k1 = end;
+    for (int k = start - 1; k >= std::max(0, start - kSearch); --k)
+        if (miss(k) < miss(k0)) k0 = k;
+    for (int k = end + 1; end < pixels && k <= std::min(pixels, end + kSearch); ++k)
+        if (k == pixels || miss(k) < miss(k1)) k1 = k;
+    return {k0, k1, int(at(k0) >> 16), k1 == pixels ? texels : int(at(k1) >> 16)};
+}
+
+// Cuts a copy of `src` onto `dst` (turned about `centre`, mirrored by `flip`) down to the
+// texels of `src` with any alpha, plus one for smooth scaling to fade into. The cut copy is
+// laid on the very pixels the whole copy gave those texels, in whole pixels as the software
+// renderer truncates them; only where SDL's scaling of the shorter run rounds its own way
+// does a pixel take the next texel. False when nothing of `src` shows.
+bool trimCopy(const Texture& pic, SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, int flip) {
+    const PixelRect box = pic.visibleBox({src.x, src.y, src.w, src.h});
+    if (box.empty()) return false;
+    const int c0 = std::max(box.x - 1, src.x) - src.x;
+    const int c1 = std::min(box.x + box.w + 1, src.x + src.w) - src.x;
+    const int r0 = std::max(box.y - 1, src.y) - src.y;
+    const int r1 = std::min(box.y + box.h + 1, src.y + src.h) - src.y;
+    const int x = int(dst.x), y = int(dst.y), w = int(dst.w), h = int(dst.h);
+    // Cutting a thin margin saves little and has the rest sampled again: only a cut that
+    // leaves out a quarter of the texels or more is worth it.
+    const bool worth = 4 * std::int64_t(c1 - c0) * (r1 - r0) <= 3 * std::int64_t(src.w) * src.h;
+    if (!worth || w <= 0 || h <= 0) return true;
+    const Run across = cutRun(src.w, w, c0, c1), down = cutRun(src.h, h, r0, r1);
+    if (across.pixel1 <= across.pixel0 || down.pixel1 <= down.pixel0 ||
+        across.texel1 <= across.texel0 || down.texel1 <= down.texel0)
+        return false;
+    // A mirrored copy shows its first columns (or rows) on the far side.
+    const int dx = flip & SDL_FLIP_HORIZONTAL ? w - across.pixel1 : across.pixel0;
+    const int dy = flip & SDL_FLIP_VERTICAL ? h - down.pixel1 : down.pixel0;
+    src = {src.x + across.texel0, src.y + down.texel0, across.texel1 - across.texel0,
+           down.texel1 - down.texel0};
+    dst = {float(x + dx), float(y + dy), float(across.pixel1 - across.pixel0),
+           float(down.pixel1 - down.pixel0)};
+    centre = {centre.x - float(dx), centre.y - float(dy)};
+    return true;
 }
 
 struct Drawable {
@@ -311,8 +432,8 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     SDL_Texture* tex = t ? textureFor(t) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
     const bool opaque = skipHidden_ && t && t->opaque() && channel(s.color.a) == 255;
-    pushQuad(tex, s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color, v,
-             opaque);
+    pushQuad(tex, t.get(), s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color,
+             v, opaque);
 }
 
 // Whether `s` paints every pixel of the picture with opaque pixels of its texture: whole,
@@ -348,11 +469,11 @@ void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
     if (!tex) return;
     float k = l.unitsPerImagePixel();
     Vec2 size{float(img->width()) * k, float(img->height()) * k};
-    pushQuad(tex, l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v, false);
+    pushQuad(tex, img.get(), l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v, false);
 }
 
-void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale,
-                           Vec2 uvOffset, Color c, const View& v, bool opaque) {
+void SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size,
+                           Vec2 uvScale, Vec2 uvOffset, Color c, const View& v, bool opaque) {
     float u0 = uvOffset.x, u1 = uvOffset.x + uvScale.x;
     float v0 = uvOffset.y, v1 = uvOffset.y + uvScale.y;
     unwrap(u0, u1);
@@ -374,7 +495,13 @@ void SdlRenderer::pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uv
         listed_.push_back({tex, {q[0], q[1], q[2], q[3]}, opaque});
         return;
     }
-    if (tex && turnedCopies_ && copyTurned(tex, q, opaque)) return;
+    // Only a partly clear picture has clear margins to leave out. SDL's software renderer
+    // samples again a copy cut by the frame's edge, from where the cut falls: a trimmed copy
+    // would be cut elsewhere and shift, so a copy is trimmed only when it lies in the frame.
+    const Texture* margins = skipHidden_ && pic && !pic->opaque() ? pic : nullptr;
+    if (tex && turnedCopies_ && copyTurned(tex, within(q, v) ? margins : nullptr, q, opaque))
+        return;
+    if (margins && !trimToVisible(q, *margins)) return;
     // SDL's software renderer takes an upright textured quad for a plain copy of its UV
     // box and loses a quarter turn on the way (the picture comes out transposed); a
     // thousandth of a pixel keeps such a quad a pair of triangles.
@@ -401,7 +528,8 @@ bool wholeTexel(float t) {
 // The software renderer turns a whole picture several times faster than it fills
 // textured triangles, so a quad that is a turned rectangle over whole texels goes out as
 // one turned copy. `q` runs bottom left, bottom right, top right, top left of the quad.
-bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque) {
+bool SdlRenderer::copyTurned(SDL_Texture* tex, const Texture* margins, const SDL_Vertex (&q)[4],
+                             bool opaque) {
     SDL_FPoint across{q[1].position.x - q[0].position.x, q[1].position.y - q[0].position.y};
     SDL_FPoint up{q[3].position.x - q[0].position.x, q[3].position.y - q[0].position.y};
     float w = length(across), h = length(up);
@@ -425,6 +553,8 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool op
           cy = (q[0].position.y + q[2].position.y) / 2;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = std::atan2(double(across.y), double(across.x)) * 180 / kPi;
+    SDL_FPoint centre{w / 2, h / 2}; // SDL's own, about which the copy turns
+    if (margins && !trimCopy(*margins, src, dst, centre, flip)) return true;
     flush();
     // Only an upright copy may skip blending: a turned one leaves clear corners around
     // the picture, which must not be copied over what lies under them.
@@ -433,7 +563,7 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool op
     SDL_SetTextureBlendMode(tex, blend);
     SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
     SDL_SetTextureAlphaMod(tex, q[0].color.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, &centre, SDL_RendererFlip(flip));
     if (record_)
         record_->push_back({.kind = DrawCall::Kind::Copy,
                             .texture = tex,
@@ -442,6 +572,7 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool op
                             .src = src,
                             .dst = dst,
                             .degrees = degrees,
+                            .centre = centre,
                             .flip = SDL_RendererFlip(flip),
                             .vertices = {},
                             .indices = {}});
@@ -450,6 +581,13 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool op
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+// Whether a quad lies wholly inside the picture.
+bool SdlRenderer::within(const SDL_Vertex (&q)[4], const View& v) const {
+    return std::all_of(q, q + 4, [&](const SDL_Vertex& p) {
+        return p.position.x >= 0 && p.position.y >= 0 && p.position.x <= v.w && p.position.y <= v.h;
+    });
 }
 
 // A quad that lies wholly outside the picture (a margin of a pixel for rounding) would

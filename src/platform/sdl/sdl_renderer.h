@@ -59,8 +59,10 @@ public:
     void setSmoothScaling(bool on) { smooth_ = on; }
     bool smoothScaling() const { return smooth_; }
     /// Whether what cannot show is left out (quads wholly outside the picture, wholly
-    /// transparent pictures) and opaque pictures are drawn without blending: on by
-    /// default; off only to measure what it saves. Same picture either way.
+    /// transparent pictures, the clear margins of the part of a picture drawn) and opaque
+    /// pictures are drawn without blending: on by default; off only to measure what it
+    /// saves. Same picture either way, except that a picture cut to what shows is sampled
+    /// again: a pixel may show the texel next to the one it showed.
     void setSkipHidden(bool on) { skipHidden_ = on; }
 
     /// One SDL call of a frame, as `recordInto` keeps it: a clear, a copy or a batch of
@@ -73,6 +75,7 @@ public:
         SDL_Rect src{};
         SDL_FRect dst{};
         double degrees = 0;
+        SDL_FPoint centre{}; ///< what the copy turns about, from the corner of `dst`
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
@@ -98,10 +101,12 @@ private:
     bool coversView(Sprite& s, const View& v);
     void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
-    void pushQuad(SDL_Texture* tex, const Affine& m, Vec2 size, Vec2 uvScale, Vec2 uvOffset,
-                  Color c, const View& v, bool opaque);
-    bool copyTurned(SDL_Texture* tex, const SDL_Vertex (&q)[4], bool opaque);
+    void pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size, Vec2 uvScale,
+                  Vec2 uvOffset, Color c, const View& v, bool opaque);
+    bool copyTurned(SDL_Texture* tex, const Texture* margins, const SDL_Vertex (&q)[4],
+                    bool opaque);
     bool outside(const SDL_Vertex (&q)[4], const View& v) const;
+    bool within(const SDL_Vertex (&q)[4], const View& v) const;
     bool looksAsShown(Scene& scene, int w, int h);
     void presentTo(Scene& scene, int w, int h);
     void flush();
