@@ -602,6 +602,18 @@ TEST_F(WindowVideoTest, StopEndsTheVideoAtOnce) {
     EXPECT_TRUE(player.playing());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // FFmpeg is in memory only while a video plays: loaded by the first picture, unloaded once
 // the last has had its time, or at a stop.
 TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
@@ -613,18 +625,20 @@ TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
         return false;
     };
     OnDemandVideoPlayer player(window, test::programDir());
-    EXPECT_FALSE(ffmpegMapped()) << "not before";
+    if (!kSanitized) {
+        EXPECT_FALSE(ffmpegMapped()) << "not before";
+    }
     ASSERT_TRUE(player.play(video));
     EXPECT_TRUE(player.loaded());
     EXPECT_TRUE(ffmpegMapped());
     for (int frames = 0; player.present() && frames < 1000; ++frames)
         SDL_Delay(5);
     EXPECT_FALSE(player.loaded()) << "the video ended";
-    EXPECT_FALSE(ffmpegMapped());
+    EXPECT_EQ(ffmpegMapped(), kSanitized) << "a sanitizer build keeps the module mapped";
     ASSERT_TRUE(player.play(video));
     player.stop();
     EXPECT_FALSE(player.loaded()) << "stopped";
-    EXPECT_FALSE(ffmpegMapped());
+    EXPECT_EQ(ffmpegMapped(), kSanitized);
 }
 
 // Without its module the window plays no video, with one line; the intro then goes on
