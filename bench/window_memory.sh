@@ -100,6 +100,9 @@ measure() {
   printf '| %s | %s MB | %s MB | %s MB | %s MB |\n' "$name" "$(mb "$rss5")" "$(mb "$hwm5")" \
     "$(mb "$(kib "$pid" VmRSS)")" "$(mb "$(kib "$pid" VmHWM)")"
   kill "$pid" 2>/dev/null || true
+  # The peer does not always end on SIGTERM.
+  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=""
 }
