@@ -163,7 +163,11 @@ void replay(SDL_Renderer* r, const std::vector<SdlRenderer::DrawCall>& calls) {
             SDL_SetTextureBlendMode(c.texture, c.blend);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.degrees, &c.centre, c.flip);
+            // The very call the scene made: an upright copy is a plain one.
+            if (c.degrees == 0 && c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.degrees, &c.centre, c.flip);
             SDL_SetTextureColorMod(c.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c.texture, 255);
         } else {

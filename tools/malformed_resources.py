@@ -351,7 +351,8 @@ def verdict(status, output):
         return "did not end within its time"
     if status < 0:
         return f"killed by signal {-status}"
-    if status not in (0, 1, 2):
+    # 128 + SIGTERM: a window stopped by the signal it is sent, as it says in its last line.
+    if status not in (0, 1, 2, 128 + signal.SIGTERM):
         return f"exit status {status}"
     if REPORT.search(output):
         return "report: " + REPORT.search(output).group(0)

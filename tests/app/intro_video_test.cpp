@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/video_loader.h"
+#include "support/run_program.h"
 
 namespace pavo {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 // The shipped intro is made by tools/make_resources.py; this keeps it playable by the
 // engine's player and within what a child waits through.
 TEST(IntroVideo, ShippedFileDecodesAsAShortWidescreenVideo) {
-    auto probe = FfmpegVideoPlayer::probe(std::string(PAVO_SOURCE_DIR) +
-                                          "/resources/intro-16-9-android.mp4");
+    auto probe = probeVideo(std::string(PAVO_SOURCE_DIR) + "/resources/intro-16-9-android.mp4",
+                            test::programDir());
     ASSERT_TRUE(probe.has_value());
     EXPECT_EQ(probe->width * 9, probe->height * 16);
     ASSERT_GT(probe->framesPerSecond, 0);
@@ -44,7 +45,7 @@ TEST(IntroVideo, SmallVideosDecodeWithinTheirBuffersOrAreRefused) {
         SCOPED_TRACE(c.file);
         Log::clear();
         auto probe =
-            FfmpegVideoPlayer::probe(std::string(PAVO_SOURCE_DIR) + "/tests/data/" + c.file);
+            probeVideo(std::string(PAVO_SOURCE_DIR) + "/tests/data/" + c.file, test::programDir());
         if (c.width == 0) {
             EXPECT_FALSE(probe.has_value());
             ASSERT_EQ(Log::lines().size(), 1u);

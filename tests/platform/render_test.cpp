@@ -451,6 +451,33 @@ TEST_F(RenderTest, TexturesOutliveTheirRendererAndUploadAgain) {
     EXPECT_EQ(at({0, 0}), kBlue);
 }
 
+// A headless frame's pixels are made when they are read, and are what drawing at once
+// would have made, even when the picture's last owner let go of it in between; a frame
+// nobody read is forgotten by the next.
+TEST_F(RenderTest, AFrameDrawnOnlyWhenReadShowsWhatItWouldHaveShown) {
+    auto& o = scene.create("sheet");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(spriteSheet());
+    s->size = {4, 4};
+    quad("red", {3, 0, -1}, kRed);
+    auto& later = quad("blue", {-3, 0, -1}, kBlue);
+    later.setActive(false);
+    frame();
+    const std::vector<unsigned char> atOnce = rgb;
+
+    renderer = SdlRenderer::offscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    renderer->drawOnlyWhenRead(true);
+    later.setActive(true);
+    scene.frame(1 / 60.f, Input{}, renderer.get()); // never read
+    later.setActive(false);
+    scene.frame(1 / 60.f, Input{}, renderer.get());
+    s->setTexture(std::shared_ptr<Texture>{}); // its only owner lets go before the read
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readPixels(rgb, w, h));
+    EXPECT_EQ(rgb, atOnce);
+}
+
 TEST_F(RenderTest, SpriteLoadsItsTexturePathOnceFromTheStore) {
     test::TempDir dir;
     Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
@@ -504,6 +531,44 @@ TEST_F(RenderTest, StorePicturesDropTheirPixelsOnceUploaded) {
     EXPECT_EQ(at({0, 0}), kRed);
     EXPECT_EQ(store.stats().pictureBytes, 0u);
     EXPECT_EQ(store.stats().pictureDecodes, 1);
+}
+
+// A window's GPU renderer holds a picture with the detail it shows, with room for a pop,
+// and makes it again from its file when it is shown larger; headless frames hold it whole.
+TEST_F(RenderTest, AWindowHoldsPicturesWithTheDetailItShows) {
+    test::TempDir dir;
+    Image red{100, 100, 3, std::vector<unsigned char>(100 * 100 * 3, 0)};
+    for (std::size_t i = 0; i < red.pixels.size(); i += 3)
+        red.pixels[i] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    Resources store(dir.str(), nullptr);
+    auto& o = scene.create("red");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(store.texture("red"));
+    s->pixelsPerUnit = 100; // 1 unit square: 24 of the view's pixels for 100 of its own
+    frame();
+    EXPECT_EQ(renderer->uploadedBytes(), 100u * 100u * 4u) << "headless: whole";
+
+    renderer = SdlRenderer::offscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    renderer->fitDetail(true);
+    frame();
+    // 24 / 100 with a quarter more room, in eighths: 3/8 of each side.
+    EXPECT_EQ(renderer->uploadedBytes(), 38u * 38u * 4u);
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(at({0.4f, 0.4f}), kRed) << "drawn at its full size";
+    EXPECT_EQ(at({0.6f, 0}), kWhite);
+    o.setLocalScale({1.1f, 1.1f, 1}); // a pop: within the room
+    frame();
+    EXPECT_EQ(renderer->uploadedBytes(), 38u * 38u * 4u) << "not made again";
+    o.setLocalScale({4, 4, 1}); // shown four times larger: whole again, from the file
+    frame();
+    EXPECT_EQ(renderer->uploadedBytes(), 100u * 100u * 4u);
+    EXPECT_EQ(at({1.9f, 1.9f}), kRed);
+    EXPECT_EQ(store.stats().pictureBytes, 0u) << "our copy dropped again";
+    o.setLocalScale({1, 1, 1}); // smaller again: what it holds is enough
+    frame();
+    EXPECT_EQ(renderer->uploadedBytes(), 100u * 100u * 4u);
 }
 
 // Behind an opaque picture that fills the view nothing is drawn or decoded for the frame;

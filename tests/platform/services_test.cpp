@@ -17,7 +17,8 @@
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/recording_services.h"
-#include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/video_loader.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace pavo {
@@ -481,10 +482,10 @@ struct VideoTest : ServicesTest {
 };
 
 TEST_F(VideoTest, TheDecoderReadsEveryFrame) {
-    auto probe = FfmpegVideoPlayer::probe(video);
+    auto probe = probeVideo(video, test::programDir());
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->frames, 5);
-    EXPECT_EQ(FfmpegVideoPlayer::countFrames(video), 5);
+    EXPECT_EQ(countVideoFrames(video, test::programDir()), 5);
     EXPECT_EQ(probe->width, 64);
     EXPECT_EQ(probe->height, 36);
     EXPECT_NEAR(probe->framesPerSecond, 10, 0.01);
@@ -496,19 +497,19 @@ TEST_F(VideoTest, TheDecoderReadsEveryFrame) {
 }
 
 TEST_F(VideoTest, FilesThatAreNotVideosGiveNoneWithOneLine) {
-    EXPECT_EQ(FfmpegVideoPlayer::countFrames((dir.path() / "missing.mp4").string()), -1);
+    EXPECT_EQ(countVideoFrames((dir.path() / "missing.mp4").string(), test::programDir()), -1);
     EXPECT_EQ(Log::lines().size(), 1u);
     EXPECT_TRUE(logged("missing.mp4"));
     Log::clear();
     auto junk = dir.write("junk.mp4", std::string(4096, 'j')).string();
-    EXPECT_FALSE(FfmpegVideoPlayer::probe(junk));
+    EXPECT_FALSE(probeVideo(junk, test::programDir()));
     EXPECT_EQ(Log::lines().size(), 1u);
 }
 
 // The player reads local files and nothing else: the same file reached through another of
 // FFmpeg's protocols, or a local playlist that points through one, does not play.
 TEST_F(VideoTest, OnlyLocalFilesAreOpened) {
-    EXPECT_EQ(FfmpegVideoPlayer::countFrames("file:" + video), 5);
+    EXPECT_EQ(countVideoFrames("file:" + video, test::programDir()), 5);
     const std::string playlist = dir.write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
                                                         "#EXTINF:1,\nsubfile,,start,0,end,0,,:" +
                                                             video + "\n#EXT-X-ENDLIST\n")
@@ -516,7 +517,7 @@ TEST_F(VideoTest, OnlyLocalFilesAreOpened) {
     for (const std::string& other : std::vector<std::string>{
              "subfile,,start,0,end,0,,:" + video, "http://127.0.0.1:9/red.mp4", playlist}) {
         Log::clear();
-        EXPECT_EQ(FfmpegVideoPlayer::countFrames(other), -1) << other;
+        EXPECT_EQ(countVideoFrames(other, test::programDir()), -1) << other;
         EXPECT_EQ(Log::lines().size(), 1u) << other;
     }
 }
@@ -548,7 +549,7 @@ struct WindowVideoTest : VideoTest {
 };
 
 TEST_F(WindowVideoTest, PlaysLetterboxedOverWhite) {
-    FfmpegVideoPlayer player(window);
+    OnDemandVideoPlayer player(window, test::programDir());
     ASSERT_TRUE(player.play(video));
     EXPECT_TRUE(player.playing());
     // Half a second of video, drawn once a frame as the main loop does; the bound only
@@ -573,7 +574,7 @@ TEST_F(WindowVideoTest, PlaysLetterboxedOverWhite) {
 // for the main loop.
 TEST_F(WindowVideoTest, InputDuringTheVideoStaysQueuedForTheScene) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    FfmpegVideoPlayer player(window);
+    OnDemandVideoPlayer player(window, test::programDir());
     ASSERT_TRUE(player.play(video));
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
@@ -592,7 +593,7 @@ TEST_F(WindowVideoTest, InputDuringTheVideoStaysQueuedForTheScene) {
 }
 
 TEST_F(WindowVideoTest, StopEndsTheVideoAtOnce) {
-    FfmpegVideoPlayer player(window);
+    OnDemandVideoPlayer player(window, test::programDir());
     ASSERT_TRUE(player.play(video));
     player.stop();
     EXPECT_FALSE(player.playing());
@@ -601,11 +602,61 @@ TEST_F(WindowVideoTest, StopEndsTheVideoAtOnce) {
     EXPECT_TRUE(player.playing());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// FFmpeg is in memory only while a video plays: loaded by the first picture, unloaded once
+// the last has had its time, or at a stop.
+TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
+    auto ffmpegMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libavformat") != std::string::npos) return true;
+        return false;
+    };
+    OnDemandVideoPlayer player(window, test::programDir());
+    if (!kSanitized) {
+        EXPECT_FALSE(ffmpegMapped()) << "not before";
+    }
+    ASSERT_TRUE(player.play(video));
+    EXPECT_TRUE(player.loaded());
+    EXPECT_TRUE(ffmpegMapped());
+    for (int frames = 0; player.present() && frames < 1000; ++frames)
+        SDL_Delay(5);
+    EXPECT_FALSE(player.loaded()) << "the video ended";
+    EXPECT_EQ(ffmpegMapped(), kSanitized) << "a sanitizer build keeps the module mapped";
+    ASSERT_TRUE(player.play(video));
+    player.stop();
+    EXPECT_FALSE(player.loaded()) << "stopped";
+    EXPECT_EQ(ffmpegMapped(), kSanitized);
+}
+
+// Without its module the window plays no video, with one line; the intro then goes on
+// as for any video that cannot be played.
+TEST_F(WindowVideoTest, WithoutTheModuleNoVideoPlays) {
+    OnDemandVideoPlayer player(window, (dir.path() / "empty").string());
+    EXPECT_FALSE(player.play(video));
+    EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(player.loaded());
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("no decoder"), std::string::npos) << Log::lines()[0].text;
+}
+
 TEST_F(WindowVideoTest, AMissingFileIsNotPlayed) {
-    FfmpegVideoPlayer player(window);
+    OnDemandVideoPlayer player(window, test::programDir());
     EXPECT_FALSE(player.play((dir.path() / "none.mp4").string()));
     EXPECT_TRUE(logged("none.mp4"));
-    FfmpegVideoPlayer noWindow(nullptr);
+    OnDemandVideoPlayer noWindow(nullptr, test::programDir());
     EXPECT_FALSE(noWindow.play(video));
 }
 

@@ -52,6 +52,13 @@ mkdir -p "$work/home"
   "$usr/bin/pavo" --headless --skip-intro --seed 1 --data-dir "$work/data" --frames 90 \
   --dump "$work/dump.json") >"$work/out.txt" 2>&1 || fail "the installed program failed from /"
 
+# The window, on SDL's dummy display, plays the intro through the installed video module.
+(cd / && env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout -s TERM 6 "$usr/bin/pavo" --data-dir "$work/window") >"$work/window.txt" 2>&1 || true
+grep -q "stopped by SIGTERM" "$work/window.txt" || fail "the installed window: $(cat "$work/window.txt")"
+if grep "video" "$work/window.txt"; then fail "the installed window played no intro"; fi
+
 python3 - "$work/dump.json" <<'EOF' || fail "the dump of the installed program is not right"
 import json
 import sys

@@ -21,6 +21,10 @@ extern char** environ;
 
 namespace pavo::test {
 
+std::string programDir() {
+    return std::filesystem::path(PAVO_BINARY).parent_path().string();
+}
+
 namespace {
 
 // The status as `runProgram` gives it: the exit status, or 128 + the signal that ended it.

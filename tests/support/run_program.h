@@ -11,6 +11,9 @@
 
 namespace pavo::test {
 
+/// The folder of the program under test; the video decoder module lies beside it.
+std::string programDir();
+
 /// The result of running the program once.
 struct ProgramRun {
     int status = -1;        ///< the exit status, or 128 + the signal that ended it

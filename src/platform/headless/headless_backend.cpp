@@ -311,6 +311,7 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(options.width, options.height);
     if (!renderer) return fail("cannot make the off-screen renderer");
     renderer->setSmoothScaling(device.smooth);
+    renderer->drawOnlyWhenRead(true);
     SdlAudio audio;
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;

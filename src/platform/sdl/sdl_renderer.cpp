@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/shrink.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
 #include "platform/texture.h"
@@ -26,7 +27,13 @@ constexpr int kMaxTargetSide = 16384;
 struct Upload {
     SDL_Renderer* owner;
     SDL_Texture* texture; ///< null when the upload failed, so that it is not retried
+    float detail;         ///< the share of the picture's pixels across (and down) it holds
 };
+
+// A window's pictures are uploaded with the detail it shows of them, with this much room
+// for a pop or a larger view, in steps of an eighth so that they are seldom made again.
+constexpr float kDetailRoom = 1.25f;
+constexpr float kDetailStep = 8;
 
 void releaseUpload(void* data) {
     auto* u = static_cast<Upload*>(data);
@@ -199,6 +206,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     turnedCopies_ = software_;
     smooth_ = window != nullptr;
+    // The software renderer copies pictures whole texel for texel, and a headless frame is
+    // compared to the pixel: only a window's GPU renderer takes pictures with less detail.
+    fitDetail_ = window != nullptr && !software_;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
@@ -295,7 +305,9 @@ void SdlRenderer::presentTo(Scene& scene, int w, int h) {
 // After the frame is shown: the hidden picture found while drawing it is decoded and
 // uploaded, one a frame, while the cover is still up.
 void SdlRenderer::prepareHidden() {
-    if (hidden_) textureFor(hidden_->currentTexture());
+    if (hidden_)
+        if (const std::shared_ptr<Texture>& t = hidden_->currentTexture())
+            textureFor(t, detailFor(*hidden_, *t, hiddenView_));
     hidden_ = nullptr;
 }
 
@@ -331,6 +343,7 @@ bool SdlRenderer::readPixels(std::vector<unsigned char>& rgb, int& w, int& h) {
     // A window frame that no capture asked for was shown and is gone.
     if (!drawn_ || (window_ && !frameReadable_)) return false;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    makePending();
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     bool ok = readCurrent(rgb, w, h);
     if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
@@ -352,7 +365,11 @@ bool SdlRenderer::renderToTarget(Scene& scene, int w, int h, std::vector<unsigne
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
+    // A capture takes the pictures with the detail the window shows, as a screenshot
+    // would: it must not bring back every picture whole for one photo.
+    capturing_ = true;
     draw(scene, w, h, aspect);
+    capturing_ = false;
     hidden_ = nullptr; // only a frame shown makes hidden pictures ready
     bool ok = readCurrent(rgb, w, h);
     SDL_SetRenderTarget(renderer_, previous);
@@ -377,13 +394,12 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     if (listing_) {
         listedBackground_ = bg;
     } else {
-        SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-        SDL_RenderClear(renderer_);
-        if (record_)
-            record_->push_back({.kind = DrawCall::Kind::Clear,
-                                .color = {channel(bg.r), channel(bg.g), channel(bg.b), 255},
-                                .vertices = {},
-                                .indices = {}});
+        // A new frame: the calls of the last one, if never made, are not wanted any more.
+        if (!capturing_) pending_.clear(), keptAlive_.clear();
+        perform({.kind = DrawCall::Kind::Clear,
+                 .color = {channel(bg.r), channel(bg.g), channel(bg.b), 255},
+                 .vertices = {},
+                 .indices = {}});
     }
     if (!cam) {
         if (!warnedNoCamera_ && !listing_)
@@ -410,7 +426,7 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     for (std::size_t i = 0; i < from && !hidden_; ++i) {
         if (list[i].label) continue;
         auto* s = static_cast<Sprite*>(list[i].component);
-        if (s->textureWaiting()) hidden_ = s;
+        if (s->textureWaiting()) hidden_ = s, hiddenView_ = v;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Drawable& d : std::span(list).subspan(from)) {
@@ -429,11 +445,29 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     // A clear picture or a clear tint (the empty drawing a shape shows before its own)
     // would only cost the blending of nothing.
     if (skipHidden_ && (channel(s.color.a) == 0 || (t && t->invisible()))) return;
-    SDL_Texture* tex = t ? textureFor(t) : nullptr;
+    SDL_Texture* tex = t ? textureFor(t, detailFor(s, *t, v)) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
     const bool opaque = skipHidden_ && t && t->opaque() && channel(s.color.a) == 255;
     pushQuad(tex, t.get(), s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color,
              v, opaque);
+}
+
+// How much of its picture's detail a sprite shows in a window: the view's pixels over the
+// picture's own across the part drawn, at the object's scale when it is larger than 1 (a
+// pop grows from nothing and must not bring its picture in step by step). The size of the
+// window, not the moment, decides, so pictures are made again only when it grows.
+float SdlRenderer::detailFor(Sprite& s, const Texture& t, const View& v) const {
+    if (!fitDetail_ || capturing_ || t.width() <= 0 || t.height() <= 0) return 1;
+    const Vec2 size = s.drawSize();
+    const Vec3 scale = s.object().lossyScale();
+    const float grown = std::max({1.f, std::abs(scale.x), std::abs(scale.y)});
+    const Vec2 half = v.camera->halfView();
+    const float across = std::abs(size.x) * v.w * v.xStretch / (2 * half.x) /
+                         (float(t.width()) * std::abs(s.textureScale.x));
+    const float down =
+        std::abs(size.y) * v.h / (2 * half.y) / (float(t.height()) * std::abs(s.textureScale.y));
+    const float shown = std::max(across, down) * grown;
+    return std::isfinite(shown) ? std::clamp(shown, 1 / kDetailStep, 1.f) : 1.f;
 }
 
 // Whether `s` paints every pixel of the picture with opaque pixels of its texture: whole,
@@ -554,32 +588,26 @@ bool SdlRenderer::copyTurned(SDL_Texture* tex, const Texture* margins, const SDL
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = std::atan2(double(across.y), double(across.x)) * 180 / kPi;
     SDL_FPoint centre{w / 2, h / 2}; // SDL's own, about which the copy turns
+    // A picture held with less detail than its own (a window's) has other texels than the
+    // boxes were read in: it is copied whole.
+    if (margins && (tw != margins->width() || th != margins->height())) margins = nullptr;
     if (margins && !trimCopy(*margins, src, dst, centre, flip)) return true;
     flush();
     // Only an upright copy may skip blending: a turned one leaves clear corners around
     // the picture, which must not be copied over what lies under them.
     const bool plain = opaque && std::abs(std::remainder(degrees, 360.0)) < 1e-3;
     const SDL_BlendMode blend = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
-    SDL_SetTextureAlphaMod(tex, q[0].color.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, &centre, SDL_RendererFlip(flip));
-    if (record_)
-        record_->push_back({.kind = DrawCall::Kind::Copy,
-                            .texture = tex,
-                            .color = q[0].color,
-                            .blend = blend,
-                            .src = src,
-                            .dst = dst,
-                            .degrees = degrees,
-                            .centre = centre,
-                            .flip = SDL_RendererFlip(flip),
-                            .vertices = {},
-                            .indices = {}});
-    // Geometry takes its tint from the vertices: leave the texture untinted for it.
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    perform({.kind = DrawCall::Kind::Copy,
+             .texture = tex,
+             .color = q[0].color,
+             .blend = blend,
+             .src = src,
+             .dst = dst,
+             .degrees = degrees,
+             .centre = centre,
+             .flip = SDL_RendererFlip(flip),
+             .vertices = {},
+             .indices = {}});
     return true;
 }
 
@@ -604,30 +632,88 @@ bool SdlRenderer::outside(const SDL_Vertex (&q)[4], const View& v) const {
 void SdlRenderer::flush() {
     if (vertices_.empty()) return;
     const SDL_BlendMode blend = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, blend);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()),
-                       indices_.data(), int(indices_.size()));
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
-    if (record_)
-        record_->push_back({.kind = DrawCall::Kind::Geometry,
-                            .texture = batchTexture_,
-                            .blend = blend,
-                            .vertices = vertices_,
-                            .indices = indices_});
+    if (record_ || (deferred_ && !capturing_))
+        perform({.kind = DrawCall::Kind::Geometry,
+                 .texture = batchTexture_,
+                 .blend = blend,
+                 .vertices = vertices_,
+                 .indices = indices_});
+    else
+        runGeometry(batchTexture_, blend, vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }
 
+// Every SDL call that changes pixels goes through here: made now, or kept until the frame
+// is read when nothing may read it (see `drawOnlyWhenRead`).
+void SdlRenderer::perform(DrawCall call) {
+    if (record_) record_->push_back(call);
+    if (deferred_ && !capturing_)
+        pending_.push_back(std::move(call));
+    else
+        run(call);
+}
+
+void SdlRenderer::run(const DrawCall& c) {
+    switch (c.kind) {
+    case DrawCall::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, 255);
+        SDL_RenderClear(renderer_);
+        break;
+    case DrawCall::Kind::Copy:
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        // The software renderer scales a copy with a turn or a flip into a picture of its
+        // own first, made anew for every copy (the paper's is the size of the screen): an
+        // upright copy goes straight onto the frame.
+        if (c.degrees == 0 && c.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+        else
+            SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.degrees, &c.centre, c.flip);
+        // Geometry takes its tint from the vertices: leave the texture untinted for it.
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+    case DrawCall::Kind::Geometry:
+        runGeometry(c.texture, c.blend, c.vertices, c.indices);
+        break;
+    }
+}
+
+void SdlRenderer::runGeometry(SDL_Texture* tex, SDL_BlendMode blend,
+                              const std::vector<SDL_Vertex>& vertices,
+                              const std::vector<int>& indices) {
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::makePending() {
+    for (const DrawCall& c : pending_)
+        run(c);
+    pending_.clear();
+    keptAlive_.clear();
+}
+
 // ---- textures ----------------------------------------------------------------------------
 
-SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t) {
+SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t, float detail) {
     if (!t) return nullptr;
-    if (auto* u = static_cast<Upload*>(t->backendData()); u && u->owner == renderer_)
-        return u->texture;
+    // A call kept for later names the texture: it must outlive its sprite till then.
+    if (deferred_ && !capturing_ && !listing_) keptAlive_.push_back(t);
+    auto* u = static_cast<Upload*>(t->backendData());
+    const bool ours = u && u->owner == renderer_;
+    // Shown with more detail than it holds (the window grew): made again from the file.
+    if (ours && (u->detail >= detail || !u->texture)) return u->texture;
+    const float made = std::min(1.f, std::ceil(detail * kDetailRoom * kDetailStep) / kDetailStep);
     // A flush first: the batch may hold the texture that this upload replaces.
     flush();
-    SDL_Texture* tex = upload(*t);
-    t->setBackendData(new Upload{renderer_, tex}, releaseUpload);
+    SDL_Texture* tex = upload(*t, made);
+    t->setBackendData(new Upload{renderer_, tex, made}, releaseUpload);
+    if (ours) return tex;
     if (uploaded_.size() >= pruneAt_) {
         std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
         pruneAt_ = 2 * uploaded_.size() + 64;
@@ -641,19 +727,31 @@ std::size_t SdlRenderer::uploadedBytes() const {
     for (auto& weak : uploaded_)
         if (auto t = weak.lock())
             if (auto* u = static_cast<Upload*>(t->backendData());
-                u && u->owner == renderer_ && u->texture)
-                bytes += std::size_t(t->width()) * std::size_t(t->height()) * 4;
+                u && u->owner == renderer_ && u->texture) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(u->texture, nullptr, nullptr, &w, &h);
+                bytes += std::size_t(w) * std::size_t(h) * 4;
+            }
     return bytes;
 }
 
-SDL_Texture* SdlRenderer::upload(Texture& t) {
+SDL_Texture* SdlRenderer::upload(Texture& t, float detail) {
     int w = t.width(), h = t.height();
     std::string name = t.path().empty() ? "a texture made in memory" : t.path();
-    const std::vector<unsigned char>& rgba = t.pixels();
-    if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) {
+    const std::vector<unsigned char>& pixels = t.pixels();
+    if (w <= 0 || h <= 0 || pixels.size() != std::size_t(w) * std::size_t(h) * 4) {
         Log::error("SdlRenderer: cannot upload " + name + ": its pixels do not match its size");
         return nullptr;
     }
+    // Texture coordinates run from 0 to 1 whatever the size: a smaller copy draws in place.
+    std::vector<unsigned char> smaller;
+    if (detail < 1) {
+        const int sw = std::max(1, int(std::lround(w * detail)));
+        const int sh = std::max(1, int(std::lround(h * detail)));
+        smaller = shrinkRgba(pixels, w, h, sw, sh);
+        w = sw, h = sh;
+    }
+    const std::vector<unsigned char>& rgba = detail < 1 ? smaller : pixels;
     // ARGB8888 is what the software renderer blends fastest onto its RGB888 frame.
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);

@@ -43,8 +43,11 @@ public:
     int width() const;
     int height() const;
     /// This renderer's copy of `t`, uploaded on first use and released when `t` dies or
-    /// this renderer does; null when it cannot be uploaded (logged once).
-    SDL_Texture* textureFor(const std::shared_ptr<Texture>& t);
+    /// this renderer does; null when it cannot be uploaded (logged once). `detail` is the
+    /// share of the picture's width and height the copy needs at least (a window's GPU
+    /// renderer holds its pictures with the detail it shows them, see `detailFor`); a copy
+    /// with less is made again.
+    SDL_Texture* textureFor(const std::shared_ptr<Texture>& t, float detail = 1);
     /// The bytes of the pictures this renderer holds uploaded for textures still alive
     /// (4 a pixel), for the memory benchmark.
     std::size_t uploadedBytes() const;
@@ -84,6 +87,14 @@ public:
     /// benchmark can make the very same calls with plain SDL. The textures named stay
     /// valid while this renderer and the scene's pictures do.
     void recordInto(std::vector<DrawCall>* calls) { record_ = calls; }
+    /// A frame's pixels are made only when something reads them (a capture, a screenshot):
+    /// until then its SDL calls are kept, and a new frame forgets them. Everything else a
+    /// frame does (pictures loaded and uploaded, what is left out) happens as it is drawn.
+    /// Headless runs take this: most of their frames are never looked at.
+    void drawOnlyWhenRead(bool on) { deferred_ = on; }
+    /// Pictures uploaded with the detail they are shown with, as a window's GPU renderer
+    /// holds them (see `detailFor`); tests turn it on for the software renderer.
+    void fitDetail(bool on) { fitDetail_ = on; }
     /// A window: the next frame is drawn and shown even when it would look the same as
     /// the last one shown (the window was uncovered, a video drew over it).
     void redrawNext() { redraw_ = true; }
@@ -110,9 +121,17 @@ private:
     bool looksAsShown(Scene& scene, int w, int h);
     void presentTo(Scene& scene, int w, int h);
     void flush();
+    void perform(DrawCall call);
+    void run(const DrawCall& call);
+    void runGeometry(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                     const std::vector<int>& indices);
+    /// The calls kept for the frame, made now.
+    void makePending();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
-    SDL_Texture* upload(Texture& t);
+    /// `detail`: the share of the picture's width and height uploaded (1: whole).
+    SDL_Texture* upload(Texture& t, float detail);
+    float detailFor(Sprite& s, const Texture& t, const View& v) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;         ///< headless: the picture drawn into, owned
@@ -125,6 +144,11 @@ private:
     bool turnedCopies_ = false;
     bool smooth_ = false;
     bool skipHidden_ = true;
+    bool fitDetail_ = false; ///< pictures uploaded with the detail the window shows
+    bool capturing_ = false; ///< drawing a capture (`renderToTarget`)
+    bool deferred_ = false;  ///< see `drawOnlyWhenRead`
+    std::vector<DrawCall> pending_;
+    std::vector<std::shared_ptr<Texture>> keptAlive_; ///< the textures `pending_` names
     std::vector<DrawCall>* record_ = nullptr;
     /// One quad as it would be sent: what a window compares to tell whether a frame would
     /// look as the one it shows.
@@ -144,6 +168,7 @@ private:
     bool redraw_ = true;
     std::vector<std::weak_ptr<Texture>> uploaded_;
     Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until its end
+    View hiddenView_{};        ///< the view the hidden picture was found in
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.
     std::vector<SDL_Vertex> vertices_;

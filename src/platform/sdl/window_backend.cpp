@@ -12,12 +12,12 @@
 #include "platform/main_thread_queue.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
-#include "platform/sdl/ffmpeg_video_player.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/screen_saver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/video_loader.h"
 #include "platform/sdl/window_input.h"
 #include "platform/sdl/window_memory.h"
 #include "platform/sdl/window_record.h"
@@ -92,7 +92,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
     int status = 0;
     {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window);
-        FfmpegVideoPlayer video(window);
+        OnDemandVideoPlayer video(window, sdlBasePath().value_or(""));
         DesktopServices desktop(video, options.dataDir, options.lang, options.year, options.now);
         World world(options, *audio, desktop.services(), desktop.folders().persistentData());
         Platform& platform = world.platform();

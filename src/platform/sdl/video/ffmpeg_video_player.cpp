@@ -1,4 +1,4 @@
-#include "platform/sdl/ffmpeg_video_player.h"
+#include "platform/sdl/video/ffmpeg_video_player.h"
 
 #include <SDL.h>
 
@@ -12,11 +12,15 @@ extern "C" {
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/log.h"
-
 namespace pavo {
 
 namespace {
+
+void (*videoWarning)(const std::string&) = nullptr;
+
+void warn(const std::string& line) {
+    if (videoWarning) videoWarning(line);
+}
 
 constexpr int kMaxSide = 8192; // pixels; larger videos are refused
 constexpr int kMinSide = 16;   // pixels; smaller ones are no picture worth showing
@@ -259,7 +263,7 @@ void Screen::draw() {
 }
 
 bool refuse(const std::string& path, const std::string& why) {
-    Log::warning("video: cannot play \"" + path + "\": " + why);
+    warn("video: cannot play \"" + path + "\": " + why);
     return false;
 }
 
@@ -325,7 +329,7 @@ bool FfmpegVideoPlayer::present() {
         const double shown = p.decoder.seconds();
         p.waiting = p.decoder.next(why);
         if (p.waiting) continue;
-        if (!why.empty()) Log::warning("video: \"" + p.path + "\" stopped early: " + why);
+        if (!why.empty()) warn("video: \"" + p.path + "\" stopped early: " + why);
         // The last picture stays up for its own duration.
         p.endsAt = shown + 1.0 / p.decoder.framesPerSecond();
     }
@@ -355,9 +359,8 @@ std::optional<VideoProbe> FfmpegVideoPlayer::probe(const std::string& path) {
     return std::nullopt;
 }
 
-int FfmpegVideoPlayer::countFrames(const std::string& path) {
-    auto found = probe(path);
-    return found ? found->frames : -1;
+void setVideoWarning(void (*sink)(const std::string& line)) {
+    videoWarning = sink;
 }
 
 } // namespace pavo

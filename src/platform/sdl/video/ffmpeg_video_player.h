@@ -3,28 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/services.h"
-
-struct SDL_Window;
+#include "platform/sdl/video_module.h"
 
 namespace pavo {
 
-/// What a video file holds, found by decoding every frame without showing any.
-struct VideoProbe {
-    int frames = 0;
-    int width = 0;  ///< pixels
-    int height = 0; ///< pixels
-    double framesPerSecond = 0;
-    std::vector<unsigned char> firstFrame; ///< RGBA, width × height, top row first
-};
-
 /// Plays video files with FFmpeg into an SDL window: letterboxed over white, no controls,
-/// at the file's frame rate. It reads no events: while it plays the main loop goes on
-/// reading input and running the scene's frames, and calls `present` once a frame in
-/// place of the scene's drawing.
-class FfmpegVideoPlayer : public VideoPlayer {
+/// at the file's frame rate.
+class FfmpegVideoPlayer : public WindowVideoPlayer {
 public:
     /// Draws into `window` with its renderer (making one when it has none); the window must
     /// outlive the player.
@@ -38,15 +24,10 @@ public:
     bool play(const std::string& path) override;
     bool playing() const override;
     void stop() override;
-    /// Shows the picture due now, letterboxed over white, and presents the window. The
-    /// video ends here once its last picture has had its time; false, with nothing drawn,
-    /// when no video plays.
-    bool present();
+    bool present() override;
 
     /// Decodes the whole file without a window; none, with a log line, when it cannot.
     static std::optional<VideoProbe> probe(const std::string& path);
-    /// The number of frames in the file, or -1 when it cannot be decoded.
-    static int countFrames(const std::string& path);
 
 private:
     struct Playback;
@@ -56,5 +37,9 @@ private:
     SDL_Window* window_;
     std::unique_ptr<Playback> playback_;
 };
+
+/// Where the player's log lines go: the program's log, which the module cannot reach by
+/// itself. Set by the module's entry; nothing is written before.
+void setVideoWarning(void (*sink)(const std::string& line));
 
 } // namespace pavo
