@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -235,6 +237,11 @@ void wakeAround(b2World& world, b2Body& body) {
 void refilter(b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
         f->Refilter();
+}
+
+// A body the solver moves: Box2D's own test for taking one into an island.
+bool moving(const b2Body& b) {
+    return b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
 }
 
 } // namespace
@@ -473,37 +480,49 @@ struct Physics::Impl : b2ContactFilter {
     // square of the shapes. So a pack whose every body has stood still as long as Box2D
     // asks sleeps anyway, as it would have with room; a touch or a push wakes it again.
     void restJammed(float dt) {
-        std::map<b2Body*, b2Body*> parent; // union-find over the awake bodies and contacts
-        auto root = [&](b2Body* b) {
-            while (parent[b] != b)
-                b = parent[b] = parent[parent[b]];
-            return b;
-        };
+        // The awake bodies, each an island of its own at first (union-find over indices),
+        // sorted so that a contact finds its bodies by search.
+        std::vector<std::pair<b2Body*, Body*>> awake;
         for (auto& [serial, rec] : bodies) {
             b2Body* b = rec.body;
-            if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) {
+            if (!b || !moving(*b)) {
                 rec.rest = 0; // a body woken again counts its stillness afresh
                 continue;
             }
             bool still = b->GetLinearVelocity().LengthSquared() <= kRestLinear * kRestLinear &&
                          std::abs(b->GetAngularVelocity()) <= kRestAngular;
             rec.rest = still ? rec.rest + dt : 0;
-            parent[b] = b;
+            awake.emplace_back(b, &rec);
         }
+        if (awake.empty()) return;
+        auto byBody = [](const auto& e, b2Body* x) { return std::less<b2Body*>()(e.first, x); };
+        std::sort(awake.begin(), awake.end(),
+                  [&](const auto& x, const auto& y) { return byBody(x, y.first); });
+        std::vector<std::size_t> parent(awake.size());
+        std::iota(parent.begin(), parent.end(), std::size_t(0));
+        auto index = [&](b2Body* b) {
+            auto it = std::lower_bound(awake.begin(), awake.end(), b, byBody);
+            return it != awake.end() && it->first == b ? std::size_t(it - awake.begin())
+                                                       : awake.size();
+        };
+        auto root = [&](std::size_t i) {
+            while (parent[i] != i)
+                i = parent[i] = parent[parent[i]];
+            return i;
+        };
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-            b2Body* a = c->GetFixtureA()->GetBody();
-            b2Body* b = c->GetFixtureB()->GetBody();
-            if (!c->IsTouching() || !parent.count(a) || !parent.count(b)) continue;
-            parent[root(a)] = root(b);
+            if (!c->IsTouching()) continue;
+            std::size_t a = index(c->GetFixtureA()->GetBody());
+            std::size_t b = index(c->GetFixtureB()->GetBody());
+            if (a < awake.size() && b < awake.size()) parent[root(a)] = root(b);
         }
-        std::map<b2Body*, bool> restless; // by island root: some body still moves
-        for (auto& [serial, rec] : bodies)
-            if (rec.body && parent.count(rec.body))
-                restless[root(rec.body)] |= rec.rest < kTimeToRest;
-        for (auto& [serial, rec] : bodies)
-            if (rec.body && parent.count(rec.body) && !restless[root(rec.body)]) {
-                rec.body->SetAwake(false);
-                rec.rest = 0;
+        std::vector<char> restless(awake.size(), 0); // by island root: some body still moves
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            restless[root(i)] |= awake[i].second->rest < kTimeToRest;
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            if (!restless[root(i)]) {
+                awake[i].first->SetAwake(false);
+                awake[i].second->rest = 0;
             }
     }
 };
@@ -608,7 +627,7 @@ int Physics::bodyCount() const {
 int Physics::awakeBodies() const {
     int n = 0;
     for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) ++n;
+        if (moving(*b)) ++n;
     return n;
 }
 
