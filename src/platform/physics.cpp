@@ -234,11 +234,6 @@ void wakeAround(b2World& world, b2Body& body) {
         world.QueryAABB(&waker, f->GetAABB(0));
 }
 
-void refilter(b2Body& body) {
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        f->Refilter();
-}
-
 // A body the solver moves: Box2D's own test for taking one into an island.
 bool moving(const b2Body& b) {
     return b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
@@ -252,6 +247,10 @@ struct Physics::Impl : b2ContactFilter {
     std::array<std::uint32_t, kLayers> masks;
     b2World world{b2Vec2(0, -9.81f)};
     std::map<std::uint64_t, Body> bodies;
+    // Box2D has work queued for its next step even if every body sleeps: new fixtures, or
+    // proxies moved or refiltered, whose contacts it makes or drops then.
+    bool stirred = true;
+    int steps = 0; // frames the world advanced
 
     Impl() {
         masks.fill(~std::uint32_t(0));
@@ -351,6 +350,7 @@ struct Physics::Impl : b2ContactFilter {
             def.isSensor = c.isTrigger;
             def.userData.pointer = c.serial();
             a.fixtures.push_back(rec.body->CreateFixture(&def));
+            stirred = true;
         }
     }
 
@@ -369,6 +369,7 @@ struct Physics::Impl : b2ContactFilter {
                 for (b2Fixture* f : a.fixtures)
                     f->SetSensor(c->isTrigger);
                 a.trigger = c->isTrigger;
+                stirred = true;
             }
         }
         std::erase_if(rec.colliders, [](const Attached& a) { return !colliderOf(a); });
@@ -411,6 +412,7 @@ struct Physics::Impl : b2ContactFilter {
         } else if (rec.body->GetType() != type) {
             rec.body->SetType(type);
             rec.massStale = true;
+            stirred = true;
         }
         refreshFixtures(rec, o);
         Rigidbody* rb = rigidbodyOf(rec);
@@ -422,6 +424,12 @@ struct Physics::Impl : b2ContactFilter {
         }
     }
 
+    void refilter(b2Body& body) {
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            f->Refilter();
+        stirred = true;
+    }
+
     // An object moved by code this frame carries its body along (teleport).
     void push(Body& rec, SceneObject& o) {
         Vec2 p = o.position().xy();
@@ -430,6 +438,7 @@ struct Physics::Impl : b2ContactFilter {
         if (!usable(p)) p = placeOf(rec, o);
         r = tame(r);
         rec.body->SetTransform(b2Vec2(p.x, p.y), radians(r));
+        stirred = true;
         rec.position = p;
         rec.rotation = r;
         wakeAround(world, *rec.body);
@@ -472,6 +481,14 @@ struct Physics::Impl : b2ContactFilter {
         float h = std::min(dt / float(n), kMaxStep); // a long stall loses time, not stability
         for (int i = 0; i < n; ++i)
             world.Step(h, kVelocityIterations, kPositionIterations);
+        stirred = false;
+        ++steps;
+    }
+
+    bool anyAwake() const {
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (moving(*b)) return true;
+        return false;
     }
 
     // Box2D lets an island sleep only once its overlaps are solved. Shapes packed against
@@ -539,6 +556,10 @@ void Physics::step(float dt) {
         w.sync(rec, o);
         w.push(rec, o);
     }
+    // Stepping a world where every body sleeps and nothing changed gives the very same
+    // world, yet Box2D walks each of its contacts twice doing it; a sheet packed with five
+    // hundred shapes holds about a hundred thousand (pairs of pieces whose boxes overlap).
+    if (!w.stirred && !w.anyAwake()) return;
     // Nothing reacts to contacts during the step: the world is locked then.
     w.advance(dt);
     for (auto& [serial, rec] : w.bodies)
@@ -589,7 +610,7 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     set(a, b);
     set(b, a);
     for (auto& [serial, rec] : impl_->bodies)
-        if (rec.body) refilter(*rec.body);
+        if (rec.body) impl_->refilter(*rec.body);
 }
 
 bool Physics::layersCollide(int a, int b) const {
@@ -629,6 +650,10 @@ int Physics::awakeBodies() const {
     for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
         if (moving(*b)) ++n;
     return n;
+}
+
+int Physics::worldSteps() const {
+    return impl_->steps;
 }
 
 int Physics::touchingContacts() const {
