@@ -353,8 +353,8 @@ TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillAndWakesWhenPushed) {
 }
 
 // A sleeping pack is left alone: stepping it would give the same world, at a cost that
-// grows with its contacts. Each change below must still reach the world the next frame,
-// although none of them wakes a body by itself.
+// grows with its contacts. Each change below must still reach the world in the next frame;
+// the last three wake no body, so only the change itself can call for that step.
 TEST_F(PhysicsTest, ASleepingPackIsNotSteppedUntilCodeChangesIt) {
     Crowd c{*this, {}, {}};
     c.packIntoRoom();
