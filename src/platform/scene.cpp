@@ -50,6 +50,17 @@ SceneObject* findActive(const std::vector<std::unique_ptr<SceneObject>>& list,
     }
     return nullptr;
 }
+
+// Calls `f` on each object active in the hierarchy, depth first, parents before children,
+// until it returns true. The subtree of an inactive object is inactive all through, so it
+// is not walked: most of the scene is closed windows. Returns whether `f` stopped the walk.
+template <class F> bool untilActive(const std::vector<std::unique_ptr<SceneObject>>& list, F&& f) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SceneObject& o = *list[i];
+        if (o.activeSelf() && (f(o) || untilActive(o.children(), f))) return true;
+    }
+    return false;
+}
 } // namespace
 
 SceneObject* Scene::find(std::string_view name) const {
@@ -111,12 +122,12 @@ void Scene::atEndOfFrame(std::function<void()> f) {
 Camera* Scene::mainCamera() const {
     Camera* first = nullptr;
     Camera* found = nullptr;
-    forEach([&](SceneObject& o) {
-        if (found || !o.activeInHierarchy()) return;
+    untilActive(roots(), [&](SceneObject& o) {
         if (auto* c = o.getComponent<Camera>(); c && c->enabled()) {
             if (c->main) found = c;
             if (!first) first = c;
         }
+        return found != nullptr;
     });
     return found ? found : first;
 }
@@ -190,10 +201,11 @@ void Scene::startPending() {
 // Serials, not pointers: a hook may add, remove or destroy components.
 void Scene::eachRunning(void (Component::*hook)()) {
     std::vector<std::uint64_t> serials;
-    forEach([&](SceneObject& o) {
-        if (!o.activeInHierarchy() || o.destroyed_) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->started_) serials.push_back(c->serial());
+    untilActive(roots(), [&](SceneObject& o) {
+        if (!o.destroyed_)
+            for (auto& c : o.components_)
+                if (c->enabled_ && c->started_) serials.push_back(c->serial());
+        return false;
     });
     for (std::uint64_t s : serials)
         if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) (c->*hook)();
@@ -288,13 +300,11 @@ void Scene::flushDestroyed() {
 // ---- frames with nothing to do ----------------------------------------------------------
 
 bool Scene::anyNeedsFrames() const {
-    bool any = false;
-    forEach([&](SceneObject& o) {
-        if (any || !o.activeInHierarchy() || o.destroyed_) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->started_ && c->needsFrames()) any = true;
+    return untilActive(roots(), [](const SceneObject& o) {
+        if (o.destroyed_) return false;
+        return std::any_of(o.components_.begin(), o.components_.end(),
+                           [](auto& c) { return c->enabled_ && c->started_ && c->needsFrames(); });
     });
-    return any;
 }
 
 // Whatever goes on changing from frame to frame: a tint or a cell of an animation changes
