@@ -309,10 +309,16 @@ bool Scene::anyNeedsFrames() const {
 
 // Whatever goes on changing from frame to frame: a tint or a cell of an animation changes
 // no transform, so what drives it counts here.
-bool Scene::busy() const {
+bool Scene::changing() const {
     return input_.pointerDown || !toStart_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
-           !endOfFrame_.empty() || !heldWakes_.empty() || tweens_->running() > 0 ||
-           physics_->awakeBodies() > 0 || anyNeedsFrames();
+           !heldWakes_.empty() || tweens_->running() > 0 || physics_->awakeBodies() > 0 ||
+           anyNeedsFrames();
+}
+
+// Work waiting for the end of a frame needs one run, but does not change the picture by
+// itself: what it changes belongs to the next frame's.
+bool Scene::busy() const {
+    return changing() || !endOfFrame_.empty();
 }
 
 double Scene::secondsUntilDue() const {
@@ -335,7 +341,8 @@ long Scene::skipQuietFrames(long n, float dt) {
 
 void Scene::renderIfWanted(Renderer* renderer) {
     screenRead_ = capturesQueued_ > 0;
-    if (renderer && (drawEveryFrame_ || screenRead_ || changed_ || busy())) renderer->render(*this);
+    if (renderer && (drawEveryFrame_ || screenRead_ || changed_ || changing()))
+        renderer->render(*this);
     // What the end-of-frame work changes belongs to the next frame's picture.
     lastChanged_ = changed_;
     changed_ = false;

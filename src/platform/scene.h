@@ -123,6 +123,7 @@ private:
     void eachRunning(void (Component::*hook)());
     bool viewChanged();
     bool anyNeedsFrames() const;
+    bool changing() const;
     bool busy() const;
     void renderIfWanted(Renderer* renderer);
     void routePointer();

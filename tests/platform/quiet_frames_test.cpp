@@ -44,6 +44,16 @@ public:
     bool needsFrames() const override { return left > 0; }
 };
 
+// A component that looks at the frame once it has run, as the sheet kept in the store does.
+class EndOfFrameWatcher : public Component {
+    PAVO_COMPONENT(EndOfFrameWatcher)
+public:
+    int looked = 0;
+    void update() override {
+        scene().atEndOfFrame([this] { ++looked; });
+    }
+};
+
 struct QuietFrames : ::testing::Test {
     void frames(int n, const Input& in = {}) {
         for (int i = 0; i < n; ++i)
@@ -169,6 +179,20 @@ TEST_F(QuietFrames, OnlyFramesThatChangeOrAreCapturedAreDrawn) {
     scene.noteChange(); // an event from outside
     frames(1);
     EXPECT_EQ(counter.drawn.back(), 17);
+}
+
+// Work queued for the end of a frame runs after its picture, so a watcher that queues some
+// in every frame makes none of them drawn, and the scene still has nothing due between.
+TEST_F(QuietFrames, WorkAtTheEndOfEveryFrameDrawsNothing) {
+    scene.setDrawEveryFrame(false);
+    auto* watcher = scene.create("w").addComponent<EndOfFrameWatcher>();
+    frames(2); // the new object's frame, and the one after
+    counter.drawn.clear();
+    const int before = watcher->looked;
+    frames(5);
+    EXPECT_EQ(watcher->looked, before + 5);
+    EXPECT_TRUE(counter.drawn.empty()) << counter.drawn.size() << " frames drawn";
+    EXPECT_EQ(scene.secondsUntilDue(), kNever);
 }
 
 } // namespace
