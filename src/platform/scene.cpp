@@ -307,18 +307,28 @@ bool Scene::anyNeedsFrames() const {
     });
 }
 
-// Whatever goes on changing from frame to frame: a tint or a cell of an animation changes
-// no transform, so what drives it counts here.
+// Whatever goes on changing from frame to frame without saying so: a cell of an animation
+// changes no transform, so what drives it counts here.
 bool Scene::changing() const {
     return input_.pointerDown || !toStart_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
-           !heldWakes_.empty() || tweens_->running() > 0 || physics_->awakeBodies() > 0 ||
-           anyNeedsFrames();
+           !heldWakes_.empty() || physics_->awakeBodies() > 0 || anyNeedsFrames();
 }
 
-// Work waiting for the end of a frame needs one run, but does not change the picture by
-// itself: what it changes belongs to the next frame's.
+// Work waiting for the end of a frame needs one run, and tweens need their frames even
+// when nothing they drive can be seen; neither changes the picture by itself.
 bool Scene::busy() const {
-    return changing() || !endOfFrame_.empty();
+    return changing() || !endOfFrame_.empty() || tweens_->running() > 0;
+}
+
+// A tween marks the frame when what it drives may show (a tint changes no transform); the
+// about button's star turning while the button waits out of view leaves the picture as it
+// was, so such a frame runs without being drawn.
+void Scene::advanceTweens(float dt) {
+    const bool before = changed_;
+    if (tweens_->advance(dt))
+        noteChange();
+    else
+        changed_ = before; // what moved lies out of view: nothing on the screen changed
 }
 
 double Scene::secondsUntilDue() const {
@@ -367,8 +377,7 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
     routePointer();                                            // 2. pointer events
     eachRunning(&Component::update);                           // 3. update
     if (scheduler_.runDue(clock_.time) > 0) noteChange();      // 4. due delayed calls
-    if (tweens_->running() > 0) noteChange();                  //    (a tint changes no transform)
-    tweens_->advance(dt);                                      // 5. tweens and their completions
+    advanceTweens(dt);                                         // 5. tweens and their completions
     physics_->step(dt);                                        // 6. physics
     flushDestroyed();                                          // 7. deferred destroys
     renderIfWanted(renderer);                                  // 8. render

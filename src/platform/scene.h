@@ -125,6 +125,7 @@ private:
     bool anyNeedsFrames() const;
     bool changing() const;
     bool busy() const;
+    void advanceTweens(float dt);
     void renderIfWanted(Renderer* renderer);
     void routePointer();
     void flushDestroyed();
