@@ -152,6 +152,25 @@ BENCHMARK(BM_SheetPhysics)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond);
 
+// The same step with the pack woken, as a shape dragged into it or a push wakes it: a
+// small push on one shape before each step keeps every shape and contact in the solver.
+void BM_SheetPhysicsWoken(benchmark::State& state) {
+    SheetScene s(int(state.range(0)));
+    const SceneObject& pushed = *s.scene->find("Formes")->children().front();
+    for (auto _ : state) {
+        s.scene->physics().addImpulse(pushed, {0.01f, 0});
+        s.scene->physics().step(kDt);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    countWhatMoves(state, *s.scene);
+}
+BENCHMARK(BM_SheetPhysicsWoken)
+    ->ArgName("shapes")
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+
 void replay(SDL_Renderer* r, const std::vector<SdlRenderer::DrawCall>& calls) {
     using Kind = SdlRenderer::DrawCall::Kind;
     for (const SdlRenderer::DrawCall& c : calls) {

@@ -19,15 +19,8 @@ for f in "$program" "$floor"; do
   [ -x "$f" ] || { echo "window_memory.sh: no $f (build the pavo and pavo_plain_window targets)"; exit 2; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The scratch folder $work, the clean-up of $app_pid and an Xvfb when no display is set.
+source "$(dirname "$0")/../tests/scenarios/window_display.sh"
 export HOME="$work/home" XDG_DATA_HOME="$work/xdg" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$HOME"
 export SDL_AUDIODRIVER=dummy
@@ -72,15 +65,7 @@ for o in d["objects"]:
 echo "shapes on the sheet made headless: $shapes"
 
 # --- The window runs -------------------------------------------------------------------------
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+start_display
 
 kib() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/status"; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
@@ -90,21 +75,21 @@ measure() {
   local name="$1"
   shift
   "$@" >"$work/$name.log" 2>&1 &
-  pid=$!
+  app_pid=$!
   sleep 5
-  kill -0 "$pid" 2>/dev/null || { echo "$name ended early:"; cat "$work/$name.log"; exit 1; }
+  kill -0 "$app_pid" 2>/dev/null || { echo "$name ended early:"; cat "$work/$name.log"; exit 1; }
   local rss5 hwm5
-  rss5="$(kib "$pid" VmRSS)"
-  hwm5="$(kib "$pid" VmHWM)"
+  rss5="$(kib "$app_pid" VmRSS)"
+  hwm5="$(kib "$app_pid" VmHWM)"
   sleep "$((seconds - 5))"
   printf '| %s | %s MB | %s MB | %s MB | %s MB |\n' "$name" "$(mb "$rss5")" "$(mb "$hwm5")" \
-    "$(mb "$(kib "$pid" VmRSS)")" "$(mb "$(kib "$pid" VmHWM)")"
-  kill "$pid" 2>/dev/null || true
+    "$(mb "$(kib "$app_pid" VmRSS)")" "$(mb "$(kib "$app_pid" VmHWM)")"
+  kill "$app_pid" 2>/dev/null || true
   # The peer does not always end on SIGTERM.
-  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pid=""
+  for _ in $(seq 30); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
 }
 
 echo "| | RSS at 5 s | peak at 5 s | RSS at ${seconds} s | peak at ${seconds} s |"

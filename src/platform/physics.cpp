@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -232,9 +234,9 @@ void wakeAround(b2World& world, b2Body& body) {
         world.QueryAABB(&waker, f->GetAABB(0));
 }
 
-void refilter(b2Body& body) {
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        f->Refilter();
+// A body the solver moves: Box2D's own test for taking one into an island.
+bool moving(const b2Body& b) {
+    return b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
 }
 
 } // namespace
@@ -245,6 +247,10 @@ struct Physics::Impl : b2ContactFilter {
     std::array<std::uint32_t, kLayers> masks;
     b2World world{b2Vec2(0, -9.81f)};
     std::map<std::uint64_t, Body> bodies;
+    // Box2D has work queued for its next step even if every body sleeps: new fixtures, or
+    // proxies moved or refiltered, whose contacts it makes or drops then.
+    bool stirred = true;
+    int steps = 0; // frames the world advanced
 
     Impl() {
         masks.fill(~std::uint32_t(0));
@@ -344,6 +350,7 @@ struct Physics::Impl : b2ContactFilter {
             def.isSensor = c.isTrigger;
             def.userData.pointer = c.serial();
             a.fixtures.push_back(rec.body->CreateFixture(&def));
+            stirred = true;
         }
     }
 
@@ -362,6 +369,7 @@ struct Physics::Impl : b2ContactFilter {
                 for (b2Fixture* f : a.fixtures)
                     f->SetSensor(c->isTrigger);
                 a.trigger = c->isTrigger;
+                stirred = true;
             }
         }
         std::erase_if(rec.colliders, [](const Attached& a) { return !colliderOf(a); });
@@ -404,6 +412,7 @@ struct Physics::Impl : b2ContactFilter {
         } else if (rec.body->GetType() != type) {
             rec.body->SetType(type);
             rec.massStale = true;
+            stirred = true;
         }
         refreshFixtures(rec, o);
         Rigidbody* rb = rigidbodyOf(rec);
@@ -415,6 +424,12 @@ struct Physics::Impl : b2ContactFilter {
         }
     }
 
+    void refilter(b2Body& body) {
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            f->Refilter();
+        stirred = true;
+    }
+
     // An object moved by code this frame carries its body along (teleport).
     void push(Body& rec, SceneObject& o) {
         Vec2 p = o.position().xy();
@@ -423,6 +438,7 @@ struct Physics::Impl : b2ContactFilter {
         if (!usable(p)) p = placeOf(rec, o);
         r = tame(r);
         rec.body->SetTransform(b2Vec2(p.x, p.y), radians(r));
+        stirred = true;
         rec.position = p;
         rec.rotation = r;
         wakeAround(world, *rec.body);
@@ -465,6 +481,14 @@ struct Physics::Impl : b2ContactFilter {
         float h = std::min(dt / float(n), kMaxStep); // a long stall loses time, not stability
         for (int i = 0; i < n; ++i)
             world.Step(h, kVelocityIterations, kPositionIterations);
+        stirred = false;
+        ++steps;
+    }
+
+    bool anyAwake() const {
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (moving(*b)) return true;
+        return false;
     }
 
     // Box2D lets an island sleep only once its overlaps are solved. Shapes packed against
@@ -473,37 +497,49 @@ struct Physics::Impl : b2ContactFilter {
     // square of the shapes. So a pack whose every body has stood still as long as Box2D
     // asks sleeps anyway, as it would have with room; a touch or a push wakes it again.
     void restJammed(float dt) {
-        std::map<b2Body*, b2Body*> parent; // union-find over the awake bodies and contacts
-        auto root = [&](b2Body* b) {
-            while (parent[b] != b)
-                b = parent[b] = parent[parent[b]];
-            return b;
-        };
+        // The awake bodies, each an island of its own at first (union-find over indices),
+        // sorted so that a contact finds its bodies by search.
+        std::vector<std::pair<b2Body*, Body*>> awake;
         for (auto& [serial, rec] : bodies) {
             b2Body* b = rec.body;
-            if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) {
+            if (!b || !moving(*b)) {
                 rec.rest = 0; // a body woken again counts its stillness afresh
                 continue;
             }
             bool still = b->GetLinearVelocity().LengthSquared() <= kRestLinear * kRestLinear &&
                          std::abs(b->GetAngularVelocity()) <= kRestAngular;
             rec.rest = still ? rec.rest + dt : 0;
-            parent[b] = b;
+            awake.emplace_back(b, &rec);
         }
+        if (awake.empty()) return;
+        auto byBody = [](const auto& e, b2Body* x) { return std::less<b2Body*>()(e.first, x); };
+        std::sort(awake.begin(), awake.end(),
+                  [&](const auto& x, const auto& y) { return byBody(x, y.first); });
+        std::vector<std::size_t> parent(awake.size());
+        std::iota(parent.begin(), parent.end(), std::size_t(0));
+        auto index = [&](b2Body* b) {
+            auto it = std::lower_bound(awake.begin(), awake.end(), b, byBody);
+            return it != awake.end() && it->first == b ? std::size_t(it - awake.begin())
+                                                       : awake.size();
+        };
+        auto root = [&](std::size_t i) {
+            while (parent[i] != i)
+                i = parent[i] = parent[parent[i]];
+            return i;
+        };
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-            b2Body* a = c->GetFixtureA()->GetBody();
-            b2Body* b = c->GetFixtureB()->GetBody();
-            if (!c->IsTouching() || !parent.count(a) || !parent.count(b)) continue;
-            parent[root(a)] = root(b);
+            if (!c->IsTouching()) continue;
+            std::size_t a = index(c->GetFixtureA()->GetBody());
+            std::size_t b = index(c->GetFixtureB()->GetBody());
+            if (a < awake.size() && b < awake.size()) parent[root(a)] = root(b);
         }
-        std::map<b2Body*, bool> restless; // by island root: some body still moves
-        for (auto& [serial, rec] : bodies)
-            if (rec.body && parent.count(rec.body))
-                restless[root(rec.body)] |= rec.rest < kTimeToRest;
-        for (auto& [serial, rec] : bodies)
-            if (rec.body && parent.count(rec.body) && !restless[root(rec.body)]) {
-                rec.body->SetAwake(false);
-                rec.rest = 0;
+        std::vector<char> restless(awake.size(), 0); // by island root: some body still moves
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            restless[root(i)] |= awake[i].second->rest < kTimeToRest;
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            if (!restless[root(i)]) {
+                awake[i].first->SetAwake(false);
+                awake[i].second->rest = 0;
             }
     }
 };
@@ -520,6 +556,10 @@ void Physics::step(float dt) {
         w.sync(rec, o);
         w.push(rec, o);
     }
+    // Stepping a world where every body sleeps and nothing changed gives the very same
+    // world, yet Box2D walks each of its contacts twice doing it; a sheet packed with five
+    // hundred shapes holds about a hundred thousand (pairs of pieces whose boxes overlap).
+    if (!w.stirred && !w.anyAwake()) return;
     // Nothing reacts to contacts during the step: the world is locked then.
     w.advance(dt);
     for (auto& [serial, rec] : w.bodies)
@@ -570,7 +610,7 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     set(a, b);
     set(b, a);
     for (auto& [serial, rec] : impl_->bodies)
-        if (rec.body) refilter(*rec.body);
+        if (rec.body) impl_->refilter(*rec.body);
 }
 
 bool Physics::layersCollide(int a, int b) const {
@@ -608,8 +648,12 @@ int Physics::bodyCount() const {
 int Physics::awakeBodies() const {
     int n = 0;
     for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) ++n;
+        if (moving(*b)) ++n;
     return n;
+}
+
+int Physics::worldSteps() const {
+    return impl_->steps;
 }
 
 int Physics::touchingContacts() const {

@@ -60,6 +60,9 @@ public:
     int awakeBodies() const;
     /// How many pairs of shapes touch at the end of the last step.
     int touchingContacts() const;
+    /// How many steps advanced the world since it was made: a step in which every body
+    /// sleeps and nothing was changed by code leaves the world as it is, and is not counted.
+    int worldSteps() const;
 
     // The components' hooks call these; nothing else needs to.
     /// A collider starts shaping its object's body (onEnable).

@@ -50,6 +50,17 @@ SceneObject* findActive(const std::vector<std::unique_ptr<SceneObject>>& list,
     }
     return nullptr;
 }
+
+// Calls `f` on each object active in the hierarchy, depth first, parents before children,
+// until it returns true. The subtree of an inactive object is inactive all through, so it
+// is not walked: most of the scene is closed windows. Returns whether `f` stopped the walk.
+template <class F> bool untilActive(const std::vector<std::unique_ptr<SceneObject>>& list, F&& f) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SceneObject& o = *list[i];
+        if (o.activeSelf() && (f(o) || untilActive(o.children(), f))) return true;
+    }
+    return false;
+}
 } // namespace
 
 SceneObject* Scene::find(std::string_view name) const {
@@ -111,12 +122,12 @@ void Scene::atEndOfFrame(std::function<void()> f) {
 Camera* Scene::mainCamera() const {
     Camera* first = nullptr;
     Camera* found = nullptr;
-    forEach([&](SceneObject& o) {
-        if (found || !o.activeInHierarchy()) return;
+    untilActive(roots(), [&](SceneObject& o) {
         if (auto* c = o.getComponent<Camera>(); c && c->enabled()) {
             if (c->main) found = c;
             if (!first) first = c;
         }
+        return found != nullptr;
     });
     return found ? found : first;
 }
@@ -190,10 +201,11 @@ void Scene::startPending() {
 // Serials, not pointers: a hook may add, remove or destroy components.
 void Scene::eachRunning(void (Component::*hook)()) {
     std::vector<std::uint64_t> serials;
-    forEach([&](SceneObject& o) {
-        if (!o.activeInHierarchy() || o.destroyed_) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->started_) serials.push_back(c->serial());
+    untilActive(roots(), [&](SceneObject& o) {
+        if (!o.destroyed_)
+            for (auto& c : o.components_)
+                if (c->enabled_ && c->started_) serials.push_back(c->serial());
+        return false;
     });
     for (std::uint64_t s : serials)
         if (Component* c = Liveness::component(s); c && c->isActiveAndEnabled()) (c->*hook)();
@@ -288,21 +300,35 @@ void Scene::flushDestroyed() {
 // ---- frames with nothing to do ----------------------------------------------------------
 
 bool Scene::anyNeedsFrames() const {
-    bool any = false;
-    forEach([&](SceneObject& o) {
-        if (any || !o.activeInHierarchy() || o.destroyed_) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->started_ && c->needsFrames()) any = true;
+    return untilActive(roots(), [](const SceneObject& o) {
+        if (o.destroyed_) return false;
+        return std::any_of(o.components_.begin(), o.components_.end(),
+                           [](auto& c) { return c->enabled_ && c->started_ && c->needsFrames(); });
     });
-    return any;
 }
 
-// Whatever goes on changing from frame to frame: a tint or a cell of an animation changes
-// no transform, so what drives it counts here.
-bool Scene::busy() const {
+// Whatever goes on changing from frame to frame without saying so: a cell of an animation
+// changes no transform, so what drives it counts here.
+bool Scene::changing() const {
     return input_.pointerDown || !toStart_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
-           !endOfFrame_.empty() || !heldWakes_.empty() || tweens_->running() > 0 ||
-           physics_->awakeBodies() > 0 || anyNeedsFrames();
+           !heldWakes_.empty() || physics_->awakeBodies() > 0 || anyNeedsFrames();
+}
+
+// Work waiting for the end of a frame needs one run, and tweens need their frames even
+// when nothing they drive can be seen; neither changes the picture by itself.
+bool Scene::busy() const {
+    return changing() || !endOfFrame_.empty() || tweens_->running() > 0;
+}
+
+// A tween marks the frame when what it drives may show (a tint changes no transform); the
+// about button's star turning while the button waits out of view leaves the picture as it
+// was, so such a frame runs without being drawn.
+void Scene::advanceTweens(float dt) {
+    const bool before = changed_;
+    if (tweens_->advance(dt))
+        noteChange();
+    else
+        changed_ = before; // what moved lies out of view: nothing on the screen changed
 }
 
 double Scene::secondsUntilDue() const {
@@ -325,7 +351,8 @@ long Scene::skipQuietFrames(long n, float dt) {
 
 void Scene::renderIfWanted(Renderer* renderer) {
     screenRead_ = capturesQueued_ > 0;
-    if (renderer && (drawEveryFrame_ || screenRead_ || changed_ || busy())) renderer->render(*this);
+    if (renderer && (drawEveryFrame_ || screenRead_ || changed_ || changing()))
+        renderer->render(*this);
     // What the end-of-frame work changes belongs to the next frame's picture.
     lastChanged_ = changed_;
     changed_ = false;
@@ -350,8 +377,7 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
     routePointer();                                            // 2. pointer events
     eachRunning(&Component::update);                           // 3. update
     if (scheduler_.runDue(clock_.time) > 0) noteChange();      // 4. due delayed calls
-    if (tweens_->running() > 0) noteChange();                  //    (a tint changes no transform)
-    tweens_->advance(dt);                                      // 5. tweens and their completions
+    advanceTweens(dt);                                         // 5. tweens and their completions
     physics_->step(dt);                                        // 6. physics
     flushDestroyed();                                          // 7. deferred destroys
     renderIfWanted(renderer);                                  // 8. render

@@ -123,7 +123,9 @@ private:
     void eachRunning(void (Component::*hook)());
     bool viewChanged();
     bool anyNeedsFrames() const;
+    bool changing() const;
     bool busy() const;
+    void advanceTweens(float dt);
     void renderIfWanted(Renderer* renderer);
     void routePointer();
     void flushDestroyed();

@@ -36,30 +36,28 @@ std::vector<unsigned char> shrinkRgba(const std::vector<unsigned char>& rgba, in
     outH = std::clamp(outH, 1, std::max(h, 1));
     if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) return {};
     if (outW == w && outH == h) return rgba;
-    // Premultiplied by alpha, one row of the source at a time across, then down the columns.
+    // Premultiplied by alpha; each output row sums the source rows it covers, each made
+    // smaller across first, so that only one row of sums is ever held.
     const std::vector<Span> across = spans(w, outW), down = spans(h, outH);
-    std::vector<float> rows(std::size_t(outW) * std::size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < outW; ++x) {
-            const Span& s = across[std::size_t(x)];
-            float sum[4] = {};
-            for (std::size_t k = 0; k < s.weights.size(); ++k) {
-                const unsigned char* p = &rgba[(std::size_t(y) * w + s.first + k) * 4];
-                const float a = p[3] * s.weights[k];
-                sum[0] += p[0] * a, sum[1] += p[1] * a, sum[2] += p[2] * a, sum[3] += a;
-            }
-            std::copy(sum, sum + 4, &rows[(std::size_t(y) * outW + x) * 4]);
-        }
+    std::vector<float> sums(std::size_t(outW) * 4);
     std::vector<unsigned char> out(std::size_t(outW) * std::size_t(outH) * 4);
-    for (int y = 0; y < outH; ++y)
-        for (int x = 0; x < outW; ++x) {
-            const Span& s = down[std::size_t(y)];
-            float sum[4] = {};
-            for (std::size_t k = 0; k < s.weights.size(); ++k) {
-                const float* p = &rows[((s.first + k) * std::size_t(outW) + x) * 4];
-                for (int c = 0; c < 4; ++c)
-                    sum[c] += p[c] * s.weights[k];
+    for (int y = 0; y < outH; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.f);
+        const Span& rows = down[std::size_t(y)];
+        for (std::size_t r = 0; r < rows.weights.size(); ++r) {
+            const unsigned char* row = &rgba[(rows.first + r) * std::size_t(w) * 4];
+            for (int x = 0; x < outW; ++x) {
+                const Span& s = across[std::size_t(x)];
+                float* sum = &sums[std::size_t(x) * 4];
+                for (std::size_t k = 0; k < s.weights.size(); ++k) {
+                    const unsigned char* p = &row[(s.first + k) * 4];
+                    const float a = p[3] * s.weights[k] * rows.weights[r];
+                    sum[0] += p[0] * a, sum[1] += p[1] * a, sum[2] += p[2] * a, sum[3] += a;
+                }
             }
+        }
+        for (int x = 0; x < outW; ++x) {
+            const float* sum = &sums[std::size_t(x) * 4];
             unsigned char* o = &out[(std::size_t(y) * outW + x) * 4];
             const float alpha = sum[3];
             for (int c = 0; c < 3; ++c)
@@ -68,6 +66,7 @@ std::vector<unsigned char> shrinkRgba(const std::vector<unsigned char>& rgba, in
                            : 0;
             o[3] = (unsigned char)std::lround(std::clamp(alpha, 0.f, 255.f));
         }
+    }
     return out;
 }
 

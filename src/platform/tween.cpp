@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/visibility.h"
 
 namespace pavo {
 
@@ -248,16 +249,30 @@ std::size_t Tweens::running() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }
 
-void Tweens::advance(float dt) {
+bool Tweens::advance(float dt) {
     std::vector<Completion> done;
+    const Camera* camera = tweens_.empty() ? nullptr : scene_.mainCamera();
+    bool seen = false;
     // Completions run after this loop, so nothing is added to the list while it is walked.
-    for (Tween& t : tweens_)
-        if (!t.dead) step(t, dt, done);
+    for (Tween& t : tweens_) {
+        if (t.dead) continue;
+        // Whether what it drives may show before its step, or after it: a picture that
+        // leaves the view must be drawn gone, one that comes in drawn there.
+        seen = seen || showing(t, camera);
+        step(t, dt, done);
+        seen = seen || showing(t, camera);
+    }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
     for (const Completion& c : done) {
         SceneObject* target = Liveness::object(c.target);
         if (target && !target->destroyed()) scene_.dispatch(*target, c.op, c.arg);
     }
+    return seen || !done.empty();
+}
+
+bool Tweens::showing(const Tween& t, const Camera* camera) const {
+    const SceneObject* o = t.object.get();
+    return o && !o->destroyed() && mayShow(*o, camera);
 }
 
 void Tweens::step(Tween& t, double dt, std::vector<Completion>& done) {

@@ -14,6 +14,7 @@
 
 namespace pavo {
 
+class Camera;
 class Scene;
 class SceneObject;
 
@@ -132,8 +133,10 @@ public:
     void rotateUpdate(SceneObject& o, float targetZDegrees, float time = 1);
 
     /// Steps every tween by `dt` seconds, then sends the completions; the scene calls it
-    /// once per frame.
-    void advance(float dt);
+    /// once per frame. Returns whether the picture may have changed: a tween drove what may
+    /// show in the main camera's view (before or after its step), or a completion was sent.
+    /// Tweens of what lies wholly out of view, or is inactive, change nothing on the screen.
+    bool advance(float dt);
 
 private:
     using Four = std::array<float, 4>;
@@ -171,6 +174,8 @@ private:
     void apply(Tween& t, SceneObject& o, double fraction);
     float value(const Tween& t, float start, float goal, double fraction);
     void finish(Tween& t, std::vector<Completion>& done);
+    /// Whether the tween's object is alive and may show in `camera`'s view now.
+    bool showing(const Tween& t, const Camera* camera) const;
 
     Scene& scene_;
     std::vector<Tween> tweens_; ///< in creation order

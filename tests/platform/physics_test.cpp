@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -308,10 +309,19 @@ struct Crowd {
         o.getComponent<Rigidbody>()->fixedRotation = true;
         shapes.push_back(&o);
     }
+    // 36 unit boxes in a 4 × 4 room between four walls: no room left to solve the overlaps.
+    void packIntoRoom() {
+        walls = {&t.box("left", {-2.5f, 0, 0}, {1, 6}), &t.box("right", {2.5f, 0, 0}, {1, 6}),
+                 &t.box("top", {0, 2.5f, 0}, {6, 1}), &t.box("bottom", {0, -2.5f, 0}, {6, 1})};
+        for (int i = 0; i < 36; ++i)
+            add("s" + std::to_string(i),
+                {-1.5f + float(i % 6) * 0.6f, -1.5f + float(i / 6) * 0.6f, 0});
+    }
+    std::vector<SceneObject*> walls;
 };
 
 TEST_F(PhysicsTest, OverlappingShapesWithRoomSeparateThenSleep) {
-    Crowd c{*this, {}};
+    Crowd c{*this, {}, {}};
     c.add("a", {0, 0, 0});
     c.add("b", {0.5f, 0, 0});
     frames(5);
@@ -324,14 +334,8 @@ TEST_F(PhysicsTest, OverlappingShapesWithRoomSeparateThenSleep) {
 // Shapes packed into a box too small for them never solve their overlaps: without help
 // the whole pack stays awake and costs the solver every step.
 TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillAndWakesWhenPushed) {
-    box("left", {-2.5f, 0, 0}, {1, 6});
-    box("right", {2.5f, 0, 0}, {1, 6});
-    box("top", {0, 2.5f, 0}, {6, 1});
-    box("bottom", {0, -2.5f, 0}, {6, 1});
-    Crowd c{*this, {}};
-    for (int i = 0; i < 36; ++i) // 36 unit boxes in a 4 × 4 room
-        c.add("s" + std::to_string(i),
-              {-1.5f + float(i % 6) * 0.6f, -1.5f + float(i / 6) * 0.6f, 0});
+    Crowd c{*this, {}, {}};
+    c.packIntoRoom();
     frames(5);
     EXPECT_EQ(scene.physics().awakeBodies(), 36);
     frames(180);
@@ -346,6 +350,69 @@ TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillAndWakesWhenPushed) {
     c.shapes[0]->getComponent<Rigidbody>()->addImpulse({3, 3});
     frames(1);
     EXPECT_GT(scene.physics().awakeBodies(), 1) << "a push wakes the pack it touches";
+}
+
+// A sleeping pack is left alone: stepping it would give the same world, at a cost that
+// grows with its contacts. Each change below must still reach the world in the next frame;
+// the last three wake no body, so only the change itself can call for that step.
+TEST_F(PhysicsTest, ASleepingPackIsNotSteppedUntilCodeChangesIt) {
+    Crowd c{*this, {}, {}};
+    c.packIntoRoom();
+    SceneObject& middle = *c.shapes[14];
+    auto touchesAShape = [&](SceneObject& o) {
+        return std::any_of(c.shapes.begin(), c.shapes.end(),
+                           [&](SceneObject* s) { return scene.physics().touching(o, *s); });
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> seen; // what the next frame shows, where it shows anything
+    };
+    auto woken = [&] { return scene.physics().awakeBodies() > 0; };
+    const Case cases[] = {
+        {"a shape pushed",
+         [&] {
+             middle.getComponent<Rigidbody>()->addImpulse({2, 1});
+         },
+         woken},
+        {"a wall moved into the pack",
+         [&] {
+             c.walls[0]->setPosition({-2.3f, 0, 0});
+         },
+         woken},
+        {"a post added inside the pack",
+         [&] {
+             box("post", {0.3f, 0.3f, 0}, {0.5f, 0.5f});
+         },
+         {}},
+        {"a shape grown",
+         [&] {
+             middle.getComponent<BoxCollider>()->size = {1.2f, 1.2f};
+         },
+         {}},
+        // Box2D drops the contacts of a refiltered body in its next step, waking nothing.
+        {"a shape moved onto a layer that meets nothing",
+         [&] {
+             scene.physics().ignoreLayerCollision(5, 0);
+             middle.setLayer(5);
+         },
+         [&] { return !touchesAShape(middle); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        frames(240);
+        ASSERT_EQ(scene.physics().awakeBodies(), 0) << "the pack came to rest";
+        ASSERT_TRUE(touchesAShape(middle));
+        int steps = scene.physics().worldSteps();
+        frames(30);
+        EXPECT_EQ(scene.physics().worldSteps(), steps) << "nothing changed: nothing computed";
+        k.make();
+        frames(1);
+        EXPECT_EQ(scene.physics().worldSteps(), steps + 1) << "a change is stepped at once";
+        if (k.seen) {
+            EXPECT_TRUE(k.seen());
+        }
+    }
 }
 
 TEST_F(PhysicsTest, DestroyedObjectsLeaveTheWorld) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/sprite.h"
 #include "platform/tween.h"
 #include "support/probe.h"
 
@@ -42,6 +44,16 @@ public:
     int left = 0;
     void update() override { left = std::max(0, left - 1); }
     bool needsFrames() const override { return left > 0; }
+};
+
+// A component that looks at the frame once it has run, as the sheet kept in the store does.
+class EndOfFrameWatcher : public Component {
+    PAVO_COMPONENT(EndOfFrameWatcher)
+public:
+    int looked = 0;
+    void update() override {
+        scene().atEndOfFrame([this] { ++looked; });
+    }
 };
 
 struct QuietFrames : ::testing::Test {
@@ -169,6 +181,91 @@ TEST_F(QuietFrames, OnlyFramesThatChangeOrAreCapturedAreDrawn) {
     scene.noteChange(); // an event from outside
     frames(1);
     EXPECT_EQ(counter.drawn.back(), 17);
+}
+
+// Work queued for the end of a frame runs after its picture, so a watcher that queues some
+// in every frame makes none of them drawn, and the scene still has nothing due between.
+TEST_F(QuietFrames, WorkAtTheEndOfEveryFrameDrawsNothing) {
+    scene.setDrawEveryFrame(false);
+    auto* watcher = scene.create("w").addComponent<EndOfFrameWatcher>();
+    frames(2); // the new object's frame, and the one after
+    counter.drawn.clear();
+    const int before = watcher->looked;
+    frames(5);
+    EXPECT_EQ(watcher->looked, before + 5);
+    EXPECT_TRUE(counter.drawn.empty()) << counter.drawn.size() << " frames drawn";
+    EXPECT_EQ(scene.secondsUntilDue(), kNever);
+}
+
+// A tween of what lies wholly out of view (the about button's star turning while the
+// button waits off screen) still runs every frame, but draws none of them, and it ends
+// where it ends when every frame is drawn. In view, or on its way into view, it is drawn.
+TEST_F(QuietFrames, ATweenOfWhatLiesOutOfViewRunsWithoutDrawing) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        std::function<void(Tweens&, SceneObject&)> tween;
+        bool drawn;
+    };
+    auto popAndTurn = [](Tweens& t, SceneObject& o) {
+        o.setLocalScale({1.2f, 1.2f, 1});
+        t.scaleTo(o, Axes::xy(1, 1), {.duration = 0.4f});
+        t.rotateTo(o, Axes::of({0, 0, 144}), {.duration = 0.8f});
+    };
+    const std::vector<Case> cases = {
+        {"a pop and a turn out of view", {-50, 0, 0}, popAndTurn, false},
+        {"the same in view", {0, 0, 0}, popAndTurn, true},
+        {"a fade in view",
+         {0, 0, 0},
+         [](Tweens& t, SceneObject& o) { t.colorTo(o, {.a = 0}, {.duration = 0.5f}); },
+         true},
+        {"a move that stays out of view",
+         {-50, 0, 0},
+         [](Tweens& t, SceneObject& o) { t.moveTo(o, Axes::xy(-40, 3), {.duration = 0.5f}); },
+         false},
+        {"a move into view",
+         {-50, 0, 0},
+         [](Tweens& t, SceneObject& o) { t.moveTo(o, Axes::xy(0, 0), {.duration = 0.5f}); },
+         true},
+    };
+    for (const Case& c : cases) {
+        struct Run {
+            explicit Run(Platform& p) : scene(p) {}
+            Scene scene;
+            FrameCounter counter;
+            SceneObject* o = nullptr;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        for (bool window : {true, false}) {
+            auto r = std::make_unique<Run>(platform);
+            r->scene.create("Main Camera").addComponent<Camera>();
+            r->o = &r->scene.create("star");
+            r->o->setPosition(c.at);
+            r->o->addComponent<Sprite>()->size = {1, 1};
+            r->scene.setDrawEveryFrame(!window);
+            for (int i = 0; i < 3; ++i)
+                r->scene.frame(kFrame, Input{}, &r->counter);
+            r->counter.drawn.clear();
+            c.tween(r->scene.tweens(), *r->o);
+            for (int i = 0; i < 60; ++i)
+                r->scene.frame(kFrame, Input{}, &r->counter);
+            runs.push_back(std::move(r));
+        }
+        Run &window = *runs[0], &everyFrame = *runs[1];
+        EXPECT_EQ(window.scene.tweens().running(), 0u) << c.what;
+        EXPECT_EQ(everyFrame.counter.drawn.size(), 60u) << c.what;
+        if (c.drawn)
+            EXPECT_GT(window.counter.drawn.size(), 20u) << c.what;
+        else // the pop is put straight on the object, which marks the tween's first frame
+            EXPECT_TRUE(window.counter.drawn.empty() ||
+                        window.counter.drawn == std::vector<long>{3})
+                << c.what << ": " << window.counter.drawn.size() << " frames drawn";
+        const SceneObject &a = *window.o, &b = *everyFrame.o;
+        EXPECT_EQ(a.position(), b.position()) << c.what;
+        EXPECT_EQ(a.localEulerAngles(), b.localEulerAngles()) << c.what;
+        EXPECT_EQ(a.localScale(), b.localScale()) << c.what;
+        EXPECT_EQ(a.getComponent<Sprite>()->color, b.getComponent<Sprite>()->color) << c.what;
+    }
 }
 
 } // namespace

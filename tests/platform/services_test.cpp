@@ -602,18 +602,6 @@ TEST_F(WindowVideoTest, StopEndsTheVideoAtOnce) {
     EXPECT_TRUE(player.playing());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // FFmpeg is in memory only while a video plays: loaded by the first picture, unloaded once
 // the last has had its time, or at a stop.
 TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
@@ -625,7 +613,7 @@ TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
         return false;
     };
     OnDemandVideoPlayer player(window, test::programDir());
-    if (!kSanitized) {
+    if (!kStaysLoaded) {
         EXPECT_FALSE(ffmpegMapped()) << "not before";
     }
     ASSERT_TRUE(player.play(video));
@@ -634,11 +622,11 @@ TEST_F(WindowVideoTest, TheDecoderIsLoadedOnlyWhileAVideoPlays) {
     for (int frames = 0; player.present() && frames < 1000; ++frames)
         SDL_Delay(5);
     EXPECT_FALSE(player.loaded()) << "the video ended";
-    EXPECT_EQ(ffmpegMapped(), kSanitized) << "a sanitizer build keeps the module mapped";
+    EXPECT_EQ(ffmpegMapped(), kStaysLoaded) << "a sanitizer build keeps the module mapped";
     ASSERT_TRUE(player.play(video));
     player.stop();
     EXPECT_FALSE(player.loaded()) << "stopped";
-    EXPECT_EQ(ffmpegMapped(), kSanitized);
+    EXPECT_EQ(ffmpegMapped(), kStaysLoaded);
 }
 
 // Without its module the window plays no video, with one line; the intro then goes on

@@ -52,10 +52,20 @@ mkdir -p "$work/home"
   "$usr/bin/pavo" --headless --skip-intro --seed 1 --data-dir "$work/data" --frames 90 \
   --dump "$work/dump.json") >"$work/out.txt" 2>&1 || fail "the installed program failed from /"
 
-# The window, on SDL's dummy display, plays the intro through the installed video module.
-(cd / && env HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -s TERM 6 "$usr/bin/pavo" --data-dir "$work/window") >"$work/window.txt" 2>&1 || true
+# The window, on SDL's dummy display, plays the intro through the installed video module:
+# once the scene has started (its first info line), a second more, then SIGTERM ends it.
+(cd / && exec env HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+  XDG_CACHE_HOME="$work/home/cache" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$usr/bin/pavo" --data-dir "$work/window" --verbose) >"$work/window.txt" 2>&1 &
+window=$!
+for _ in $(seq 600); do
+  grep -q '^\[info\]' "$work/window.txt" && break
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 1
+kill -TERM "$window" 2>/dev/null || true
+wait "$window" || true
 grep -q "stopped by SIGTERM" "$work/window.txt" || fail "the installed window: $(cat "$work/window.txt")"
 if grep "video" "$work/window.txt"; then fail "the installed window played no intro"; fi
 

@@ -20,10 +20,12 @@
 #include "platform/prefs.h"
 #include "platform/program.h"
 #include "platform/recording_services.h"
+#include "platform/renderer.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "support/temp_dir.h"
 
 namespace pavo {
@@ -154,6 +156,52 @@ TEST(QuietWindow, SkippingTheQuietFramesOfTheShippedSceneChangesNothing) {
     EXPECT_EQ(everyFrame.rfind("{\"frame\":1800,", 0), 0u) << everyFrame.substr(0, 100);
     EXPECT_NE(everyFrame.find("\"path\":\"Feuille/Formes/"), std::string::npos)
         << "the shape reached the sheet";
+}
+
+// Draws as the headless backend does and notes the frames drawn.
+class DrawnFrames : public Renderer {
+public:
+    void render(Scene& scene) override {
+        frames.push_back(scene.clock().frameCount);
+        if (sdl) sdl->render(scene);
+    }
+    bool readPixels(std::vector<unsigned char>& rgb, int& w, int& h) override {
+        return sdl && sdl->readPixels(rgb, w, h);
+    }
+    std::unique_ptr<SdlRenderer> sdl = SdlRenderer::offscreen(1280, 720);
+    std::vector<long> frames;
+};
+
+// Left alone, the window runs the about button's star's beat every 2 s but draws none of
+// it while the button waits out of view; once the menu shows the button, the beat is drawn.
+TEST(QuietWindow, TheAboutStarTurnsUndrawnWhileItsButtonIsOutOfView) {
+    ShippedScene s;
+    ASSERT_TRUE(s.loaded);
+    DrawnFrames drawn;
+    s.scene->setDrawEveryFrame(false);
+    auto run = [&](long frames, const Input& in = {}) {
+        for (long i = 0; i < frames; ++i)
+            s.scene->frame(kFrame, in, &drawn);
+    };
+    run(1200); // the start and the tutorial's start button gone
+    SceneObject* etoile = s.scene->find("Menu_principal/apropos/Image");
+    ASSERT_NE(etoile, nullptr);
+    drawn.frames.clear();
+    float turned = 0;
+    for (int i = 0; i < 240; ++i) { // two beats
+        run(1);
+        turned = std::max(turned, etoile->localEulerAngles().z);
+    }
+    EXPECT_GT(turned, 100) << "the star turned";
+    // What is drawn is the frame of each beat's call, where a delayed call runs.
+    EXPECT_LE(drawn.frames.size(), 2u) << drawn.frames.size() << " frames drawn";
+    Input menu;
+    menu.keysPressed.insert("Menu");
+    run(1, menu);
+    run(119); // the menu open, its column of buttons in place
+    drawn.frames.clear();
+    run(240);
+    EXPECT_GT(drawn.frames.size(), 60u) << "two beats seen, 48 frames each";
 }
 
 } // namespace

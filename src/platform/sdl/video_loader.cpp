@@ -12,20 +12,6 @@ void warnInLog(const std::string& line) {
     Log::warning(line);
 }
 
-// Under the leak checker the module stays mapped once loaded: what FFmpeg's libraries keep
-// for the life of the process would otherwise be counted as leaked when they go.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kKeepLoaded = RTLD_NODELETE;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kKeepLoaded = RTLD_NODELETE;
-#else
-constexpr int kKeepLoaded = 0;
-#endif
-#else
-constexpr int kKeepLoaded = 0;
-#endif
-
 // The installed module lies in the library folder, this far from the program's own.
 #ifndef PAVO_VIDEO_MODULE_DIR
 #define PAVO_VIDEO_MODULE_DIR "../lib/pavo"
@@ -39,7 +25,8 @@ std::unique_ptr<VideoModule> VideoModule::open(const std::string& programDir, st
     why.clear();
     for (const std::string& path :
          {dir + kVideoModuleFile, dir + PAVO_VIDEO_MODULE_DIR + "/" + kVideoModuleFile}) {
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepLoaded);
+        void* handle =
+            dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | (kStaysLoaded ? RTLD_NODELETE : 0));
         if (!handle) {
             const char* error = dlerror();
             if (why.empty() && error) why = error;

@@ -8,6 +8,20 @@
 
 namespace pavo {
 
+/// Under the leak checker the module stays mapped once loaded: what FFmpeg's libraries keep
+/// for the life of the process would otherwise be counted as leaked when they go.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kStaysLoaded = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kStaysLoaded = true;
+#else
+inline constexpr bool kStaysLoaded = false;
+#endif
+#else
+inline constexpr bool kStaysLoaded = false;
+#endif
+
 /// The video decoder module, opened from beside the program (the build tree) or from the
 /// installed library folder; closing it unloads FFmpeg.
 class VideoModule {

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/heap_trim.h"
 #include "platform/sdl/screen_saver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -100,6 +101,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
         WindowMemory memory;
         memory.open(window, options, *platform.prefs);
         ScreenSaver screenSaver;
+        HeapTrim heap;
         SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
         WindowRecord record;
         if (!renderer || (!options.record.empty() && !record.start(options, world)))
@@ -120,6 +122,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 pacing.waitForStep();
                 memory.watch(window);
                 screenSaver.follow(video.playing());
+                heap.tick(SDL_GetTicks64());
                 SDL_GetWindowSizeInPixels(window, &platform.screenWidth, &platform.screenHeight);
                 noteEvents(scene, *renderer);
                 record.beforeInput(desktop.keyboard());
