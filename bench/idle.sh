@@ -15,26 +15,13 @@ if [ $# -gt 0 ] && [ "$1" != "--" ]; then seconds="$1"; shift; fi
 [ "${1:-}" = "--" ] && shift
 extra=("$@")
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The scratch folder $work, the clean-up of $app_pid and an Xvfb when no display is set.
+source "$(dirname "$0")/../tests/scenarios/window_display.sh"
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$HOME"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 140 180); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+start_display
 
 ticks="$(getconf CLK_TCK)"
 # CPU seconds of a process so far: user and system time, fields 14 and 15 of its stat line.
@@ -44,15 +31,16 @@ measure() {
   local name="$1"
   shift
   "$@" >"$work/$name.log" 2>&1 &
-  local pid=$!
+  app_pid=$!
   sleep "$start"
   local begun
-  begun="$(cpu "$pid")"
+  begun="$(cpu "$app_pid")"
   sleep "$seconds"
   local end
-  end="$(cpu "$pid")"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  end="$(cpu "$app_pid")"
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
   awk -v n="$name" -v e="$end" -v b="$begun" -v s="$seconds" -v t="$start" 'BEGIN {
     printf "%-10s left alone %s s: %5.2f s of CPU, %5.1f%% of a core (the first %s s: %5.1f%%)\n",
            n, s, e - b, 100 * (e - b) / s, t, 100 * b / t }'
