@@ -913,23 +913,42 @@ TEST_F(RenderTest, AClearCellOfASheetIsNotSent) {
     renderer->recordInto(nullptr);
 }
 
+// A 160 × 120 window on SDL's dummy video driver (a real window surface to draw on), its
+// renderer, and a scene whose camera looks at it.
+struct RenderWindow : ::testing::Test {
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = SdlRenderer::forWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        platform.screenWidth = 160;
+        platform.screenHeight = 120;
+        world = std::make_unique<Scene>(platform);
+        auto& o = world->create("Main Camera");
+        cam = o.addComponent<Camera>();
+        o.setPosition({0, 0, -10});
+    }
+    void TearDown() override {
+        world.reset();
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    Platform platform;
+    std::unique_ptr<Scene> world;
+    Camera* cam = nullptr;
+};
+
 // The window's renderer draws straight into the window, except the frame a capture will
 // read: that one goes through a frame it keeps, so that it can be read after it was shown.
 // SDL's dummy video driver gives a real window surface to draw on.
-TEST(RenderWindow, ReadsBackTheFrameACaptureAskedFor) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+TEST_F(RenderWindow, ReadsBackTheFrameACaptureAskedFor) {
+    Scene& scene = *world;
+    cam->background = {0, 0, 1, 1};
     {
-        auto renderer = SdlRenderer::forWindow(window);
-        ASSERT_NE(renderer, nullptr);
-        Platform platform;
-        platform.screenWidth = 160;
-        platform.screenHeight = 120;
-        Scene scene(platform);
-        auto& cam = scene.create("Main Camera");
-        cam.addComponent<Camera>()->background = {0, 0, 1, 1};
-        cam.setPosition({0, 0, -10});
         auto& o = scene.create("red");
         auto* s = o.addComponent<Sprite>();
         s->size = {2, 2};
@@ -954,27 +973,14 @@ TEST(RenderWindow, ReadsBackTheFrameACaptureAskedFor) {
         EXPECT_EQ(pixel(80, 60), kRed);
         EXPECT_EQ(pixel(5, 5), kBlue);
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A window shows again only a frame that would look different: the same quads with the
 // same tints are not drawn twice, what moves out of view changes nothing, and a window
 // uncovered is drawn again.
-TEST(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("pavo", 0, 0, 160, 120, 0);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+TEST_F(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+    Scene& scene = *world;
     {
-        auto renderer = SdlRenderer::forWindow(window);
-        ASSERT_NE(renderer, nullptr);
-        Platform platform;
-        platform.screenWidth = 160;
-        platform.screenHeight = 120;
-        Scene scene(platform);
-        auto& cam = scene.create("Main Camera");
-        cam.addComponent<Camera>();
-        cam.setPosition({0, 0, -10});
         auto& seen = scene.create("seen");
         seen.addComponent<Sprite>()->size = {2, 2};
         auto& away = scene.create("away");
@@ -999,8 +1005,6 @@ TEST(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
         EXPECT_TRUE(drawn([&] { renderer->redrawNext(); })) << "uncovered";
         renderer->recordInto(nullptr);
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace
