@@ -558,6 +558,9 @@ TEST_F(RenderTest, AWindowHoldsPicturesWithTheDetailItShows) {
     EXPECT_EQ(at({0, 0}), kRed);
     EXPECT_EQ(at({0.4f, 0.4f}), kRed) << "drawn at its full size";
     EXPECT_EQ(at({0.6f, 0}), kWhite);
+    std::vector<unsigned char> photo;
+    ASSERT_TRUE(renderer->renderToTarget(scene, 4 * kW, 4 * kH, photo));
+    EXPECT_EQ(renderer->uploadedBytes(), 38u * 38u * 4u) << "a capture takes what is held";
     o.setLocalScale({1.1f, 1.1f, 1}); // a pop: within the room
     frame();
     EXPECT_EQ(renderer->uploadedBytes(), 38u * 38u * 4u) << "not made again";

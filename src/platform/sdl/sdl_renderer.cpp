@@ -457,7 +457,7 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
 // pop grows from nothing and must not bring its picture in step by step). The size of the
 // window, not the moment, decides, so pictures are made again only when it grows.
 float SdlRenderer::detailFor(Sprite& s, const Texture& t, const View& v) const {
-    if (!fitDetail_ || capturing_ || t.width() <= 0 || t.height() <= 0) return 1;
+    if (!fitDetail_ || t.width() <= 0 || t.height() <= 0) return 1;
     const Vec2 size = s.drawSize();
     const Vec3 scale = s.object().lossyScale();
     const float grown = std::max({1.f, std::abs(scale.x), std::abs(scale.y)});
@@ -706,8 +706,9 @@ SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t, float de
     if (deferred_ && !capturing_ && !listing_) keptAlive_.push_back(t);
     auto* u = static_cast<Upload*>(t->backendData());
     const bool ours = u && u->owner == renderer_;
-    // Shown with more detail than it holds (the window grew): made again from the file.
-    if (ours && (u->detail >= detail || !u->texture)) return u->texture;
+    // Shown with more detail than it holds (the window grew): made again from the file. A
+    // capture takes what the window holds: one photo must not bring back every picture whole.
+    if (ours && (capturing_ || u->detail >= detail || !u->texture)) return u->texture;
     const float made = std::min(1.f, std::ceil(detail * kDetailRoom * kDetailStep) / kDetailStep);
     // A flush first: the batch may hold the texture that this upload replaces.
     flush();
