@@ -898,6 +898,74 @@ TEST_F(RenderTest, APictureCutToWhatShowsLandsWhereItWas) {
     }
 }
 
+// A window holds a partly clear picture as the parts of it that show, laid together in a
+// smaller picture: each cell of a sheet, scaled, mirrored or turned, draws as it did from the
+// whole picture, smoothly scaled as in a window. A quad that shows more than one part (the
+// whole sheet after one of its cells) has the picture held whole again.
+TEST_F(RenderTest, APictureHeldAsItsPartsDrawsAsItDidWhole) {
+    auto sheet = codedSheet({7, 11, 12, 9});
+    struct Case {
+        const char* what;
+        Vec2 scale, offset;
+        Vec3 objectScale;
+        float rotation;
+        float side = 5; ///< 120 pixels for the sheet's 128 texels
+    };
+    const Case cases[] = {
+        {"a cell, upright", {0.25f, 0.25f}, {0.5f, 0.75f}, {1, 1, 1}, 0},
+        {"a cell, mirrored", {-0.25f, 0.25f}, {0.75f, 0.25f}, {1, 1, 1}, 0},
+        {"a cell, stretched and turned", {0.25f, 0.25f}, {0.25f, 0}, {1.3f, 0.8f, 1}, 33},
+        {"a cell, small: less detail", {0.25f, 0.25f}, {0, 0.5f}, {1, 1, 1}, 0, 1.5f},
+        {"the whole sheet", {1, 1}, {0, 0}, {1, 1, 1}, 10},
+    };
+    auto& o = scene.create("sheet");
+    auto* s = o.addComponent<Sprite>();
+    s->setTexture(sheet);
+    auto show = [&](const Case& k) {
+        s->size = {k.side, k.side};
+        s->textureScale = k.scale;
+        s->textureOffset = k.offset;
+        o.setLocalScale(k.objectScale);
+        o.setRotation(k.rotation);
+        frame();
+    };
+    auto windowLike = [&](bool parts) {
+        renderer = SdlRenderer::offscreen(kW, kH);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setTurnedCopies(false);
+        renderer->setSmoothScaling(true);
+        renderer->fitDetail(true);
+        renderer->packParts(parts);
+    };
+    auto largestGap = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        int gap = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            gap = std::max(gap, std::abs(int(a[i]) - int(b[i])));
+        return gap;
+    };
+    for (const Case& k : cases) {
+        windowLike(false);
+        show(k);
+        const std::vector<unsigned char> whole = rgb;
+        const std::size_t wholeBytes = renderer->uploadedBytes();
+        windowLike(true);
+        show(k);
+        EXPECT_LE(largestGap(whole, rgb), 1) << k.what;
+        EXPECT_GT(renderer->uploadedBytes(), 0u) << k.what;
+        EXPECT_LT(renderer->uploadedBytes(), wholeBytes) << k.what << ": its clear margin left out";
+        if (k.scale.y == 1) continue;
+        EXPECT_LE(renderer->uploadedBytes(), wholeBytes / 2) << k.what;
+        // Then the whole sheet from the same picture: held whole, drawn as whole.
+        show(cases[4]);
+        const std::vector<unsigned char> cut = rgb;
+        const std::size_t cutBytes = renderer->uploadedBytes();
+        windowLike(false);
+        show(cases[4]);
+        EXPECT_EQ(cutBytes, renderer->uploadedBytes()) << k.what << ", then the whole sheet";
+        EXPECT_LE(largestGap(cut, rgb), 1) << k.what << ", then the whole sheet";
+    }
+}
+
 // A cell with nothing in it is not sent at all.
 TEST_F(RenderTest, AClearCellOfASheetIsNotSent) {
     auto& o = scene.create("sheet");

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "platform/atlas.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -28,6 +29,9 @@ struct Upload {
     SDL_Renderer* owner;
     SDL_Texture* texture; ///< null when the upload failed, so that it is not retried
     float detail;         ///< the share of the picture's pixels across (and down) it holds
+    PixelRect cell;       ///< the cell of a sprite sheet its parts were cut from
+    bool whole;           ///< held whole: a quad showed more than one of its parts
+    Atlas atlas;          ///< its parts that show, when it holds only those
 };
 
 // A window's pictures are uploaded with the detail it shows of them, with this much room
@@ -94,16 +98,11 @@ bool trimToVisible(SDL_Vertex (&q)[4], const Texture& pic) {
     const int y0 = int(std::floor(std::min(b0, b1) + 1e-3f));
     const int y1 = int(std::ceil(std::max(b0, b1) - 1e-3f));
     const PixelRect within{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-    PixelRect box = pic.visibleBox(within);
+    const PixelRect box = pic.visibleBox(within);
     if (box.empty()) return false;
-    constexpr int kMargin = 1;
-    const int left = std::max(box.x - kMargin, within.x);
-    const int top = std::max(box.y - kMargin, within.y);
-    const int right = std::min(box.x + box.w + kMargin, within.x + within.w);
-    const int bottom = std::min(box.y + box.h + kMargin, within.y + within.h);
-    if (left == within.x && top == within.y && right == within.x + within.w &&
-        bottom == within.y + within.h)
-        return true;
+    const PixelRect part = shownPart(box, within);
+    if (part == within) return true;
+    const int left = part.x, top = part.y, right = part.x + part.w, bottom = part.y + part.h;
     const Span across = spanOf(a0, a1, float(left), float(right));
     const Span up = spanOf(b0, b1, float(top), float(bottom));
     const SDL_Vertex old[4] = {q[0], q[1], q[2], q[3]};
@@ -307,7 +306,7 @@ void SdlRenderer::presentTo(Scene& scene, int w, int h) {
 void SdlRenderer::prepareHidden() {
     if (hidden_)
         if (const std::shared_ptr<Texture>& t = hidden_->currentTexture())
-            textureFor(t, detailFor(*hidden_, *t, hiddenView_));
+            textureFor(t, detailFor(*hidden_, *t, hiddenView_), cellOf(*hidden_, *t));
     hidden_ = nullptr;
 }
 
@@ -445,11 +444,30 @@ void SdlRenderer::drawSprite(Sprite& s, const View& v) {
     // A clear picture or a clear tint (the empty drawing a shape shows before its own)
     // would only cost the blending of nothing.
     if (skipHidden_ && (channel(s.color.a) == 0 || (t && t->invisible()))) return;
-    SDL_Texture* tex = t ? textureFor(t, detailFor(s, *t, v)) : nullptr;
+    const float detail = t ? detailFor(s, *t, v) : 1;
+    const PixelRect cell = t ? cellOf(s, *t) : PixelRect{};
+    SDL_Texture* tex = t ? textureFor(t, detail, cell) : nullptr;
     if (t && !tex) return; // a texture that cannot be shown is not a plain colour either
     const bool opaque = skipHidden_ && t && t->opaque() && channel(s.color.a) == 255;
-    pushQuad(tex, t.get(), s.object().worldMatrix(), size, s.textureScale, s.textureOffset, s.color,
-             v, opaque);
+    auto push = [&] {
+        return pushQuad(tex, t.get(), s.object().worldMatrix(), size, s.textureScale,
+                        s.textureOffset, s.color, v, opaque);
+    };
+    // Drawn across parts of a picture held as its parts (two cells of a sheet at once): it
+    // is held whole from now on.
+    if (!push() && (tex = textureFor(t, detail, cell, true))) push();
+}
+
+// The cell of a sprite sheet that `s` shows of `t`, in texels, when its texture scale cuts
+// the picture into whole cells; else the whole picture.
+PixelRect SdlRenderer::cellOf(const Sprite& s, const Texture& t) {
+    auto cells = [](float scale, int size) {
+        const float n = 1 / std::abs(scale);
+        const long k = std::isfinite(n) ? std::lround(n) : 0;
+        return k >= 1 && k <= size && std::abs(n - float(k)) < 1e-3f && size % k == 0 ? int(k) : 1;
+    };
+    return {0, 0, t.width() / cells(s.textureScale.x, t.width()),
+            t.height() / cells(s.textureScale.y, t.height())};
 }
 
 // How much of its picture's detail a sprite shows in a window: the view's pixels over the
@@ -503,10 +521,14 @@ void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
     if (!tex) return;
     float k = l.unitsPerImagePixel();
     Vec2 size{float(img->width()) * k, float(img->height()) * k};
-    pushQuad(tex, img.get(), l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v, false);
+    auto push = [&] {
+        return pushQuad(tex, img.get(), l.object().worldMatrix(), size, {1, 1}, {0, 0}, l.color, v,
+                        false);
+    };
+    if (!push() && (tex = textureFor(img, 1, {}, true))) push();
 }
 
-void SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size,
+bool SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size,
                            Vec2 uvScale, Vec2 uvOffset, Color c, const View& v, bool opaque) {
     float u0 = uvOffset.x, u1 = uvOffset.x + uvScale.x;
     float v0 = uvOffset.y, v1 = uvOffset.y + uvScale.y;
@@ -524,18 +546,19 @@ void SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m
         // SDL's texture rows run from the top too, while UVs start at the bottom.
         q[i] = {{x, y}, col, {us[i], 1 - vs[i]}};
     }
-    if (skipHidden_ && outside(q, v)) return;
+    if (skipHidden_ && outside(q, v)) return true;
     if (listing_) {
         listed_.push_back({tex, {q[0], q[1], q[2], q[3]}, opaque});
-        return;
+        return true;
     }
     // Only a partly clear picture has clear margins to leave out. SDL's software renderer
     // samples again a copy cut by the frame's edge, from where the cut falls: a trimmed copy
     // would be cut elsewhere and shift, so a copy is trimmed only when it lies in the frame.
     const Texture* margins = skipHidden_ && pic && !pic->opaque() ? pic : nullptr;
     if (tex && turnedCopies_ && copyTurned(tex, within(q, v) ? margins : nullptr, q, opaque))
-        return;
-    if (margins && !trimToVisible(q, *margins)) return;
+        return true;
+    if (margins && !trimToVisible(q, *margins)) return true;
+    if (pic && !placeInParts(q, *pic)) return false;
     // SDL's software renderer takes an upright textured quad for a plain copy of its UV
     // box and loses a quarter turn on the way (the picture comes out transposed); a
     // thousandth of a pixel keeps such a quad a pair of triangles.
@@ -548,6 +571,27 @@ void SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m
     vertices_.insert(vertices_.end(), q, q + 4);
     for (int k : {0, 1, 2, 0, 2, 3})
         indices_.push_back(base + k);
+    return true;
+}
+
+// A picture held as the parts of it that show: the quad samples its part where it lies in
+// the atlas. False when no part holds all that the quad shows.
+bool SdlRenderer::placeInParts(SDL_Vertex (&q)[4], const Texture& pic) const {
+    const auto* u = static_cast<const Upload*>(pic.backendData());
+    if (!u || u->owner != renderer_ || u->atlas.parts.empty()) return true;
+    const float tw = float(pic.width()), th = float(pic.height());
+    float x0 = q[0].tex_coord.x, x1 = x0, y0 = q[0].tex_coord.y, y1 = y0;
+    for (const SDL_Vertex& c : q) {
+        x0 = std::min(x0, c.tex_coord.x), x1 = std::max(x1, c.tex_coord.x);
+        y0 = std::min(y0, c.tex_coord.y), y1 = std::max(y1, c.tex_coord.y);
+    }
+    const AtlasPart* part = u->atlas.holding(x0 * tw, y0 * th, x1 * tw, y1 * th);
+    if (!part) return false;
+    for (SDL_Vertex& c : q) {
+        auto [x, y] = u->atlas.map(*part, c.tex_coord.x, c.tex_coord.y);
+        c.tex_coord = {x, y};
+    }
+    return true;
 }
 
 namespace {
@@ -700,20 +744,26 @@ void SdlRenderer::makePending() {
 
 // ---- textures ----------------------------------------------------------------------------
 
-SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t, float detail) {
+SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<Texture>& t, float detail,
+                                     PixelRect cell, bool whole) {
     if (!t) return nullptr;
     // A call kept for later names the texture: it must outlive its sprite till then.
     if (deferred_ && !capturing_ && !listing_) keptAlive_.push_back(t);
     auto* u = static_cast<Upload*>(t->backendData());
     const bool ours = u && u->owner == renderer_;
-    // Shown with more detail than it holds (the window grew): made again from the file. A
-    // capture takes what the window holds: one photo must not bring back every picture whole.
-    if (ours && (capturing_ || u->detail >= detail || !u->texture)) return u->texture;
-    const float made = std::min(1.f, std::ceil(detail * kDetailRoom * kDetailStep) / kDetailStep);
+    // Made again from the file when shown with more detail than it holds (the window grew),
+    // or whole when a quad showed more than one of its parts. A capture takes what the
+    // window holds: one photo must not bring back every picture whole.
+    const bool cutAgain = ours && whole && !u->atlas.parts.empty();
+    if (ours && !cutAgain && (capturing_ || u->detail >= detail || !u->texture)) return u->texture;
+    float made = std::min(1.f, std::ceil(detail * kDetailRoom * kDetailStep) / kDetailStep);
+    if (ours) made = std::max(made, u->detail), cell = u->cell, whole = whole || u->whole;
     // A flush first: the batch may hold the texture that this upload replaces.
     flush();
-    SDL_Texture* tex = upload(*t, made);
-    t->setBackendData(new Upload{renderer_, tex, made}, releaseUpload);
+    Atlas atlas;
+    SDL_Texture* tex = upload(*t, made, whole ? nullptr : &atlas, cell);
+    t->setBackendData(new Upload{renderer_, tex, made, cell, whole, std::move(atlas)},
+                      releaseUpload);
     if (ours) return tex;
     if (uploaded_.size() >= pruneAt_) {
         std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
@@ -736,7 +786,7 @@ std::size_t SdlRenderer::uploadedBytes() const {
     return bytes;
 }
 
-SDL_Texture* SdlRenderer::upload(Texture& t, float detail) {
+SDL_Texture* SdlRenderer::upload(Texture& t, float detail, Atlas* parts, PixelRect cell) {
     int w = t.width(), h = t.height();
     std::string name = t.path().empty() ? "a texture made in memory" : t.path();
     const std::vector<unsigned char>& pixels = t.pixels();
@@ -752,7 +802,21 @@ SDL_Texture* SdlRenderer::upload(Texture& t, float detail) {
         smaller = shrinkRgba(pixels, w, h, sw, sh);
         w = sw, h = sh;
     }
-    const std::vector<unsigned char>& rgba = detail < 1 ? smaller : pixels;
+    const std::vector<unsigned char>& shown = detail < 1 ? smaller : pixels;
+    // A window's GPU memory holds only what shows of a partly clear picture.
+    std::vector<unsigned char> packed;
+    if (parts && packParts_ && fitDetail_ && !turnedCopies_ && skipHidden_) {
+        *parts = layOutAtlas(t, cell.w, cell.h, w, h);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const bool fits = (info.max_texture_width <= 0 || parts->w <= info.max_texture_width) &&
+                          (info.max_texture_height <= 0 || parts->h <= info.max_texture_height);
+        if (fits && !parts->parts.empty())
+            packed = fillAtlas(*parts, shown), w = parts->w, h = parts->h;
+        else
+            parts->parts.clear();
+    }
+    const std::vector<unsigned char>& rgba = packed.empty() ? shown : packed;
     // ARGB8888 is what the software renderer blends fastest onto its RGB888 frame.
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);

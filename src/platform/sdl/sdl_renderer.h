@@ -8,14 +8,15 @@
 
 #include "platform/math.h"
 #include "platform/renderer.h"
+#include "platform/texture.h"
 
 namespace pavo {
 
+struct Atlas;
 class Camera;
 class Sprite;
 class Scene;
 class TextLabel;
-class Texture;
 
 /// The renderer on SDL2's 2D renderer: either a window's renderer or SDL's software
 /// renderer drawing into an RGB888 surface for headless runs. Textures are uploaded on
@@ -47,7 +48,10 @@ public:
     /// share of the picture's width and height the copy needs at least (a window's GPU
     /// renderer holds its pictures with the detail it shows them, see `detailFor`); a copy
     /// with less is made again.
-    SDL_Texture* textureFor(const std::shared_ptr<Texture>& t, float detail = 1);
+    /// `cell`: the cell of a sprite sheet the texture is drawn from (empty: the whole
+    /// picture), of which a window holds the part that shows; `whole`: held whole all the same.
+    SDL_Texture* textureFor(const std::shared_ptr<Texture>& t, float detail = 1,
+                            PixelRect cell = {}, bool whole = false);
     /// The bytes of the pictures this renderer holds uploaded for textures still alive
     /// (4 a pixel), for the memory benchmark.
     std::size_t uploadedBytes() const;
@@ -95,6 +99,10 @@ public:
     /// Pictures uploaded with the detail they are shown with, as a window's GPU renderer
     /// holds them (see `detailFor`); tests turn it on for the software renderer.
     void fitDetail(bool on) { fitDetail_ = on; }
+    /// Partly clear pictures held by a window as only the parts of them that show, laid
+    /// together in a smaller picture (see `Atlas`): on where pictures fit the detail shown
+    /// and are drawn as triangles; tests turn it off to compare.
+    void packParts(bool on) { packParts_ = on; }
     /// A window: the next frame is drawn and shown even when it would look the same as
     /// the last one shown (the window was uncovered, a video drew over it).
     void redrawNext() { redraw_ = true; }
@@ -112,8 +120,11 @@ private:
     bool coversView(Sprite& s, const View& v);
     void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
-    void pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size, Vec2 uvScale,
+    /// False when `pic` is held as its parts and none holds all the quad shows.
+    bool pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size, Vec2 uvScale,
                   Vec2 uvOffset, Color c, const View& v, bool opaque);
+    bool placeInParts(SDL_Vertex (&q)[4], const Texture& pic) const;
+    static PixelRect cellOf(const Sprite& s, const Texture& t);
     bool copyTurned(SDL_Texture* tex, const Texture* margins, const SDL_Vertex (&q)[4],
                     bool opaque);
     bool outside(const SDL_Vertex (&q)[4], const View& v) const;
@@ -129,8 +140,10 @@ private:
     void makePending();
     bool readCurrent(std::vector<unsigned char>& rgb, int w, int h);
     bool ensureFrameTarget();
-    /// `detail`: the share of the picture's width and height uploaded (1: whole).
-    SDL_Texture* upload(Texture& t, float detail);
+    /// `detail`: the share of the picture's width and height uploaded (1: whole). With
+    /// `parts`, only the parts of `cell` that show are uploaded when that saves enough, and
+    /// `parts` tells where they lie.
+    SDL_Texture* upload(Texture& t, float detail, Atlas* parts, PixelRect cell);
     float detailFor(Sprite& s, const Texture& t, const View& v) const;
 
     SDL_Renderer* renderer_;
@@ -145,6 +158,7 @@ private:
     bool smooth_ = false;
     bool skipHidden_ = true;
     bool fitDetail_ = false; ///< pictures uploaded with the detail the window shows
+    bool packParts_ = true;  ///< with `fitDetail_`: partly clear pictures held as their parts
     bool capturing_ = false; ///< drawing a capture (`renderToTarget`)
     bool deferred_ = false;  ///< see `drawOnlyWhenRead`
     std::vector<DrawCall> pending_;
