@@ -8,8 +8,8 @@ namespace pavo {
 
 namespace {
 
-// Texels of the whole picture's box hold up to this far past their edges: the corners of a
-// drawn quad are found again from floating coordinates.
+// A quad's corners come back from floating texture coordinates: a part holds a quad that
+// passes its edges by this much of a texel.
 constexpr float kSlack = 1e-2f;
 
 } // namespace
