@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -25,7 +26,16 @@ public:
 
     const std::string& path() const { return path_; }
     float seconds() const { return seconds_; }
+    /// The samples as the output plays them; none until the output has them.
     void* backendData() const { return data_; }
+    /// Gives a clip made before its output was open the samples it plays, once, taking
+    /// `bytes` in memory; they are released with the clip.
+    void setSamples(void* backendData, void (*release)(void*), std::size_t bytes) {
+        assert(!data_ && "a clip is given its samples once");
+        data_ = backendData;
+        release_ = release;
+        bytes_ = bytes;
+    }
     /// The bytes the decoded samples take.
     std::size_t bytes() const { return bytes_; }
 

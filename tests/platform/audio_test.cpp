@@ -70,7 +70,9 @@ TEST_F(AudioTest, AWavFileDecodesToAClipOfItsLength) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->path(), "Sons/clic");
     EXPECT_NEAR(clip->seconds(), 0.25f, 0.01f);
-    EXPECT_EQ(clip->backendData() != nullptr, audio.mixing());
+    // Once the mixer is open the clip has its samples, even one decoded while it opened.
+    const bool mixing = audio.mixing();
+    EXPECT_EQ(clip->backendData() != nullptr, mixing);
 }
 
 TEST_F(AudioTest, BytesThatAreNotASoundGiveNone) {
@@ -159,6 +161,35 @@ TEST(SdlAudioDevice, ProbingForASoundCardPrintsNothing) {
     EXPECT_TRUE(mixing) << "the dummy driver takes over";
     EXPECT_EQ(printed, "");
     EXPECT_LE(Log::lines().size(), 1u);
+}
+
+// Without a sound card SDL looks for one for a tenth of a second before the dummy driver
+// takes over; a scene built meanwhile decodes its sounds without waiting. They must come out
+// as those decoded once the mixer is open: the same length, the same samples, playable.
+TEST(SdlAudioDevice, ASoundDecodedWhileTheDeviceOpensIsTheSameAsOneDecodedAfter) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    const std::vector<unsigned char> wav = toneWav(0.3f);
+    {
+        SdlAudio audio;
+        auto early = audio.decode("Sons/tot", wav);
+        EXPECT_FALSE(audio.decode("Sons/faux", bytesOf(std::string("RIFF\x10\0\0\0WAVEjunk", 16))));
+        const bool mixing = audio.mixing();
+        auto late = audio.decode("Sons/tard", wav);
+        ASSERT_TRUE(early && late);
+        EXPECT_FLOAT_EQ(early->seconds(), late->seconds());
+        EXPECT_EQ(early->bytes(), late->bytes());
+        EXPECT_EQ(early->backendData() != nullptr, mixing);
+        EXPECT_EQ(late->backendData() != nullptr, mixing);
+        audio.playOneShot(*early, 1, {});
+        EXPECT_EQ(audio.played().size(), 1u);
+    }
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlAudioDevice, MutedItMixesOnTheDummyDriver) {

@@ -46,6 +46,26 @@ float chunkSeconds(const Mix_Chunk& chunk) {
     return bytesPerSecond > 0 ? float(chunk.alen) / bytesPerSecond : 0.0f;
 }
 
+// A WAV file's length from its own samples, none when SDL cannot read it. Every WAV clip is
+// timed so, whether the mixer was open when it was decoded or not: a scene's timings never
+// depend on which thread won. The mixer's copy, resampled to the device's rate, lasts as
+// long to within a sample.
+std::optional<float> wavSeconds(const std::vector<unsigned char>& bytes) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return std::nullopt;
+    SDL_FreeWAV(buffer);
+    float bytesPerSecond = float(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSecond > 0 ? float(length) / bytesPerSecond : 0;
+}
+
+Mix_Chunk* loadChunk(const std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return Mix_LoadWAV_RW(rw, 1);
+}
+
 void pan(int channel, float worldX) {
     float p = std::clamp(worldX / kPanDistance, -1.0f, 1.0f) * kMaxPan;
     auto left = Uint8(255.0f * (1.0f - std::max(0.0f, p)));
@@ -117,6 +137,19 @@ void SdlAudio::ready() {
     }
     if (fellBack_) Log::info("audio: no sound device; using the dummy driver");
     if (!mixing_) Log::warning("audio: no sound output at all; sounds are recorded, not heard");
+    giveWaitingClipsTheirSamples();
+}
+
+void SdlAudio::giveWaitingClipsTheirSamples() {
+    for (Waiting& w : waiting_) {
+        std::shared_ptr<AudioClip> clip = w.clip.lock();
+        if (!clip || !mixing_) continue; // without a mixer a clip plays nothing anyway
+        if (Mix_Chunk* chunk = loadChunk(w.bytes))
+            clip->setSamples(chunk, &freeChunk, chunk->alen);
+        else
+            Log::warning("audio: " + clip->path() + " could not be made ready to play");
+    }
+    waiting_.clear();
 }
 
 // Runs on the opening thread, so it touches nothing of SDL but its audio and sets no hint
@@ -144,12 +177,22 @@ bool SdlAudio::openMixer(bool quietly) {
 std::shared_ptr<AudioClip> SdlAudio::decode(const std::string& path,
                                             const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return nullptr;
+    const bool wav = startsWith(bytes, "RIFF");
+    // A scene built while the device opens does not wait for it: its WAV clips are checked
+    // now and get their samples once the mixer is open. Whether the opening thread has
+    // finished yet is not asked: the answer differs from run to run, and so would the frame
+    // at which the device's lines are logged.
+    if (wav && opening_.joinable()) {
+        std::shared_ptr<AudioClip> clip = decodeWithoutMixer(path, bytes);
+        if (clip) waiting_.push_back({clip, bytes});
+        return clip;
+    }
     ready();
     if (!mixing_) return decodeWithoutMixer(path, bytes);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = loadChunk(bytes);
     if (!chunk) return nullptr;
-    return std::make_shared<AudioClip>(path, chunk, &freeChunk, chunkSeconds(*chunk), chunk->alen);
+    const float seconds = wav ? wavSeconds(bytes).value_or(0.0f) : chunkSeconds(*chunk);
+    return std::make_shared<AudioClip>(path, chunk, &freeChunk, seconds, chunk->alen);
 }
 
 // Without a mixer nothing can play, but a sound that loads must still load (and a file that
@@ -159,16 +202,8 @@ std::shared_ptr<AudioClip>
 SdlAudio::decodeWithoutMixer(const std::string& path,
                              const std::vector<unsigned char>& bytes) const {
     if (startsWith(bytes, "RIFF")) {
-        SDL_AudioSpec spec;
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return nullptr;
-        SDL_FreeWAV(buffer);
-        float bytesPerSecond =
-            float(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-        return std::make_shared<AudioClip>(path, nullptr, nullptr,
-                                           bytesPerSecond > 0 ? float(length) / bytesPerSecond : 0);
+        std::optional<float> seconds = wavSeconds(bytes);
+        return seconds ? std::make_shared<AudioClip>(path, nullptr, nullptr, *seconds) : nullptr;
     }
     bool mp3Frame = bytes.size() >= 2 && bytes[0] == 0xff && (bytes[1] & 0xe0) == 0xe0;
     if (startsWith(bytes, "OggS") || startsWith(bytes, "ID3") || mp3Frame)

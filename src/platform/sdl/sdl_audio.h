@@ -15,7 +15,11 @@ namespace pavo {
 ///
 /// Opening a device can take a tenth of a second (probing a missing sound card takes
 /// longer than drawing a window), so it runs on a thread of its own from the constructor
-/// on, while the caller makes its window; the first call that needs the mixer waits for it.
+/// on, while the caller makes its window and builds its scene. A WAV file decoded meanwhile
+/// is checked and timed from its own header at once and given its samples in the mixer's
+/// format by the first call that needs the mixer (the first sound played), which waits for
+/// it. Only those calls, made at the same frames in every run of a scene, wait and log what
+/// the device did, so a replay writes the same lines whichever thread was quicker.
 class SdlAudio : public Audio {
 public:
     /// Starts opening the mixer at 44100 Hz with 32 channels; closes it when destroyed.
@@ -46,8 +50,16 @@ public:
     void setFrame(long frame) override { frame_ = frame; }
 
 private:
-    /// Waits until the mixer is open (or known not to open).
+    /// A WAV clip decoded before the mixer was open, and the file's bytes it is made from.
+    struct Waiting {
+        std::weak_ptr<AudioClip> clip;
+        std::vector<unsigned char> bytes;
+    };
+
+    /// Waits until the mixer is open (or known not to open), then gives the waiting clips
+    /// their samples.
     void ready();
+    void giveWaitingClipsTheirSamples();
     bool openMixer(bool quietly);
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
@@ -58,6 +70,7 @@ private:
     float master_ = 1.0f;
     long frame_ = -1;
     std::vector<PlayedSound> played_;
+    std::vector<Waiting> waiting_;
     std::thread opening_;
 };
 
