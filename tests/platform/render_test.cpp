@@ -1078,5 +1078,47 @@ TEST_F(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
     }
 }
 
+// Behind an opaque cover a window makes the hidden pictures ready one a frame, each after
+// the frame that found it is shown and ended: the first frame and its end-of-frame work
+// never wait for a picture they do not show. A frame that is not shown makes none ready.
+TEST_F(RenderWindow, MakesAHiddenPictureReadyOnlyOnceTheFrameThatHidItHasEnded) {
+    test::TempDir dir;
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
+    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red2.png", red));
+    Resources store(dir.str(), nullptr);
+    platform.resources = &store;
+    Scene& scene = *world;
+    {
+        cam->designWidth = 0;
+        auto& cover = scene.create("cover");
+        cover.setPosition({0, 0, -1});
+        auto* cs = cover.addComponent<Sprite>();
+        cs->setTexture(solid(4, 4, kBlue));
+        cs->size = {20, 15};
+        for (const char* path : {"red", "red2"}) {
+            auto* s = scene.create(path).addComponent<Sprite>();
+            s->texture.path = path;
+            s->size = {1, 1};
+        }
+        long decodesAtEnd = -1;
+        scene.atEndOfFrame([&] { decodesAtEnd = store.stats().pictureDecodes; });
+        scene.frame(1 / 60.f, Input{}, renderer.get());
+        EXPECT_EQ(decodesAtEnd, 0) << "nothing hidden decoded within the frame";
+        renderer->prepareHidden();
+        EXPECT_EQ(store.stats().pictureDecodes, 1) << "one hidden picture after the frame";
+        scene.frame(1 / 60.f, Input{}, renderer.get());
+        renderer->prepareHidden();
+        EXPECT_EQ(store.stats().pictureDecodes, 1) << "a frame that looks as shown is not shown";
+        cs->color = {0.9f, 0.9f, 1, 1};
+        scene.frame(1 / 60.f, Input{}, renderer.get());
+        renderer->prepareHidden();
+        EXPECT_EQ(store.stats().pictureDecodes, 2);
+    }
+    platform.resources = nullptr;
+}
+
 } // namespace
 } // namespace pavo

@@ -288,7 +288,10 @@ void SdlRenderer::render(Scene& scene) {
 // other frame goes straight to the back buffer and saves a full-screen copy.
 void SdlRenderer::presentTo(Scene& scene, int w, int h) {
     const bool read = scene.screenWillBeRead();
-    if (looksAsShown(scene, w, h) && !read) return;
+    if (looksAsShown(scene, w, h) && !read) {
+        hidden_ = nullptr; // only a frame shown makes hidden pictures ready
+        return;
+    }
     frameReadable_ = read && ensureFrameTarget();
     SDL_SetRenderTarget(renderer_, frameReadable_ ? frame_ : nullptr);
     draw(scene, w, h, 0);
@@ -298,11 +301,11 @@ void SdlRenderer::presentTo(Scene& scene, int w, int h) {
     }
     SDL_RenderPresent(renderer_);
     drawn_ = true;
-    prepareHidden();
 }
 
 // After the frame is shown: the hidden picture found while drawing it is decoded and
-// uploaded, one a frame, while the cover is still up.
+// uploaded, one a frame, while the cover is still up. A window does it once the frame has
+// ended, so that the decode keeps neither the frame nor its end-of-frame work waiting.
 void SdlRenderer::prepareHidden() {
     if (hidden_)
         if (const std::shared_ptr<Texture>& t = hidden_->currentTexture())

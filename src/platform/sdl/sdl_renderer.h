@@ -106,6 +106,10 @@ public:
     /// A window: the next frame is drawn and shown even when it would look the same as
     /// the last one shown (the window was uncovered, a video drew over it).
     void redrawNext() { redraw_ = true; }
+    /// A window, after each frame and its end-of-frame work: decodes and uploads the picture
+    /// the frame found hidden behind an opaque one filling the view (the intro's cover), one
+    /// a frame, so that taking the cover away shows it at once. The frame is shown first.
+    void prepareHidden();
 
 private:
     /// How world points land on the picture being drawn.
@@ -118,7 +122,6 @@ private:
     void draw(Scene& scene, int w, int h, float aspect);
     void drawSprite(Sprite& s, const View& v);
     bool coversView(Sprite& s, const View& v);
-    void prepareHidden();
     void drawLabel(TextLabel& l, const View& v);
     /// False when `pic` is held as its parts and none holds all the quad shows.
     bool pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m, Vec2 size, Vec2 uvScale,
@@ -181,7 +184,7 @@ private:
     int shownW_ = 0, shownH_ = 0;
     bool redraw_ = true;
     std::vector<std::weak_ptr<Texture>> uploaded_;
-    Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until its end
+    Sprite* hidden_ = nullptr; ///< found by the frame's drawing; valid until the next frame
     View hiddenView_{};        ///< the view the hidden picture was found in
     std::size_t pruneAt_ = 64;
     // The quads waiting to go out in one geometry call, all with the same texture.

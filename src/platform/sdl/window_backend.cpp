@@ -133,6 +133,7 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 record.beforeFrame(scene, float(FramePacing::kStep), in, desktop.keyboard());
                 scene.frame(float(FramePacing::kStep), in, playing ? nullptr : renderer.get());
                 record.afterFrame();
+                renderer->prepareHidden();
                 video.present();
                 // The frame after the video must show the scene again.
                 if (playing) {
