@@ -1,8 +1,9 @@
 // How soon the program shows its first frame and fills its palette, measured from outside:
 // each run is a new process of this program (started as the program starts, with a fresh
 // data folder), and the clock runs from just before the process is made to the moment its
-// report arrives on a pipe. Beside the program, plain SDL programs show one picture (the
-// paper, the program's first frame) the same way: the floor of the same run.
+// report arrives on a pipe. Beside the program, plain SDL programs show one picture the same
+// way, the one the program's first frame shows (the intro's cover, which hides the paper):
+// the floor of the same run.
 //
 //   pavo_startup [RUNS]        every row, RUNS times each (5 by default), medians printed
 //   pavo_startup --child MODE  one run, reporting on fd 3 (used by the rows above)
@@ -70,9 +71,9 @@ int childProgram(bool headless) {
     return headless ? runHeadless(options, setup) : runWindow(options, setup);
 }
 
-// The plain SDL floor: one picture, the paper, loaded and drawn once.
+// The plain SDL floor: one picture, the intro's cover, loaded and drawn once.
 int childPlain(bool headless) {
-    std::string paper = std::string(PAVO_SOURCE_DIR) + "/resources/Divers_png/feuille.png";
+    std::string cover = std::string(PAVO_SOURCE_DIR) + "/resources/Divers_png/intro_couverture.png";
     if (headless) sdlUseDummyDevices();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = nullptr;
@@ -89,7 +90,7 @@ int childPlain(bool headless) {
                                             SDL_RENDERER_PRESENTVSYNC)
                    : nullptr;
     }
-    SDL_Surface* picture = r ? IMG_Load(paper.c_str()) : nullptr;
+    SDL_Surface* picture = r ? IMG_Load(cover.c_str()) : nullptr;
     SDL_Texture* t = picture ? SDL_CreateTextureFromSurface(r, picture) : nullptr;
     if (!t) return 1;
     SDL_RenderClear(r);
@@ -149,18 +150,27 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void row(const std::string& self, const char* label, const std::string& mode, int runs,
-         double floor) {
-    std::vector<double> first, palette;
+// The floor's runs and the program's taking turns, so that a change in the machine's load
+// while the rows run weighs on both alike, and each run of the program has a floor run
+// beside it.
+void rows(const std::string& self, const std::string& mode, int runs) {
+    std::vector<double> plain, first, palette, ratios;
     for (int i = 0; i < runs; ++i) {
-        Sample s = runChild(self, mode);
+        Sample floor = runChild(self, "plain-" + mode);
+        Sample s = runChild(self, "pavo-" + mode);
+        plain.push_back(floor.first);
         first.push_back(s.first);
         palette.push_back(s.palette);
+        if (floor.first > 0 && s.first > 0) ratios.push_back(s.first / floor.first);
     }
-    double f = median(first), p = median(palette);
-    std::printf("| %-16s | %8.1f | %8s | %s |\n", label, f,
+    std::sort(ratios.begin(), ratios.end());
+    const double f0 = median(plain), f = median(first), p = median(palette);
+    std::printf("| plain SDL %-6s | %8.1f | %10s | |\n", mode.c_str(), f0, "-");
+    std::printf("| pavo %-11s | %8.1f | %10s | %s", mode.c_str(), f,
                 p < 0 ? "-" : std::to_string(int(p + 0.5)).c_str(),
-                floor > 0 && f > 0 ? (std::to_string(f / floor).substr(0, 4) + "x").c_str() : "");
+                f0 > 0 && f > 0 ? (std::to_string(f / f0).substr(0, 4) + "x").c_str() : "");
+    if (!ratios.empty()) std::printf(" (each run: %.2f-%.2fx)", ratios.front(), ratios.back());
+    std::printf(" |\n");
     std::fflush(stdout);
 }
 
@@ -184,23 +194,13 @@ pid_t startXvfb() {
 int parent(const std::string& self, int runs) {
     std::printf("| run              | first ms | palette ms | first vs plain SDL |\n"
                 "|------------------|----------|------------|--------------------|\n");
-    std::vector<double> plain;
-    for (int i = 0; i < runs; ++i)
-        plain.push_back(runChild(self, "plain-headless").first);
-    double floorHeadless = median(plain);
-    std::printf("| %-16s | %8.1f | %8s | |\n", "plain SDL headless", floorHeadless, "-");
-    row(self, "pavo headless", "pavo-headless", runs, floorHeadless);
+    rows(self, "headless", runs);
     pid_t xvfb = std::getenv("DISPLAY") ? 0 : startXvfb();
     if (xvfb < 0) {
         std::printf("(no display and no Xvfb: no window rows)\n");
         return 0;
     }
-    plain.clear();
-    for (int i = 0; i < runs; ++i)
-        plain.push_back(runChild(self, "plain-window").first);
-    double floorWindow = median(plain);
-    std::printf("| %-16s | %8.1f | %8s | |\n", "plain SDL window", floorWindow, "-");
-    row(self, "pavo window", "pavo-window", runs, floorWindow);
+    rows(self, "window", runs);
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
