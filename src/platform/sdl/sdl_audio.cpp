@@ -117,6 +117,7 @@ SdlAudio::SdlAudio(bool muted) {
 }
 
 SdlAudio::~SdlAudio() {
+    waiting_.clear(); // nothing plays any more: the clips waiting for samples need none
     ready();
     if (mixing_) {
         Mix_HaltChannel(-1);
