@@ -325,7 +325,9 @@ def outline(kind, step=3.0):
         r = 0.025
         out = _arc(hw - r, -hh + r, r, -90, 0, step)[:-1]
         out += _ellipse_arc(0, -hh + r, hw, 2 * hh - r, 0, 180, step)[:-1]
-        out += _arc(-hw + r, -hh + r, r, 180, 270, step)[:-1]
+        # The last arc keeps its end, the left foot of the flat side: the path closes from
+        # there along the base to the first arc's start.
+        out += _arc(-hw + r, -hh + r, r, 180, 270, step)
         return out
     if kind == "Poire":
         return _pear(w, h, step)
