@@ -176,16 +176,44 @@ def all_keys():
 #     its band fills a square inside its taller picture.
 
 
+class Chord:
+    """An arc sampling given as how far a chord may stray from its arc, in units, rather than
+    as an angle: a small corner then takes a point or two, and a large arc as many as it
+    needs. Either may be passed wherever an outline takes `step`."""
+
+    def __init__(self, tolerance):
+        self.tolerance = tolerance
+
+    def degrees(self, r):
+        """The widest step, in degrees, whose chord strays at most the tolerance from an arc
+        of radius r (a quarter turn at most)."""
+        if r <= self.tolerance:
+            return 90.0
+        return min(90.0, 2 * math.degrees(math.acos(1 - self.tolerance / r)))
+
+
+def _steps(a0, a1, step, r):
+    """How many steps an arc of radius r from a0 to a1 (degrees) takes: about `step` degrees
+    each, or as few as a Chord allows. A whole turn sampled by a Chord takes a multiple of 4,
+    so that a round outline stays alike at each quarter turn and in its mirror."""
+    sweep = abs(a1 - a0)
+    n = max(1, int(math.ceil(sweep / (step.degrees(r) if isinstance(step, Chord) else step))))
+    if isinstance(step, Chord) and sweep >= 360:
+        n = 4 * int(math.ceil(n / 4))
+    return n
+
+
 def _arc(cx, cy, r, a0, a1, step):
     """Points on a circle from angle a0 to a1 (degrees, either direction), both ends
     included, about `step` degrees apart."""
-    n = max(1, int(math.ceil(abs(a1 - a0) / step)))
+    n = _steps(a0, a1, step, r)
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 def _ellipse_arc(cx, cy, rx, ry, a0, a1, step):
-    n = max(1, int(math.ceil(abs(a1 - a0) / step)))
+    # An ellipse strays from its chords no more than the circle of its larger radius does.
+    n = _steps(a0, a1, step, max(abs(rx), abs(ry)))
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
@@ -303,8 +331,8 @@ def _tunnel(w, h, step):
 
 def outline(kind, step=3.0):
     """The kind's outline at turn 0: a closed counter-clockwise list of (x, y) points in
-    shape local units, arcs sampled about every `step` degrees (small for pictures, larger
-    for colliders)."""
+    shape local units, arcs sampled about every `step` degrees (small for pictures), or as
+    a Chord gives (colliders)."""
     w, h = picture_size(kind)
     m = SHAPE_MARGIN
     hw, hh = w / 2 - m, h / 2 - m
@@ -315,7 +343,7 @@ def outline(kind, step=3.0):
     if kind == "Rond":
         return _arc(0, 0, hw, 0, 360, step)[:-1]
     if kind == "Ellipse":
-        return _ellipse_arc(0, 0, hw, hh, 0, 360, step / 2)[:-1]
+        return _ellipse_arc(0, 0, hw, hh, 0, 360, step if isinstance(step, Chord) else step / 2)[:-1]
     if kind == "Losange":
         return _fit(_rounded_polygon([(0, -hh), (hw, 0), (0, hh), (-hw, 0)], 0.03, step), hw, hh)
     if kind == "Triangle":

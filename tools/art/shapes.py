@@ -14,9 +14,12 @@ RIM_DARKEST = 0.62
 RIM_WIDTH = 0.045
 #: Steps of the fade; enough that no band shows.
 RIM_STEPS = 28
-#: Arc sampling of an outline collider, degrees: close enough to the picture's edge for the
-#: pointer and the physics, few enough points for a handful of convex pieces.
-COLLIDER_STEP = 15.0
+#: Arc sampling of an outline collider: no chord strays more than a hundredth of a unit from
+#: the picture's edge (under two pixels of a shape in a 720-pixel-high window), close enough
+#: for the pointer and the physics. Every point makes convex pieces, and a sheet crowded with
+#: shapes pays for every pair of pieces that touch: with 500 shapes packed tight and woken,
+#: a step of the physics took six times as long with the arcs sampled every 15 degrees.
+COLLIDER_SAMPLING = common.Chord(0.01)
 
 
 def trace(ctx, points):
@@ -61,10 +64,10 @@ def picture(kind):
 
 
 def collider_points(kind):
-    """The outline collider's points: the picture's edge, sampled coarsely, rounded to
-    four decimals so the file is stable."""
+    """The outline collider's points: the picture's edge, sampled as coarsely as
+    COLLIDER_SAMPLING allows, rounded to four decimals so the file is stable."""
     return [(round(x, 4) + 0.0, round(y, 4) + 0.0)
-            for x, y in common.outline(kind, COLLIDER_STEP)]
+            for x, y in common.outline(kind, COLLIDER_SAMPLING)]
 
 
 def collider_template(kind):
