@@ -55,6 +55,24 @@ std::shared_ptr<Texture> solid(int w, int h, Rgb c, int alpha = 255) {
     return std::make_shared<Texture>(w, h, std::move(px));
 }
 
+// The pictures a cover hides, for a store reading `dir`: two small red files, "red" and
+// "red2", and a sprite in `scene` naming each, drawn in front of the camera.
+const char* const kHiddenPaths[] = {"red", "red2"};
+void saveHiddenPictures(const test::TempDir& dir) {
+    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
+    for (int i = 0; i < 4; ++i)
+        red.pixels[std::size_t(i) * 3] = 255;
+    for (const char* path : kHiddenPaths)
+        ASSERT_TRUE(ImageIo::savePng(dir.str() + "/" + path + ".png", red));
+}
+void addHiddenSprites(Scene& scene) {
+    for (const char* path : kHiddenPaths) {
+        auto* s = scene.create(path).addComponent<Sprite>();
+        s->texture.path = path;
+        s->size = {1, 1};
+    }
+}
+
 // A 4 × 4 sprite sheet of 16-pixel cells, each its own colour, with a black strip down the
 // left quarter of every cell so that a mirror image can be told apart.
 constexpr int kCell = 16;
@@ -579,11 +597,7 @@ TEST_F(RenderTest, AWindowHoldsPicturesWithTheDetailItShows) {
 // hides nothing.
 TEST_F(RenderTest, AnOpaqueCoverHidesWhatLiesBehindItFromDecoding) {
     test::TempDir dir;
-    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
-    for (int i = 0; i < 4; ++i)
-        red.pixels[std::size_t(i) * 3] = 255;
-    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
-    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red2.png", red));
+    saveHiddenPictures(dir);
     struct Case {
         const char* what;
         float alpha, turn, side;
@@ -615,11 +629,7 @@ TEST_F(RenderTest, AnOpaqueCoverHidesWhatLiesBehindItFromDecoding) {
         cs->setTexture(std::make_shared<Texture>(4, 4, std::move(px)));
         cs->size = {c.side * 4 / 3, c.side};
         cs->color.a = c.alpha;
-        for (const char* path : {"red", "red2"}) {
-            auto* s = sc.create(path).addComponent<Sprite>();
-            s->texture.path = path;
-            s->size = {1, 1};
-        }
+        addHiddenSprites(sc);
         sc.frame(1 / 60.f, Input{}, renderer.get());
         EXPECT_EQ(store.stats().pictureDecodes, c.hides ? 1 : 2) << "one hidden picture a frame";
         sc.frame(1 / 60.f, Input{}, renderer.get());
@@ -1083,11 +1093,7 @@ TEST_F(RenderWindow, DrawsAFrameOnlyWhenItWouldLookDifferent) {
 // never wait for a picture they do not show. A frame that is not shown makes none ready.
 TEST_F(RenderWindow, MakesAHiddenPictureReadyOnlyOnceTheFrameThatHidItHasEnded) {
     test::TempDir dir;
-    Image red{2, 2, 3, std::vector<unsigned char>(12, 0)};
-    for (int i = 0; i < 4; ++i)
-        red.pixels[std::size_t(i) * 3] = 255;
-    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red.png", red));
-    ASSERT_TRUE(ImageIo::savePng(dir.str() + "/red2.png", red));
+    saveHiddenPictures(dir);
     Resources store(dir.str(), nullptr);
     platform.resources = &store;
     Scene& scene = *world;
@@ -1098,11 +1104,7 @@ TEST_F(RenderWindow, MakesAHiddenPictureReadyOnlyOnceTheFrameThatHidItHasEnded) 
         auto* cs = cover.addComponent<Sprite>();
         cs->setTexture(solid(4, 4, kBlue));
         cs->size = {20, 15};
-        for (const char* path : {"red", "red2"}) {
-            auto* s = scene.create(path).addComponent<Sprite>();
-            s->texture.path = path;
-            s->size = {1, 1};
-        }
+        addHiddenSprites(scene);
         long decodesAtEnd = -1;
         scene.atEndOfFrame([&] { decodesAtEnd = store.stats().pictureDecodes; });
         scene.frame(1 / 60.f, Input{}, renderer.get());
