@@ -180,7 +180,8 @@ std::shared_ptr<AudioClip> SdlAudio::decode(const std::string& path,
     if (bytes.empty()) return nullptr;
     const bool wav = startsWith(bytes, "RIFF");
     // A scene built while the device opens does not wait for it: its WAV clips are checked
-    // now and get their samples once the mixer is open. Whether the opening thread has
+    // now and get their samples from the first call that waits for the mixer (`ready`),
+    // usually the first sound played. Whether the opening thread has
     // finished yet is not asked: the answer differs from run to run, and so would the frame
     // at which the device's lines are logged.
     if (wav && opening_.joinable()) {
