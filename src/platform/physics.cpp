@@ -36,6 +36,9 @@ constexpr float kFar = 1e6f;
 constexpr float kRestLinear = b2_linearSleepTolerance;
 constexpr float kRestAngular = b2_angularSleepTolerance;
 constexpr float kTimeToRest = b2_timeToSleep;
+// How deep two shapes may lie in each other and still count as solved, as Box2D's own
+// position solver counts them before it lets an island sleep.
+constexpr float kSolvedDepth = 3 * b2_linearSlop;
 
 // The fixtures one collider gave its body, and the shape they were made from.
 struct Attached {
@@ -239,6 +242,38 @@ bool moving(const b2Body& b) {
     return b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
 }
 
+// Two bodies by the serials of their objects, the smaller first.
+using BodyPair = std::pair<std::uint64_t, std::uint64_t>;
+
+BodyPair pairOf(b2Body& a, b2Body& b) {
+    std::uint64_t x = a.GetUserData().pointer, y = b.GetUserData().pointer;
+    return x < y ? BodyPair{x, y} : BodyPair{y, x};
+}
+
+// The box around every fixture of a body, as they stood at the end of the last step.
+std::optional<b2AABB> boundsOf(const b2Body& body) {
+    std::optional<b2AABB> box;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            const b2AABB& a = f->GetAABB(i);
+            if (box)
+                box->Combine(a);
+            else
+                box = a;
+        }
+    return box;
+}
+
+// How far the two bodies of a touching contact lie in each other (0 when they do not).
+float depthOf(const b2Contact& c) {
+    b2WorldManifold m;
+    c.GetWorldManifold(&m);
+    float depth = 0;
+    for (int32 i = 0; i < c.GetManifold()->pointCount; ++i)
+        depth = std::max(depth, -m.separations[i]);
+    return depth;
+}
+
 } // namespace
 
 // The world and the bodies, keyed by object serial in creation order, so that every run
@@ -260,9 +295,15 @@ struct Physics::Impl : b2ContactFilter {
         world.SetContinuousPhysics(false);
     }
 
-    // Runs inside Step: reads layers only, never changes the world.
+    // Shapes that a pack with no room left leaves lying deep in each other (see
+    // restJammed). They no longer push each other, as paper cut-outs laid one over the
+    // other, until they lie apart again. Only pairs of dynamic bodies: a wall holds.
+    std::map<BodyPair, std::array<b2Body*, 2>> stacked;
+
+    // Runs inside Step: reads layers and stacks only, never changes the world.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return b2ContactFilter::ShouldCollide(a, b) && collide(layerOf(a), layerOf(b));
+        if (!b2ContactFilter::ShouldCollide(a, b) || !collide(layerOf(a), layerOf(b))) return false;
+        return stacked.empty() || !stacked.contains(pairOf(*a->GetBody(), *b->GetBody()));
     }
 
     static int layerOf(b2Fixture* f) {
@@ -457,7 +498,7 @@ struct Physics::Impl : b2ContactFilter {
     void settle(std::map<std::uint64_t, Body>::iterator it, SceneObject& o) {
         Body& rec = it->second;
         if (rec.colliders.empty() && !rigidbodyOf(rec)) {
-            if (rec.body) world.DestroyBody(rec.body);
+            if (rec.body) destroy(rec.body);
             bodies.erase(it);
             return;
         }
@@ -470,7 +511,7 @@ struct Physics::Impl : b2ContactFilter {
                 ++it;
                 continue;
             }
-            if (it->second.body) world.DestroyBody(it->second.body);
+            if (it->second.body) destroy(it->second.body);
             it = bodies.erase(it);
         }
     }
@@ -500,6 +541,7 @@ struct Physics::Impl : b2ContactFilter {
         // The awake bodies, each an island of its own at first (union-find over indices),
         // sorted so that a contact finds its bodies by search.
         std::vector<std::pair<b2Body*, Body*>> awake;
+        bool rested = false;
         for (auto& [serial, rec] : bodies) {
             b2Body* b = rec.body;
             if (!b || !moving(*b)) {
@@ -509,9 +551,10 @@ struct Physics::Impl : b2ContactFilter {
             bool still = b->GetLinearVelocity().LengthSquared() <= kRestLinear * kRestLinear &&
                          std::abs(b->GetAngularVelocity()) <= kRestAngular;
             rec.rest = still ? rec.rest + dt : 0;
+            rested |= rec.rest >= kTimeToRest;
             awake.emplace_back(b, &rec);
         }
-        if (awake.empty()) return;
+        if (!rested) return; // no island can rest before one of its bodies has
         auto byBody = [](const auto& e, b2Body* x) { return std::less<b2Body*>()(e.first, x); };
         std::sort(awake.begin(), awake.end(),
                   [&](const auto& x, const auto& y) { return byBody(x, y.first); });
@@ -536,11 +579,70 @@ struct Physics::Impl : b2ContactFilter {
         std::vector<char> restless(awake.size(), 0); // by island root: some body still moves
         for (std::size_t i = 0; i < awake.size(); ++i)
             restless[root(i)] |= awake[i].second->rest < kTimeToRest;
+        bool resting = false;
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            resting |= !restless[root(i)];
+        if (!resting) return;
+        // The overlaps such a pack could not solve stay as they are: each pair left deeper
+        // than solved lies stacked from now on, and the pack it woke next costs no more
+        // than one with room.
+        std::vector<std::pair<b2Body*, b2Body*>> deep;
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            b2Body* a = c->GetFixtureA()->GetBody();
+            b2Body* b = c->GetFixtureB()->GetBody();
+            if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() ||
+                c->GetFixtureB()->IsSensor() || a->GetType() != b2_dynamicBody ||
+                b->GetType() != b2_dynamicBody)
+                continue;
+            std::size_t ia = index(a), ib = index(b);
+            if (ia == awake.size() || ib == awake.size() || restless[root(ia)] ||
+                depthOf(*c) <= kSolvedDepth)
+                continue;
+            deep.emplace_back(a, b);
+        }
+        for (auto [a, b] : deep)
+            stack(*a, *b);
         for (std::size_t i = 0; i < awake.size(); ++i)
             if (!restless[root(i)]) {
                 awake[i].first->SetAwake(false);
                 awake[i].second->rest = 0;
             }
+    }
+
+    // From now on the two bodies let each other through. Their contacts go in the next step,
+    // when Box2D asks the filter again. It wakes the bodies of a touching contact it drops,
+    // so those contacts are first told that they touch nowhere: the pack sleeps on.
+    void stack(b2Body& a, b2Body& b) {
+        if (!stacked.try_emplace(pairOf(a, b), std::array{&a, &b}).second) return;
+        for (b2ContactEdge* e = a.GetContactList(); e; e = e->next)
+            if (e->other == &b) e->contact->GetManifold()->pointCount = 0;
+        refilter(a);
+    }
+
+    // Stacked bodies that lie apart again meet as any others. Only a body that moved can
+    // have left the other; one of them is handed back to the broad phase, which finds the
+    // pair anew as soon as they come near.
+    void unstackApart() {
+        for (auto it = stacked.begin(); it != stacked.end();) {
+            auto [a, b] = it->second;
+            if (!moving(*a) && !moving(*b)) {
+                ++it;
+                continue;
+            }
+            std::optional<b2AABB> ba = boundsOf(*a), bb = boundsOf(*b);
+            if (ba && bb && b2TestOverlap(*ba, *bb)) {
+                ++it;
+                continue;
+            }
+            it = stacked.erase(it);
+            refilter(*a);
+        }
+    }
+
+    void destroy(b2Body* body) {
+        std::erase_if(stacked,
+                      [&](const auto& s) { return s.second[0] == body || s.second[1] == body; });
+        world.DestroyBody(body);
     }
 };
 
@@ -564,6 +666,7 @@ void Physics::step(float dt) {
     w.advance(dt);
     for (auto& [serial, rec] : w.bodies)
         w.writeBack(rec, *Liveness::object(serial));
+    w.unstackApart();
     w.restJammed(dt);
 }
 

@@ -15,7 +15,9 @@ class Rigidbody;
 /// The scene's 2D physics world (gravity 0, -9.81 world units per second squared). Objects
 /// with an enabled collider or Rigidbody have one body each: dynamic bodies move their
 /// objects, kinematic and static ones (and colliders without a Rigidbody) follow theirs.
-/// Which layers collide is a 32 × 32 matrix, all colliding at first.
+/// Which layers collide is a 32 × 32 matrix, all colliding at first. Bodies packed with no
+/// room left sleep once they stand still; two dynamic bodies such a pack leaves deep in each
+/// other then lie stacked and let each other through, until they lie apart again.
 class Physics {
 public:
     explicit Physics(Scene& scene);

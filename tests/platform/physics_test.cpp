@@ -317,6 +317,27 @@ struct Crowd {
             add("s" + std::to_string(i),
                 {-1.5f + float(i % 6) * 0.6f, -1.5f + float(i / 6) * 0.6f, 0});
     }
+    // Pairs of unit boxes that lie in each other.
+    int overlaps() const {
+        int n = 0;
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                n += lieInEachOther(*shapes[i], *shapes[j]);
+        return n;
+    }
+    // Two boxes that lie deep in each other and touch no more: a stacked pair.
+    std::pair<SceneObject*, SceneObject*> stackedPair() const {
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                if (lieInEachOther(*shapes[i], *shapes[j]) &&
+                    !t.scene.physics().touching(*shapes[i], *shapes[j]))
+                    return {shapes[i], shapes[j]};
+        return {};
+    }
+    static bool lieInEachOther(const SceneObject& a, const SceneObject& b) {
+        Vec3 d = a.position() - b.position();
+        return std::abs(d.x) < 0.95f && std::abs(d.y) < 0.95f;
+    }
     std::vector<SceneObject*> walls;
 };
 
@@ -332,24 +353,64 @@ TEST_F(PhysicsTest, OverlappingShapesWithRoomSeparateThenSleep) {
 }
 
 // Shapes packed into a box too small for them never solve their overlaps: without help
-// the whole pack stays awake and costs the solver every step.
-TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillAndWakesWhenPushed) {
+// the whole pack stays awake and costs the solver every step. Once it stands still it
+// sleeps, and the shapes it left deep in each other lie stacked from then on: they no longer
+// push each other, so what wakes the pack later costs only what it reaches.
+TEST_F(PhysicsTest, APackWithNoRoomLeftSleepsOnceStillWithItsDeepOverlapsStacked) {
     Crowd c{*this, {}, {}};
     c.packIntoRoom();
     frames(5);
     EXPECT_EQ(scene.physics().awakeBodies(), 36);
     frames(180);
     EXPECT_EQ(scene.physics().awakeBodies(), 0) << "the pack stands still and sleeps";
-    EXPECT_GT(scene.physics().touchingContacts(), 36) << "still packed: the overlaps remain";
+    int overlaps = c.overlaps();
+    EXPECT_GT(overlaps, 36) << "still packed: the overlaps remain";
+    EXPECT_LT(scene.physics().touchingContacts(), overlaps) << "the deep ones touch no more";
     std::vector<Vec3> before;
     for (SceneObject* s : c.shapes)
         before.push_back(s->position());
     frames(30);
     for (std::size_t i = 0; i < c.shapes.size(); ++i)
         EXPECT_EQ(c.shapes[i]->position(), before[i]) << "asleep, nothing moves";
-    c.shapes[0]->getComponent<Rigidbody>()->addImpulse({3, 3});
+    c.shapes[14]->getComponent<Rigidbody>()->addImpulse({3, 3});
     frames(1);
-    EXPECT_GT(scene.physics().awakeBodies(), 1) << "a push wakes the pack it touches";
+    EXPECT_GE(scene.physics().awakeBodies(), 1) << "a push wakes what it reaches";
+    frames(240);
+    EXPECT_EQ(scene.physics().awakeBodies(), 0) << "and the pack rests again";
+    for (SceneObject* s : c.shapes) { // pressed into the walls, but never through them
+        EXPECT_LT(std::abs(s->position().x), 2) << s->name() << ": the walls still hold";
+        EXPECT_LT(std::abs(s->position().y), 2) << s->name() << ": the walls still hold";
+    }
+}
+
+// Two shapes stacked in a pack stay so while they lie in each other, wherever they are
+// carried; once apart they meet again as any two shapes do.
+TEST_F(PhysicsTest, StackedShapesMeetAgainOnceTheyHaveLainApart) {
+    struct Case {
+        const char* how;
+        bool apartFirst;
+        float gap; // between their centres 60 frames after they were set side by side
+    };
+    for (const Case& k : {Case{"carried off together", false, 0.5f},
+                          Case{"one carried off first, the other brought to it", true, 1}}) {
+        SCOPED_TRACE(k.how);
+        Crowd c{*this, {}, {}};
+        c.packIntoRoom();
+        frames(180);
+        ASSERT_EQ(scene.physics().awakeBodies(), 0);
+        auto [a, b] = c.stackedPair();
+        ASSERT_TRUE(a && b) << "the pack left two shapes stacked";
+        a->setPosition({20, 0, 0});
+        if (k.apartFirst) frames(1);
+        b->setPosition({20.5f, 0, 0});
+        frames(60);
+        EXPECT_NEAR(b->position().x - a->position().x, k.gap, 0.02f);
+        for (SceneObject* o : c.shapes)
+            o->destroy();
+        for (SceneObject* o : c.walls)
+            o->destroy();
+        frames(1);
+    }
 }
 
 // A sleeping pack is left alone: stepping it would give the same world, at a cost that

@@ -1,0 +1,106 @@
+// A sheet of the shipped scene holding more shapes than lie side by side on it: once it has
+// come to rest, the shapes left deep in each other stay so, and a shape pushed into the crowd
+// moves the shapes near it, not the whole picture.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "composition/forme.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/platform.h"
+#include "platform/prefs.h"
+#include "platform/recording_services.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_object.h"
+#include "support/fake_audio.h"
+#include "support/temp_dir.h"
+
+namespace pavo {
+namespace {
+
+constexpr float kDt = 1 / 60.f;
+
+// The shipped scene with `n` shapes dropped in a grid on the drawing area, headless.
+struct FullSheet {
+    test::TempDir data;
+    test::FakeAudio audio;
+    Resources resources{std::string(PAVO_SOURCE_DIR) + "/resources", &audio};
+    Prefs prefs{data.path().string()};
+    RecordingServices services{data.path().string(), data.path().string(), "", "ENGLISH"};
+    Platform platform;
+    std::unique_ptr<Scene> scene;
+    std::vector<SceneObject*> shapes;
+
+    explicit FullSheet(int cols, int rows) {
+        platform.resources = &resources;
+        platform.prefs = &prefs;
+        platform.audio = &audio;
+        platform.services = services.services();
+        platform.screenWidth = 1280;
+        platform.screenHeight = 720;
+        platform.seed = 3;
+        scene = std::make_unique<Scene>(platform);
+        loadScene(*scene, resources.text("scene").value_or(""), "scene");
+        frames(60);
+        SceneObject* formes = scene->find("Formes");
+        for (int i = 0; i < cols * rows; ++i) {
+            SceneObject* o = instantiate(*scene, "Forme", formes);
+            auto* f = o->getComponent<_forme>();
+            f->choisirUneForme(i % 10);
+            f->dansLeMenu = false;
+            o->setLayer(9);
+            o->setPosition({-6.5f + 13.f * float(i % cols) / float(cols - 1),
+                            -4 + 8.f * float(i / cols) / float(rows - 1), 0});
+            shapes.push_back(o);
+        }
+    }
+    void frames(int k) {
+        for (int i = 0; i < k; ++i)
+            scene->frame(kDt, Input{}, nullptr);
+    }
+    // Runs until nothing moves; false if the sheet is still moving after `most` frames.
+    bool settle(int most) {
+        for (int i = 0; i < most; ++i) {
+            frames(1);
+            if (scene->physics().awakeBodies() == 0) return true;
+        }
+        return false;
+    }
+};
+
+TEST(FullSheet, AShapePushedIntoTheCrowdMovesOnlyTheShapesNearIt) {
+    FullSheet s(20, 15); // twice as many as lie side by side on the area
+    ASSERT_TRUE(s.settle(900)) << "the crowded sheet comes to rest";
+    std::vector<Vec3> rested;
+    for (SceneObject* o : s.shapes)
+        rested.push_back(o->position());
+
+    // Carried a little way into the crowd, as a finger drags it, then let go.
+    SceneObject& carried = *s.shapes[150];
+    Vec3 from = carried.position();
+    for (int i = 0; i <= 30; ++i) {
+        carried.setPosition({from.x + 1.5f * float(i) / 30, from.y, 0});
+        s.frames(1);
+    }
+    ASSERT_TRUE(s.settle(600)) << "and comes to rest again once let go";
+
+    int moved = 0; // by more than a pixel or so
+    for (std::size_t i = 0; i < s.shapes.size(); ++i) {
+        Vec3 p = s.shapes[i]->position(), q = rested[i];
+        moved += &carried != s.shapes[i] && std::hypot(p.x - q.x, p.y - q.y) > 0.05f;
+        EXPECT_LE(p.x, 8.9f) << s.shapes[i]->name() << ": the right wall holds";
+        EXPECT_LE(std::abs(p.y), 4.8f) << s.shapes[i]->name() << ": the top and bottom hold";
+    }
+    EXPECT_GT(moved, 0) << "the carried shape pushed what it met";
+    EXPECT_LT(moved, int(s.shapes.size()) / 3) << "most of the picture lay still";
+}
+
+} // namespace
+} // namespace pavo
