@@ -152,23 +152,30 @@ BENCHMARK(BM_SheetPhysics)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond);
 
-// The same step with the pack woken, as a shape dragged into it or a push wakes it: a
-// small push on one shape before each step keeps every shape and contact in the solver.
+// The same step with the pack woken. Argument every 0: a small push on one shape before
+// each step, as a shape dragged into the pack wakes what it touches; only what that push
+// reaches joins the solver. Every 1: the same push on every shape, the whole pack in the
+// solver, as when a reopened picture settles.
 void BM_SheetPhysicsWoken(benchmark::State& state) {
     SheetScene s(int(state.range(0)));
-    const SceneObject& pushed = *s.scene->find("Formes")->children().front();
+    const auto& shapes = s.scene->find("Formes")->children();
+    std::size_t pushed = state.range(1) != 0 ? shapes.size() : 1;
     for (auto _ : state) {
-        s.scene->physics().addImpulse(pushed, {0.01f, 0});
+        for (std::size_t i = 0; i < pushed; ++i)
+            s.scene->physics().addImpulse(*shapes[i], {0.01f, 0});
         s.scene->physics().step(kDt);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     countWhatMoves(state, *s.scene);
 }
 BENCHMARK(BM_SheetPhysicsWoken)
-    ->ArgName("shapes")
-    ->Arg(20)
-    ->Arg(100)
-    ->Arg(500)
+    ->ArgNames({"shapes", "every"})
+    ->Args({20, 0})
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({20, 1})
+    ->Args({100, 1})
+    ->Args({500, 1})
     ->Unit(benchmark::kMillisecond);
 
 void replay(SDL_Renderer* r, const std::vector<SdlRenderer::DrawCall>& calls) {
