@@ -10,44 +10,19 @@
 #include <vector>
 
 #include "composition/forme.h"
-#include "platform/input.h"
 #include "platform/physics.h"
-#include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
-#include "support/fake_audio.h"
-#include "support/temp_dir.h"
+#include "support/shipped_scene.h"
 
 namespace pavo {
 namespace {
 
-constexpr float kDt = 1 / 60.f;
-
-// The shipped scene with `n` shapes dropped in a grid on the drawing area, headless.
-struct FullSheet {
-    test::TempDir data;
-    test::FakeAudio audio;
-    Resources resources{std::string(PAVO_SOURCE_DIR) + "/resources", &audio};
-    Prefs prefs{data.path().string()};
-    RecordingServices services{data.path().string(), data.path().string(), "", "ENGLISH"};
-    Platform platform;
-    std::unique_ptr<Scene> scene;
+// The shipped scene with cols × rows shapes dropped in a grid on the drawing area, headless.
+struct FullSheet : test::ShippedScene {
     std::vector<SceneObject*> shapes;
 
-    explicit FullSheet(int cols, int rows) {
-        platform.resources = &resources;
-        platform.prefs = &prefs;
-        platform.audio = &audio;
-        platform.services = services.services();
-        platform.screenWidth = 1280;
-        platform.screenHeight = 720;
-        platform.seed = 3;
-        scene = std::make_unique<Scene>(platform);
-        loadScene(*scene, resources.text("scene").value_or(""), "scene");
+    FullSheet(int cols, int rows) : ShippedScene(3) {
         frames(60);
         SceneObject* formes = scene->find("Formes");
         for (int i = 0; i < cols * rows; ++i) {
@@ -60,10 +35,6 @@ struct FullSheet {
                             -4 + 8.f * float(i / cols) / float(rows - 1), 0});
             shapes.push_back(o);
         }
-    }
-    void frames(int k) {
-        for (int i = 0; i < k; ++i)
-            scene->frame(kDt, Input{}, nullptr);
     }
     // Runs until nothing moves; false if the sheet is still moving after `most` frames.
     bool settle(int most) {

@@ -13,47 +13,20 @@
 #include <vector>
 
 #include "composition/forme.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "support/fake_audio.h"
-#include "support/temp_dir.h"
+#include "support/shipped_scene.h"
 
 namespace pavo {
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-constexpr float kDt = 1 / 60.f;
-
 // The shipped scene with `n` shapes dropped on the sheet in a grid, each of its own kind and
 // colour, showing its drawing once the sheet has come to rest.
-struct ShippedSheet {
-    test::TempDir data;
-    test::FakeAudio audio;
-    Resources resources{std::string(PAVO_SOURCE_DIR) + "/resources", &audio};
-    Prefs prefs{data.path().string()};
-    RecordingServices services{data.path().string(), data.path().string(), "", "ENGLISH"};
-    Platform platform;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(kW, kH);
+struct ShippedSheet : test::ShippedScene {
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::offscreen(kWidth, kHeight);
 
-    explicit ShippedSheet(int n) {
-        platform.resources = &resources;
-        platform.prefs = &prefs;
-        platform.audio = &audio;
-        platform.services = services.services();
-        platform.screenWidth = kW;
-        platform.screenHeight = kH;
-        platform.seed = 5;
-        scene = std::make_unique<Scene>(platform);
-        loadScene(*scene, resources.text("scene").value_or(""), "scene");
+    explicit ShippedSheet(int n) : ShippedScene(5) {
         frames(60); // the dictionary prepares its entries
         SceneObject* formes = scene->find("Formes");
         for (int i = 0; i < n; ++i) {
@@ -68,10 +41,7 @@ struct ShippedSheet {
         }
         frames(240);
     }
-    void frames(int k) {
-        for (int i = 0; i < k; ++i)
-            scene->frame(kDt, Input{}, renderer.get());
-    }
+    void frames(int k) { ShippedScene::frames(k, renderer.get()); }
     // The pixels of the scene as it stands, drawn again, and the texels its copies took
     // from their pictures.
     std::vector<unsigned char> shot(bool trimmed, long& texelsSent) {
