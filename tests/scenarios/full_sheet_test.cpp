@@ -1,16 +1,19 @@
 // A sheet of the shipped scene holding more shapes than lie side by side on it: once it has
-// come to rest, the shapes left deep in each other stay so, and a shape pushed into the crowd
-// moves the shapes near it, not the whole picture.
+// come to rest, the shapes left deep in each other stay so. A shape pushed into the crowd
+// moves the shapes near it, not the whole picture, and a sheet filled past full keeps its
+// shapes in the picture.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "composition/forme.h"
 #include "platform/physics.h"
+#include "platform/rigidbody.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "support/shipped_scene.h"
@@ -18,23 +21,27 @@
 namespace pavo {
 namespace {
 
-// The shipped scene with cols × rows shapes dropped in a grid on the drawing area, headless.
+// The shipped scene, headless, and the shapes dropped on its sheet.
 struct FullSheet : test::ShippedScene {
     std::vector<SceneObject*> shapes;
 
-    FullSheet(int cols, int rows) : ShippedScene(3) {
-        frames(60);
-        SceneObject* formes = scene->find("Formes");
-        for (int i = 0; i < cols * rows; ++i) {
-            SceneObject* o = instantiate(*scene, "Forme", formes);
-            auto* f = o->getComponent<_forme>();
-            f->choisirUneForme(i % 10);
-            f->dansLeMenu = false;
-            o->setLayer(9);
-            o->setPosition({-6.5f + 13.f * float(i % cols) / float(cols - 1),
-                            -4 + 8.f * float(i / cols) / float(rows - 1), 0});
-            shapes.push_back(o);
-        }
+    FullSheet() : ShippedScene(3) { frames(60); }
+    // Drops cols × rows shapes at once, in a grid over the drawing area.
+    void dropGrid(int cols, int rows) {
+        for (int i = 0; i < cols * rows; ++i)
+            drop(i, {-6.5f + 13.f * float(i % cols) / float(cols - 1),
+                     -4 + 8.f * float(i / cols) / float(rows - 1)});
+    }
+    // Drops a shape of the i-th kind (of ten) at a place of the sheet.
+    SceneObject& drop(int i, Vec2 at) {
+        SceneObject* o = instantiate(*scene, "Forme", scene->find("Formes"));
+        auto* f = o->getComponent<_forme>();
+        f->choisirUneForme(i % 10);
+        f->dansLeMenu = false;
+        o->setLayer(9);
+        o->setPosition({at.x, at.y, 0});
+        shapes.push_back(o);
+        return *o;
     }
     // Runs until nothing moves; false if the sheet is still moving after `most` frames.
     bool settle(int most) {
@@ -47,7 +54,8 @@ struct FullSheet : test::ShippedScene {
 };
 
 TEST(FullSheet, AShapePushedIntoTheCrowdMovesOnlyTheShapesNearIt) {
-    FullSheet s(20, 15); // twice as many as lie side by side on the area
+    FullSheet s;
+    s.dropGrid(20, 15); // twice as many as lie side by side on the area
     ASSERT_TRUE(s.settle(900)) << "the crowded sheet comes to rest";
     std::vector<Vec3> rested;
     for (SceneObject* o : s.shapes)
@@ -71,6 +79,25 @@ TEST(FullSheet, AShapePushedIntoTheCrowdMovesOnlyTheShapesNearIt) {
     }
     EXPECT_GT(moved, 0) << "the carried shape pushed what it met";
     EXPECT_LT(moved, int(s.shapes.size()) / 3) << "most of the picture lay still";
+}
+
+// A child fills the sheet one shape after another, past what lies side by side on it. The
+// sheet is open on the left, towards the palette: a crowd that could not lie over itself
+// pushed its shapes out there, out of the picture.
+TEST(FullSheet, ShapesDroppedOneByOneOnAFullSheetStayInThePicture) {
+    FullSheet s;
+    std::mt19937 draw(11);
+    std::uniform_real_distribution<float> x(-5, 8), y(-4, 4);
+    for (int i = 0; i < 200; ++i) {
+        // As heavy as a shape let go on the sheet, one a little over a second, as quick
+        // hands drag them from the palette.
+        s.drop(i, {x(draw), y(draw)}).getComponent<Rigidbody>()->mass = 99999;
+        s.frames(66);
+    }
+    ASSERT_TRUE(s.settle(900));
+    const float leftEdge = -8.89f; // of the view at 16:9
+    for (SceneObject* o : s.shapes)
+        EXPECT_GT(o->position().x, leftEdge) << o->name() << " lies out of the picture";
 }
 
 } // namespace
