@@ -2,7 +2,8 @@
 # Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
 # the window tests (under Xvfb when no display is set): the smoke test, a photo saved and
-# shared from the window, the window's icon, a window session recorded and replayed headless,
+# shared from the window, the window's icon, the sounds as the mixer really played them, a
+# window session recorded and replayed headless,
 # and the window and store as a desktop user finds them. Exits 0 only when all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -40,6 +41,8 @@ echo "== window test: a photo saved and shared"
 tests/scenarios/window_save_share.sh build/pavo
 echo "== window test: the window shows the program's icon"
 tests/scenarios/window_icon.sh build/pavo
+echo "== window test: every sound heard whole, through the real mixer"
+tests/scenarios/window_sound.sh build/pavo
 echo "== window test: a session recorded, then replayed headless"
 tests/scenarios/window_record.sh build/pavo
 echo "== window test: the window and the store as a desktop user finds them"

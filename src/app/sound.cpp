@@ -13,7 +13,7 @@ void Sound::play(Scene& scene, const std::shared_ptr<AudioClip>& son, float vol,
     // A missing clip is normal (an entry without a sound): no line, no fuss.
     Audio* audio = scene.platform().audio;
     if (!on || !son || !audio) return;
-    audio->playOneShot(*son, vol, position);
+    audio->playOneShot(son, vol, position);
 }
 
 } // namespace pavo

@@ -63,14 +63,17 @@ public:
     virtual std::shared_ptr<AudioClip> decode(const std::string& path,
                                               const std::vector<unsigned char>& bytes) = 0;
     /// Plays `clip` once at `position` (world units) at `volume` 0..1 times the master volume.
-    virtual void playOneShot(const AudioClip& clip, float volume, Vec3 position) = 0;
+    /// The output holds the clip until its play has ended, whatever the caller does with it:
+    /// a clip let go while it plays would be cut short.
+    virtual void playOneShot(std::shared_ptr<AudioClip> clip, float volume, Vec3 position) = 0;
     /// 0..1; silences or restores every sound.
     virtual void setMasterVolume(float volume) = 0;
     virtual float masterVolume() const = 0;
     /// Every sound played so far, for the dump and tests.
     virtual const std::vector<PlayedSound>& played() const = 0;
-    /// The frame stamped on the sounds played from now on.
-    virtual void setFrame(long frame) = 0;
+    /// Called as each frame starts: `frame` is stamped on the sounds played from now on, and
+    /// `time` (seconds of the scene's clock) lets go of the clips whose play has ended.
+    virtual void startFrame(long frame, double time) = 0;
 };
 
 } // namespace pavo

@@ -365,7 +365,7 @@ void Scene::frame(float dt, const Input& input, Renderer* renderer) {
     clock_.time += dt;
     renderer_ = renderer;
     Log::setFrame(clock_.frameCount);
-    if (platform_.audio) platform_.audio->setFrame(clock_.frameCount);
+    if (platform_.audio) platform_.audio->startFrame(clock_.frameCount, clock_.time);
 
     previousInput_ = input_; // 1. input
     input_ = input;

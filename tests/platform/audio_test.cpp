@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,11 @@ TEST_F(AudioTest, BytesThatAreNotASoundGiveNone) {
 TEST_F(AudioTest, EverySoundPlayedIsRecordedWithItsFrame) {
     auto clip = audio.decode("Sons/clic", toneWav(0.05f));
     ASSERT_TRUE(clip);
-    audio.setFrame(7);
-    audio.playOneShot(*clip, 0.5f, {3, -1, 0});
+    audio.startFrame(7, 0);
+    audio.playOneShot(clip, 0.5f, {3, -1, 0});
     audio.setMasterVolume(0); // silent sounds are still recorded
-    audio.setFrame(8);
-    audio.playOneShot(*clip, 1.0f, {-30, 0, 2});
+    audio.startFrame(8, 0);
+    audio.playOneShot(clip, 1.0f, {-30, 0, 2});
     ASSERT_EQ(audio.played().size(), 2u);
     const PlayedSound& first = audio.played()[0];
     EXPECT_EQ(first.frame, 7);
@@ -108,8 +109,38 @@ TEST_F(AudioTest, ManyOverlappingSoundsAreAllRecorded) {
     ASSERT_TRUE(clip);
     // More sounds than channels: the extra ones are dropped by the mixer, not by the record.
     for (int i = 0; i < 40; ++i)
-        audio.playOneShot(*clip, 1, {});
+        audio.playOneShot(clip, 1, {});
     EXPECT_EQ(audio.played().size(), 40u);
+}
+
+// SDL_mixer stops a channel whose chunk is freed: a sound whose caller lets its clip go at
+// once (a voice, a drawing's sound) must still be heard to its end.
+TEST(SdlAudioPlay, AClipIsHeldUntilItsPlayHasEndedWhateverTheCallerDoes) {
+    for (SdlAudio::Timing timing : {SdlAudio::Timing::SceneClock, SdlAudio::Timing::Device}) {
+        SCOPED_TRACE(timing == SdlAudio::Timing::Device ? "device" : "scene clock");
+        SdlAudio audio(false, timing);
+        std::weak_ptr<AudioClip> held;
+        {
+            auto clip = audio.decode("Sons/carillon", toneWav(0.3f));
+            ASSERT_TRUE(clip);
+            held = clip;
+            audio.startFrame(1, 10.0);
+            audio.playOneShot(clip, 1, {});
+        }
+        audio.startFrame(2, 10.2);
+        EXPECT_FALSE(held.expired()) << "let go a third of the way through";
+        audio.startFrame(3, 10.3);
+        if (timing == SdlAudio::Timing::Device && audio.mixing()) {
+            // The dummy driver plays in real time: the channel ends when 0.3 s have passed,
+            // which the scene's clock says nothing of.
+            for (int i = 0; i < 500 && !held.expired(); ++i) {
+                SDL_Delay(10);
+                audio.startFrame(4 + i, 10.3);
+            }
+        }
+        EXPECT_TRUE(held.expired()) << "still held once its play has ended";
+        EXPECT_EQ(audio.clipsPlaying(), 0u);
+    }
 }
 
 TEST_F(AudioTest, MasterVolumeIsClamped) {
@@ -183,7 +214,7 @@ TEST(SdlAudioDevice, ASoundDecodedWhileTheDeviceOpensIsTheSameAsOneDecodedAfter)
         EXPECT_EQ(early->bytes(), late->bytes());
         EXPECT_EQ(early->backendData() != nullptr, mixing);
         EXPECT_EQ(late->backendData() != nullptr, mixing);
-        audio.playOneShot(*early, 1, {});
+        audio.playOneShot(early, 1, {});
         EXPECT_EQ(audio.played().size(), 1u);
     }
     if (old)

@@ -21,13 +21,13 @@ public:
         if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return nullptr;
         return std::make_shared<AudioClip>(path, nullptr, nullptr, 0.1f);
     }
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override {
-        played_.push_back({frame_, clip.path(), volume, position});
+    void playOneShot(std::shared_ptr<AudioClip> clip, float volume, Vec3 position) override {
+        if (clip) played_.push_back({frame_, clip->path(), volume, position});
     }
     void setMasterVolume(float v) override { master_ = v; }
     float masterVolume() const override { return master_; }
     const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long frame) override { frame_ = frame; }
+    void startFrame(long frame, double) override { frame_ = frame; }
     void clear() { played_.clear(); }
 
 private:

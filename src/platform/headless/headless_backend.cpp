@@ -312,7 +312,7 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
     if (!renderer) return fail("cannot make the off-screen renderer");
     renderer->setSmoothScaling(device.smooth);
     renderer->drawOnlyWhenRead(true);
-    SdlAudio audio;
+    SdlAudio audio(false, SdlAudio::Timing::SceneClock);
     DesktopFolders folders(options.dataDir);
     std::string language = options.lang.empty() ? DesktopSystemLanguage().language() : options.lang;
     int year = options.year > 0          ? options.year

@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-SdlAudio::SdlAudio(bool muted) {
+SdlAudio::SdlAudio(bool muted, Timing timing) : timing_(timing) {
     if (muted) {
         // Straight to the dummy driver, which opens at once: no device is probed, so no
         // thread is needed, and the hint is set here on the caller's thread.
@@ -119,10 +119,9 @@ SdlAudio::SdlAudio(bool muted) {
 SdlAudio::~SdlAudio() {
     waiting_.clear(); // nothing plays any more: the clips waiting for samples need none
     ready();
-    if (mixing_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
+    if (mixing_) Mix_HaltChannel(-1);
+    playing_.clear(); // every channel is stopped: letting the clips go cuts nothing short
+    if (mixing_) Mix_CloseAudio();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -213,18 +212,37 @@ SdlAudio::decodeWithoutMixer(const std::string& path,
     return nullptr;
 }
 
-void SdlAudio::playOneShot(const AudioClip& clip, float volume, Vec3 position) {
+void SdlAudio::playOneShot(std::shared_ptr<AudioClip> clip, float volume, Vec3 position) {
+    if (!clip) return;
     // The record shows what is heard: the mixer's master volume scales every channel.
-    played_.push_back({frame_, clip.path(), volume * master_, position});
+    played_.push_back({frame_, clip->path(), volume * master_, position});
     ready();
-    auto* chunk = static_cast<Mix_Chunk*>(clip.backendData());
-    if (!mixing_ || !chunk) return;
+    const double until = time_ + double(clip->seconds());
+    auto* chunk = static_cast<Mix_Chunk*>(clip->backendData());
     // With every channel busy the new sound is dropped rather than cutting another short.
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return;
-    Mix_Volume(channel, int(clamp01(volume) * MIX_MAX_VOLUME + 0.5f));
-    pan(channel, position.x);
-    Mix_PlayChannel(channel, chunk, 0);
+    int channel = mixing_ && chunk ? Mix_GroupAvailable(-1) : -1;
+    if (channel >= 0) {
+        Mix_Volume(channel, int(clamp01(volume) * MIX_MAX_VOLUME + 0.5f));
+        pan(channel, position.x);
+        if (Mix_PlayChannel(channel, chunk, 0) < 0) channel = -1;
+    }
+    // Held on the scene's clock even when nothing is heard, so that a run holds the same
+    // clips at the same frames with a sound card, without one, or with every channel busy.
+    playing_.push_back({std::move(clip), channel, until});
+}
+
+void SdlAudio::startFrame(long frame, double time) {
+    frame_ = frame;
+    time_ = time;
+    std::erase_if(playing_, [this](const Playing& p) { return ended(p); });
+}
+
+bool SdlAudio::ended(const Playing& p) const {
+    // A clip's length is measured to a sample; the clock's steps may land a hair short.
+    if (time_ + 1e-6 < p.until) return false;
+    if (timing_ == Timing::SceneClock || p.channel < 0) return true;
+    // A finished channel keeps naming the chunk it last played; only a playing one reads it.
+    return !Mix_Playing(p.channel) || Mix_GetChunk(p.channel) != p.clip->backendData();
 }
 
 void SdlAudio::setMasterVolume(float volume) {

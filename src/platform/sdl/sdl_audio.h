@@ -20,14 +20,25 @@ namespace pavo {
 /// format by the first call that needs the mixer (the first sound played), which waits for
 /// it. Only those calls, made at the same frames in every run of a scene, wait and log what
 /// the device did, so a replay writes the same lines whichever thread was quicker.
+///
+/// SDL_mixer stops every channel still playing a chunk that is freed, so each clip played is
+/// held here until its play has ended: its length has passed on the scene's clock and, when
+/// the device's own time counts, its channel has finished.
 class SdlAudio : public Audio {
 public:
+    /// When a play has ended.
+    enum class Timing {
+        Device,    ///< its channel has finished too: what a window's listener hears
+        SceneClock ///< its length has passed on the scene's clock: headless runs, whose fixed
+                   ///< steps run faster than the dummy driver's real time
+    };
+
     /// Starts opening the mixer at 44100 Hz with 32 channels; closes it when destroyed.
     /// Clips it decoded must not be played after it is gone. Make it after SDL_Init on the
     /// thread that runs SDL, and set no SDL hint until the first call below returns.
     /// `muted` (the --mute option) goes straight to the dummy driver: sounds keep their
     /// timing and nothing is heard.
-    explicit SdlAudio(bool muted = false);
+    explicit SdlAudio(bool muted = false, Timing timing = Timing::Device);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -42,14 +53,23 @@ public:
     std::shared_ptr<AudioClip> decode(const std::string& path,
                                       const std::vector<unsigned char>& bytes) override;
     /// Plays on a free channel, panned mildly by the world x of `position`; recorded always.
-    void playOneShot(const AudioClip& clip, float volume, Vec3 position) override;
+    void playOneShot(std::shared_ptr<AudioClip> clip, float volume, Vec3 position) override;
     /// Clamped to 0..1; applies at once to the sounds already playing.
     void setMasterVolume(float volume) override;
     float masterVolume() const override { return master_; }
     const std::vector<PlayedSound>& played() const override { return played_; }
-    void setFrame(long frame) override { frame_ = frame; }
+    void startFrame(long frame, double time) override;
+    /// How many clips are held because their play has not ended yet.
+    std::size_t clipsPlaying() const { return playing_.size(); }
 
 private:
+    /// A clip held while it plays: on `channel` (-1: on none), its length over at `until`.
+    struct Playing {
+        std::shared_ptr<AudioClip> clip;
+        int channel;
+        double until;
+    };
+
     /// A WAV clip decoded before the mixer was open, and the file's bytes it is made from.
     struct Waiting {
         std::weak_ptr<AudioClip> clip;
@@ -61,6 +81,7 @@ private:
     void ready();
     void giveWaitingClipsTheirSamples();
     bool openMixer(bool quietly);
+    bool ended(const Playing& p) const;
     std::shared_ptr<AudioClip> decodeWithoutMixer(const std::string& path,
                                                   const std::vector<unsigned char>& bytes) const;
 
@@ -68,7 +89,10 @@ private:
     bool mixing_ = false;
     bool fellBack_ = false; ///< the dummy driver took the place of the one asked for
     float master_ = 1.0f;
+    Timing timing_;
     long frame_ = -1;
+    double time_ = 0;
+    std::vector<Playing> playing_;
     std::vector<PlayedSound> played_;
     std::vector<Waiting> waiting_;
     std::thread opening_;

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Listens to what a real window plays (under Xvfb when no display is set), through SDL's disk
+# audio driver, which writes the mixer's real output at the pace of real time: a circle
+# dragged high onto the sheet becomes a sun, with its sound and then its spoken name; the hat
+# opens the menu and a menu button is pressed. From the samples, every sound the window's
+# dump lists must be heard for at least 90 % of its length at the moment of its frame, and
+# the name must come when the drawing's sound ends, as a headless run has it.
+#
+# Every place pressed comes from headless runs of the same seed, size and language.
+set -euo pipefail
+program="${1:?usage: window_sound.sh PROGRAM}"
+here="$(cd "$(dirname "$0")" && pwd)"
+resources="$here/../../resources"
+size=1280x720
+options=(--skip-intro --seed 11 --size "$size" --lang ENGLISH)
+source "$here/window_display.sh"
+log="$work/window.log"
+
+fail() {
+  echo "window sound test: $1"
+  [ -f "$log" ] && cat "$log"
+  exit 1
+}
+
+# `locate DUMP WHAT [ARG]` prints "X Y PX PY", a world point and its pixel in the window:
+# WHAT is `object PATH`, `palette KIND` (the lowest shape of that kind in the palette's
+# column) or `point X Y`. `sounds DUMP` prints "FRAME CLIP" a line.
+cat >"$work/dump.py" <<'EOF'
+import json, sys
+
+dump = json.load(open(sys.argv[2]))
+
+def find(path):
+    for o in dump["objects"]:
+        if o["path"] == path and o["activeInHierarchy"]:
+            return o
+    sys.exit(f"no active object {path}")
+
+def fields(o, component):
+    for c in o["components"]:
+        if c["type"] == component:
+            return c["fields"]
+    sys.exit(f"no {component} on {o['path']}")
+
+def pixel(x, y):
+    w, h = dump["screen"]
+    cam = fields(find("Main Camera"), "Camera")
+    half_h = cam["orthographicSize"]
+    if half_h * w / h < cam["designWidth"] / 2:
+        half_h = cam["designWidth"] / 2 / (w / h)
+    half_w = half_h * w / h
+    cx, cy = find("Main Camera")["position"][:2]
+    return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
+
+if sys.argv[1] == "locate":
+    what = sys.argv[3]
+    if what == "object":
+        x, y = find(sys.argv[4])["position"][:2]
+    elif what == "palette":
+        column = fields(find("Menu/Menu_forme"), "_formeMenu")["formesDuMenu"].split("; ")
+        kind = [find("Menu/Menu_forme/" + n) for n in column if n]
+        kind = [o for o in kind if fields(o, "_forme")["forme"] == sys.argv[4]]
+        if not kind:
+            sys.exit(f"no {sys.argv[4]} in the palette")
+        x, y = min(kind, key=lambda o: o["position"][1])["position"][:2]
+    else:
+        x, y = float(sys.argv[4]), float(sys.argv[5])
+    print(round(x, 3), round(y, 3), *pixel(x, y))
+elif sys.argv[1] == "sounds":
+    for s in dump["sounds"]:
+        print(s["frame"], s["clip"])
+EOF
+
+place() {
+  local name="$1" out
+  shift
+  out="$(python3 "$work/dump.py" locate "$@")" || fail "no place for ${*:2} in $1"
+  read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
+}
+
+where() {
+  printf '%b' "$1" >"$work/where.txt"
+  "$program" --headless "${options[@]}" --data-dir "$work/where" \
+    --script "$work/where.txt" --dump "$work/where.json" >"$work/where.out" 2>&1 ||
+    { cat "$work/where.out"; fail "the headless run that finds the places failed"; }
+}
+where 'wait 4\n'
+place s "$work/where.json" palette Rond
+place t "$work/where.json" point -3 3
+place h "$work/where.json" object Chapeau/Bouton_principal
+where "wait 4\npress $hx $hy\nrelease\nwait 1.5\n"
+place m "$work/where.json" object Menu_principal/langue
+
+# --- The window, heard through the disk driver ----------------------------------------------
+
+start_display
+recording="$work/heard.raw"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$recording" "$program" "${options[@]}" --verbose \
+  --data-dir "$work/data" --dump "$work/window.json" >"$log" 2>&1 &
+app_pid=$!
+find_window
+sleep 4 # the palette filling
+drag "$spx" "$spy" "$tpx" "$tpy"
+await "^\[info\] n : " 1 || fail "the circle dragged onto the sheet became no drawing"
+sleep 3.5 # the drawing's sound, then its name
+tap "$hpx" "$hpy"
+await "clic bouton principal" || fail "the hat did not answer"
+sleep 1.5 # the menu's buttons popping out
+tap "$mpx" "$mpy"
+sleep 1.5
+for _ in 1 2 3; do
+  xdotool key --window "$wid" Escape 2>/dev/null || true
+  for _ in $(seq 30); do
+    kill -0 "$app_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the back key did not quit"
+wait "$app_pid" || fail "the window ended with a failure"
+app_pid=""
+if grep -q "dummy driver" "$log"; then fail "the disk driver did not open"; fi
+[ -s "$recording" ] || fail "the disk driver wrote nothing"
+
+# --- What was played, and when --------------------------------------------------------------
+
+sounds="$(python3 "$work/dump.py" sounds "$work/window.json")"
+frame_of() { awk -v clip="$1" '$2 ~ clip { print $1; exit }' <<<"$sounds"; }
+drawing="$(frame_of "Sons/carillon")"
+voice="$(frame_of "Sons/Voix/ENGLISH/dessin_soleil")"
+[ -n "$drawing" ] || fail "the sun's sound was not played: $sounds"
+[ -n "$voice" ] || fail "the sun's name was not said: $sounds"
+[ -n "$(frame_of "Sons/clic")" ] || fail "no button said clic: $sounds"
+# The name waits for the drawing's sound to end: 1.33 s, 80 frames, one either way.
+delay=$((voice - drawing))
+[ "$delay" -ge 79 ] && [ "$delay" -le 81 ] ||
+  fail "the name came $delay frames after the drawing's sound, where 80 are due"
+
+# --- What was heard -------------------------------------------------------------------------
+
+heard="$(python3 "$here/heard.py" "$recording" "$work/window.json" "$resources")" ||
+  fail "a sound was not heard whole:
+$heard"
+echo "$heard"
+echo "window sound test: passed"
