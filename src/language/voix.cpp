@@ -1,5 +1,7 @@
 #include "language/voix.h"
 
+#include <algorithm>
+
 #include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "language/majuscules.h"
@@ -19,7 +21,8 @@ PAVO_REGISTER(_voix);
 PAVO_REGISTER(_boutonVoix);
 
 const OpTable& _voix::operations() const {
-    static const OpTable t = Ops<_voix>().op("bascule", &_voix::bascule).table();
+    static const OpTable t =
+        Ops<_voix>().op("bascule", &_voix::bascule).op("parle", &_voix::parle).table();
     return t;
 }
 
@@ -40,19 +43,31 @@ bool _voix::actives() const {
 
 void _voix::active(bool oui) {
     scene().prefs().setInt(Voix::kPreference, oui ? 1 : 0);
-    if (!oui) enAttente_.clear();
+    if (oui) return;
+    enAttente_.clear();
+    cancelInvoke();
 }
 
 void _voix::dit(const std::string& cle, float delai) {
     if (cle.empty() || !actives()) return;
     enAttente_ = cle;
     momentVoulu_ = scene().clock().time + double(delai);
+    prevoitLaVoix();
 }
 
-void _voix::update() {
+void _voix::prevoitLaVoix() {
+    cancelInvoke();
+    const double debut = std::max(momentVoulu_, finDeLaVoix_);
+    invoke("parle", float(std::max(0.0, debut - scene().clock().time)));
+}
+
+void _voix::parle() {
     if (enAttente_.empty() || !scene().platform().resources) return;
     const double maintenant = scene().clock().time;
-    if (maintenant < momentVoulu_ || maintenant < finDeLaVoix_) return;
+    if (maintenant + Clock::kResolution < std::max(momentVoulu_, finDeLaVoix_)) {
+        prevoitLaVoix();
+        return;
+    }
     // The language is read as the voice starts, so a switch meanwhile is heard at once.
     const std::string langue = TradManager::GetLanguage(scene());
     const std::string cle = enAttente_;

@@ -21,7 +21,6 @@ public:
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
-    void update() override;
 
     /// Says the text of `cle` `delai` seconds from now, or after the voice speaking then.
     void dit(const std::string& cle, float delai);
@@ -31,8 +30,15 @@ public:
     void active(bool oui);
     /// The parents' switch: voices off when on, on when off.
     void bascule();
+    /// Says the voice waiting, once its moment has come and no voice speaks; called when due.
+    void parle();
 
 private:
+    /// Calls `parle` when the voice waiting may start: a delayed call is a due time that a
+    /// window sleeping while nothing moves wakes for, where a wait read from the clock each
+    /// frame would be slept through.
+    void prevoitLaVoix();
+
     std::string enAttente_;  ///< the key waiting to be said, or empty
     double momentVoulu_ = 0; ///< clock time before which the waiting voice does not start
     double finDeLaVoix_ = 0; ///< clock time the voice speaking ends

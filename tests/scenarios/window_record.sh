@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Records a session in a real window (under Xvfb when no display is set), driven by xdotool,
 # and plays the record again headless: the intro video plays to its end, a shape is dragged
-# from the palette onto the sheet, tapped (a quarter turn) and held (a new colour), the hat
-# opens the menu, the menu's photo button takes a photo (the clock is read for its name),
-# the window is made smaller, Ctrl+Right turns the device, and the back key quits. The window writes its dump and
-# screenshot at the quit; the replay's must be the same, field for field and pixel for
-# pixel. Then a second session is killed with SIGKILL after a drag: its record replays, up to
-# the last frame it had written, to a sheet with that shape on it.
+# from the palette onto the sheet and left to say its name, tapped (a quarter turn) and held
+# (a new colour), the hat opens the menu, the menu's photo button takes a photo (the clock is
+# read for its name), the window is made smaller, Ctrl+Right turns the device, and the back
+# key quits. The window writes its dump and screenshot at the quit; the replay's must be the
+# same, field for field (every sound at its frame) and pixel for pixel. Then a second session
+# is killed with SIGKILL after a drag: its record replays, up to the last frame it had
+# written, to a sheet with that shape on it.
 #
 # The window draws with SDL's software renderer here, the one headless runs use: the same
 # picture to the pixel needs the same rasteriser, which a GPU's is not.
@@ -150,7 +151,7 @@ start session --dump "$work/window.json" --screenshot "$work/window.png"
 sleep 9 # the intro video to its end, the drawing screen, the palette filling
 drag "$spx" "$spy" "$tpx" "$tpy"
 await "^\[info\] n : " 1 || fail "the shape dragged onto the sheet became no drawing"
-sleep 1
+sleep 2.5 # the drawing's sound, then its name, which the window must not sleep through
 tap "$tpx" "$tpy"
 sleep 1
 xdotool mousemove --window "$wid" "$tpx" "$tpy" mousedown 1
@@ -191,7 +192,7 @@ replay session
 [ "$(python3 "$work/dump.py" sheet "$work/session-replay.json")" = 1 ] ||
   fail "the replay has no shape on the sheet"
 sounds="$(python3 "$work/dump.py" sounds "$work/session-replay.json")"
-for clip in forme_tourne forme_couleur clic photo; do
+for clip in Voix/ENGLISH/dessin_ forme_tourne forme_couleur clic photo; do
   [[ "$sounds" == *"Sons/$clip"* ]] || fail "the replay played no $clip: $sounds"
 done
 differences="$(python3 "$work/dump.py" same "$work/window.json" "$work/session-replay.json" \
