@@ -41,5 +41,7 @@ int main(int argc, char** argv) {
     pavo::SystemSetup setup;
     // The command line's settings for the scene's components.
     if (options.skipIntro) setup.overrides.emplace_back("DEBUG_skip_intro", "true");
+    if (options.noQuit) setup.overrides.emplace_back("sansQuitter", "true");
+    if (options.developer) setup.overrides.emplace_back("developpeur", "true");
     return options.headless ? pavo::runHeadless(options, setup) : pavo::runWindow(options, setup);
 }

@@ -1,6 +1,8 @@
 #include "app/quitter.h"
 
 #include "app/noms_de_la_scene.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -18,11 +20,36 @@ const OpTable& _quitter::operations() const {
                                  .op("quitter", &_quitter::quitter)
                                  .op("quitterLeJeuPourDeBon", &_quitter::quitterLeJeuPourDeBon)
                                  .op("cancel", &_quitter::cancel)
+                                 .op("basculeToucheRetour", &_quitter::basculeToucheRetour)
                                  .table();
     return t;
 }
 
+void _quitter::fields(FieldVisitor& f) {
+    f("sansQuitter", sansQuitter);
+}
+
+bool _quitter::quitteAvecLaToucheRetour() const {
+    return !sansQuitter && scene().prefs().getInt(kPreference, 1) != 0;
+}
+
+void _quitter::basculeToucheRetour() {
+    if (sansQuitter) {
+        // The command line wins for this run; the switch shows it, and what is stored
+        // stays for the runs that come without it.
+        Log::info("basculeToucheRetour: --noquit keeps the back key off");
+        return;
+    }
+    scene().prefs().setInt(kPreference, quitteAvecLaToucheRetour() ? 0 : 1);
+}
+
 void _quitter::quitterLeJeu() {
+    if (!quitteAvecLaToucheRetour()) {
+        // A toddler mashing the keyboard hits Escape again and again: no goodbye either,
+        // which would cover the picture with a message each time.
+        Log::info("quitterLeJeu: quitting is off, the back key does nothing");
+        return;
+    }
     // Fixed French on purpose: the goodbye is the same in every language.
     Aide::Affiche(scene(), "à bientot !");
     invoke("quitterLeJeuPourDeBon", kDelaiAvantDeQuitter);

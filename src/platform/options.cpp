@@ -33,6 +33,8 @@ enum LongOnly {
     kMute,
     kVerbose,
     kSkipIntro,
+    kNoQuit,
+    kDeveloper,
     kAndroid,
     kScript,
     kFrames,
@@ -57,6 +59,8 @@ const option kLongOptions[] = {
     {"mute", no_argument, nullptr, kMute},
     {"verbose", no_argument, nullptr, kVerbose},
     {"skip-intro", no_argument, nullptr, kSkipIntro},
+    {"noquit", no_argument, nullptr, kNoQuit},
+    {"developer", no_argument, nullptr, kDeveloper},
     {"android", no_argument, nullptr, kAndroid},
     {"script", required_argument, nullptr, kScript},
     {"frames", required_argument, nullptr, kFrames},
@@ -105,6 +109,12 @@ bool apply(Options& o, int code, const char* value) {
         return true;
     case kSkipIntro:
         o.skipIntro = true;
+        return true;
+    case kNoQuit:
+        o.noQuit = true;
+        return true;
+    case kDeveloper:
+        o.developer = true;
         return true;
     case kAndroid:
         o.android = true;
@@ -193,6 +203,9 @@ const char* usage() {
            "      --now YYYY-MM-DDTHH:MM:SS[.ff]\n"
            "                        the local date and time the program is told at its start\n"
            "      --skip-intro      start without the intro video\n"
+           "      --noquit          Escape does not quit, whatever the parents' page says\n"
+           "                        (closing the window still does)\n"
+           "      --developer       Space saves a capture of the middle of the view\n"
            "      --verbose         also print the log's info lines on stderr\n"
            "      --record FILE     write the session as a script that replays it headless\n"
            "\n"
@@ -208,8 +221,10 @@ const char* usage() {
            "Keys in the window:\n"
            "  F11                   full screen on and off\n"
            "  F1, Menu              the main button (the hat)\n"
-           "  Escape                say goodbye and quit\n"
-           "  Space                 save a capture of the middle of the view\n"
+           "  Escape                say goodbye and quit (unless --noquit, or the parents'\n"
+           "                        page of the about window turned it off)\n"
+           "  Space                 with --developer, save a capture of the middle of the\n"
+           "                        view; in a text field it types a space\n"
            "  Ctrl+Up/Right/Down/Left\n"
            "                        turn the device: the arrow points where up now is\n"
            "  mouse wheel, two-finger swipe\n"

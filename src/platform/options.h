@@ -37,6 +37,11 @@ struct Options {
     bool mute = false;    ///< no sound is heard (sounds are still recorded)
     bool verbose = false; ///< info lines of the log are echoed to stderr too
     bool skipIntro = false;
+    /// --noquit: neither the back key nor the program's own quit ends it; closing the
+    /// window from the desktop still does.
+    bool noQuit = false;
+    /// --developer: the Space key takes the developer's capture.
+    bool developer = false;
     bool android = false; ///< headless: the recording Android bridge reports a runtime
     std::string script, dump, screenshot;
     std::string record; ///< where the session is written as a script; empty: not recorded

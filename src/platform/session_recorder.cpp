@@ -79,6 +79,8 @@ void SessionRecorder::writeStart(const RecordStart& s) {
     if (s.skipIntro) writeLine("skip-intro");
     if (s.videoWaits) writeLine("video wait");
     if (s.smooth) writeLine("smooth");
+    if (s.noQuit) writeLine("noquit");
+    if (s.developer) writeLine("developer");
 }
 
 void SessionRecorder::beginFrame(Scene& scene, float step, const Input& input) {

@@ -24,6 +24,8 @@ struct RecordStart {
     bool skipIntro = false;
     bool videoWaits = false; ///< whether a video plays until its end, as in a window
     bool smooth = false;     ///< whether pictures are scaled smoothly, as in a window
+    bool noQuit = false;     ///< --noquit: the back key does not quit
+    bool developer = false;  ///< --developer: Space takes the developer's capture
 };
 
 /// Writes a session, as it runs, as a headless script that plays it again: the start, then

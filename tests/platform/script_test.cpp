@@ -90,6 +90,8 @@ TEST(Script, ReadsWhatARecordHolds) {
                          "skip-intro\n"
                          "video wait\n"
                          "smooth\n"
+                         "noquit\n"
+                         "developer\n"
                          "step 0.0166666675\n"
                          "press 1 2; key Menu; orient flat\n"
                          "move 640.5 0 px\n"
@@ -100,11 +102,11 @@ TEST(Script, ReadsWhatARecordHolds) {
     ASSERT_NE(cmds, nullptr) << std::get<std::string>(r);
     using K = ScriptCommand;
     const std::vector<std::pair<K::Kind, bool>> expected = {
-        {K::Seed, false},        {K::Screen, false},    {K::Lang, false},   {K::Year, false},
-        {K::SkipIntro, false},   {K::VideoWait, false}, {K::Smooth, false}, {K::Step, false},
-        {K::Press, true},        {K::Key, true},        {K::Orient, false}, {K::Move, false},
-        {K::Type, true},         {K::Erase, false},     {K::Clock, true},   {K::VideoEnd, false},
-        {K::VideoRefuse, false},
+        {K::Seed, false},      {K::Screen, false},    {K::Lang, false},        {K::Year, false},
+        {K::SkipIntro, false}, {K::VideoWait, false}, {K::Smooth, false},      {K::NoQuit, false},
+        {K::Developer, false}, {K::Step, false},      {K::Press, true},        {K::Key, true},
+        {K::Orient, false},    {K::Move, false},      {K::Type, true},         {K::Erase, false},
+        {K::Clock, true},      {K::VideoEnd, false},  {K::VideoRefuse, false},
     };
     ASSERT_EQ(cmds->size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -116,14 +118,14 @@ TEST(Script, ReadsWhatARecordHolds) {
     EXPECT_EQ(c[1].width, 800);
     EXPECT_EQ(c[2].text, "SERBO_CROATIAN");
     EXPECT_EQ(c[3].number, 2031);
-    EXPECT_FLOAT_EQ(float(c[7].seconds), 1 / 60.f);
-    EXPECT_EQ(c[8].line, 9);
-    EXPECT_EQ(c[9].source, "key Menu") << "each command of a line keeps its own text";
-    EXPECT_FALSE(c[8].pixels);
-    EXPECT_TRUE(c[11].pixels) << "a screen point, in pixels";
-    EXPECT_FLOAT_EQ(c[11].x, 640.5f);
-    EXPECT_EQ(c[12].text, "a;b # c") << "a ';' or a '#' inside quotes is text";
-    EXPECT_EQ(c[14].time, (LocalTime{2026, 12, 24, 10, 24, 4, 80}));
+    EXPECT_FLOAT_EQ(float(c[9].seconds), 1 / 60.f);
+    EXPECT_EQ(c[10].line, 11);
+    EXPECT_EQ(c[11].source, "key Menu") << "each command of a line keeps its own text";
+    EXPECT_FALSE(c[10].pixels);
+    EXPECT_TRUE(c[13].pixels) << "a screen point, in pixels";
+    EXPECT_FLOAT_EQ(c[13].x, 640.5f);
+    EXPECT_EQ(c[14].text, "a;b # c") << "a ';' or a '#' inside quotes is text";
+    EXPECT_EQ(c[16].time, (LocalTime{2026, 12, 24, 10, 24, 4, 80}));
 }
 
 TEST(Script, AQuotedTextEndingInABackslashEndsAtItsQuote) {

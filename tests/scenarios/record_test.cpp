@@ -156,6 +156,27 @@ TEST(Record, ARecordsStartSettingsStandForTheCommandLine) {
         << "no intro: the start screen after its second";
 }
 
+// A session with the back key off and the developer's Space on replays alike: the record
+// starts with both, and its replay takes the capture and does not quit either.
+TEST(Record, NoquitAndDeveloperAreInTheRecordsStart) {
+    TempDir session, replay;
+    session.write("s.txt", "wait 3\nkey Space\nframes 2\nkey Back\nwait 1\n");
+    ProgramRun first =
+        run(session, session.path() / "s.txt", {"--skip-intro", "--noquit", "--developer"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string record = readAll(session.path() / "record.txt");
+    EXPECT_NE(record.find("\nnoquit\n"), std::string::npos) << record;
+    EXPECT_NE(record.find("\ndeveloper\n"), std::string::npos) << record;
+    ProgramRun second = run(replay, session.path() / "record.txt", {}, false);
+    ASSERT_EQ(second.status, 0) << second.output;
+    for (const TempDir* dir : {&session, &replay}) {
+        const std::string dump = readAll(dir->path() / "dump.json");
+        EXPECT_NE(dump.find("Began screenshot: screenshotWithSpace"), std::string::npos);
+        EXPECT_EQ(dump.find("Quitter.quit"), std::string::npos);
+        EXPECT_NE(dump.find("quitting is off"), std::string::npos);
+    }
+}
+
 // What is typed goes into a record only as it reached a text field of the app.
 TEST(Record, TypingWithNoFieldOpenLeavesNothingInTheRecord) {
     TempDir dir;

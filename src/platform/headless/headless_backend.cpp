@@ -198,6 +198,8 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
     case ScriptCommand::SkipIntro:
     case ScriptCommand::VideoWait:
     case ScriptCommand::Smooth:
+    case ScriptCommand::NoQuit:
+    case ScriptCommand::Developer:
         return true; // taken before the scene was built
     case ScriptCommand::Frames:
     case ScriptCommand::Wait:
@@ -278,6 +280,12 @@ DeviceSettings takeStartSettings(const std::vector<ScriptCommand>& script, Optio
         else if (c.kind == ScriptCommand::SkipIntro && !o.skipIntro) {
             o.skipIntro = true;
             setup.overrides.emplace_back("DEBUG_skip_intro", "true");
+        } else if (c.kind == ScriptCommand::NoQuit && !o.noQuit) {
+            o.noQuit = true;
+            setup.overrides.emplace_back("sansQuitter", "true");
+        } else if (c.kind == ScriptCommand::Developer && !o.developer) {
+            o.developer = true;
+            setup.overrides.emplace_back("developpeur", "true");
         } else if (c.kind == ScriptCommand::VideoWait)
             d.videoWaits = true;
         else if (c.kind == ScriptCommand::Smooth)
@@ -330,9 +338,10 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
     std::optional<RecordedVideoPlayer> recordedVideo;
     std::optional<RecordedCalendar> recordedCalendar;
     if (!options.record.empty()) {
-        recorder = SessionRecorder::open(
-            options.record, {options.seed, options.width, options.height, language, year,
-                             options.skipIntro, device.videoWaits, device.smooth});
+        recorder = SessionRecorder::open(options.record,
+                                         {options.seed, options.width, options.height, language,
+                                          year, options.skipIntro, device.videoWaits, device.smooth,
+                                          options.noQuit, options.developer});
         if (!recorder) return fail("cannot write the record " + options.record);
         devices.video = &recordedVideo.emplace(services.video(), *recorder);
         devices.calendar = &recordedCalendar.emplace(services.calendar(), *recorder);

@@ -172,6 +172,10 @@ bool startSetting(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = ScriptCommand::VideoWait;
     else if (k == "smooth" && n == 1)
         c.kind = ScriptCommand::Smooth;
+    else if (k == "noquit" && n == 1)
+        c.kind = ScriptCommand::NoQuit;
+    else if (k == "developer" && n == 1)
+        c.kind = ScriptCommand::Developer;
     else
         return false;
     return true;

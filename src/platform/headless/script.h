@@ -44,7 +44,9 @@ struct ScriptCommand {
         Year,
         SkipIntro,
         VideoWait,
-        Smooth
+        Smooth,
+        NoQuit,
+        Developer
     };
     Kind kind;
     int line = 0;        ///< its line number in the script, from 1

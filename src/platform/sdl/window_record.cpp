@@ -22,7 +22,9 @@ bool WindowRecord::start(const Options& options, World& world) {
                   devices.calendar->year(),
                   options.skipIntro,
                   true,
-                  true};
+                  true,
+                  options.noQuit,
+                  options.developer};
     recorder_ = SessionRecorder::open(options.record, s);
     if (!recorder_) return false;
     devices.video = &video_.emplace(*devices.video, *recorder_);

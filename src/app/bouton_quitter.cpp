@@ -1,0 +1,40 @@
+#include "app/bouton_quitter.h"
+
+#include "app/noms_de_la_scene.h"
+#include "app/quitter.h"
+#include "language/majuscules.h"
+#include "language/trad_manager.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
+
+namespace pavo {
+
+PAVO_REGISTER(_boutonQuitter);
+
+void _boutonQuitter::update() {
+    auto* quitter = scene().componentOn<_quitter>(objets::kMenuPrincipal);
+    const int quitte = quitter && quitter->quitteAvecLaToucheRetour() ? 1 : 0;
+    const std::string langue = TradManager::GetLanguage(scene());
+    if (quitte == montre_ && langue == langueMontree_) return;
+    montre_ = quitte;
+    langueMontree_ = langue;
+    montreImage(quitte != 0);
+    if (SceneObject* texte = object().findChild("Texte"))
+        if (auto* label = texte->getComponent<TextLabel>())
+            label->text = enMajuscules(
+                TradManager::GetTrad(scene(), quitte ? "toucheRetour_oui" : "toucheRetour_non"));
+}
+
+// The same cross both ways, greyed and faded when the key does nothing: the text says it in
+// words, the picture at a glance.
+void _boutonQuitter::montreImage(bool quitte) {
+    SceneObject* image = object().findChild("Image");
+    Sprite* s = image ? image->getComponent<Sprite>() : nullptr;
+    if (!s) return;
+    s->color = quitte ? Color{1, 1, 1, 1} : Color{0.55f, 0.55f, 0.55f, 0.6f};
+}
+
+} // namespace pavo
