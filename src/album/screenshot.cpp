@@ -32,6 +32,7 @@ const OpTable& _screenshot::operations() const {
 }
 
 void _screenshot::fields(FieldVisitor& f) {
+    f("developpeur", developpeur);
     f.state("demandeur", demandeur);
 }
 
@@ -42,7 +43,11 @@ void _screenshot::start() {
 }
 
 void _screenshot::update() {
-    if (scene().input().keyPressed("Space")) prendPhoto(1, "screenshotWithSpace", nullptr);
+    if (!developpeur || !scene().input().keyPressed("Space")) return;
+    // The space belongs to the field; a capture would hide the windows and end the typing.
+    const Keyboard* clavier = scene().services().keyboard;
+    if (clavier && clavier->isOpen()) return;
+    prendPhoto(1, "screenshotWithSpace", nullptr);
 }
 
 void _screenshot::prendPhoto(int, const std::string& nom, SceneObject* source) {

@@ -62,6 +62,7 @@ struct ScreenshotTest : ::testing::Test {
 
 TEST_F(ScreenshotTest, TheKeyWritesTheViewWithoutWhatItHides) {
     fs::create_directories(fichier().parent_path());
+    capture->developpeur = true;
     w.input.keysPressed = {"Space"};
     w.frame();
     auto image = ImageIo::load(fichier().string());
@@ -77,6 +78,32 @@ TEST_F(ScreenshotTest, TheKeyWritesTheViewWithoutWhatItHides) {
     EXPECT_EQ(capture->demandeur.get(), nullptr);
     for (const LogLine& l : Log::lines())
         EXPECT_EQ(l.text.rfind("screenshotFini : ", 0), std::string::npos) << "no requester";
+}
+
+// The key is a developer's only, and never while a text field has the keyboard; a window
+// asking for a capture is heard in every session.
+TEST_F(ScreenshotTest, TheKeyTakesNothingInAChildsSessionNorWhileAFieldIsTyped) {
+    fs::create_directories(fichier().parent_path());
+    struct Cas {
+        const char* nom;
+        bool developpeur, clavierOuvert, prise;
+    } cas[] = {
+        {"a child's session", false, false, false},
+        {"a child typing", false, true, false},
+        {"a developer typing", true, true, false},
+        {"a developer", true, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove(fichier());
+        capture->developpeur = c.developpeur;
+        if (c.clavierOuvert) w.services.keyboard().open("Ana");
+        w.input.keysPressed = {"Space"};
+        w.frame();
+        w.services.keyboard().close();
+        EXPECT_EQ(fs::exists(fichier()), c.prise);
+        EXPECT_TRUE(w.scene->find("Fenetres")) << "nothing left hidden";
+    }
 }
 
 TEST_F(ScreenshotTest, ARequesterIsNamedInTheLog) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/desktop_services.h"
@@ -149,6 +150,101 @@ TEST_F(WindowInputTest, TheWheelTurnedBetweenTwoFramesIsOneScroll) {
         ASSERT_TRUE(input.poll(in, 200, 100));
         EXPECT_EQ(in.scroll, 0);
     }
+}
+
+SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event texte(const char* t) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+    return e;
+}
+
+// Each key the scene hears of, and the keys a child may hit that it must not hear of: those
+// do nothing at all (no key, no turn of the device, no full screen, no pointer).
+TEST_F(WindowInputTest, OnlyTheProgramsOwnKeysReachTheScene) {
+    struct Cas {
+        const char* nom;
+        SDL_Keycode k;
+        Uint16 mod;
+        const char* vu; // the key the scene sees, or null
+    } cas[] = {
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, "Back"},
+        {"the back key", SDLK_AC_BACK, KMOD_NONE, "Back"},
+        {"F1", SDLK_F1, KMOD_NONE, "Menu"},
+        {"the Menu key", SDLK_APPLICATION, KMOD_NONE, "Menu"},
+        {"Space", SDLK_SPACE, KMOD_NONE, "Space"},
+        {"a letter", SDLK_a, KMOD_NONE, nullptr},
+        {"a capital", SDLK_q, KMOD_LSHIFT, nullptr},
+        {"a digit", SDLK_7, KMOD_NONE, nullptr},
+        {"Tab", SDLK_TAB, KMOD_NONE, nullptr},
+        {"Enter", SDLK_RETURN, KMOD_NONE, nullptr},
+        {"Backspace with no field", SDLK_BACKSPACE, KMOD_NONE, nullptr},
+        {"Delete", SDLK_DELETE, KMOD_NONE, nullptr},
+        {"F2", SDLK_F2, KMOD_NONE, nullptr},
+        {"F4", SDLK_F4, KMOD_NONE, nullptr},
+        {"F10", SDLK_F10, KMOD_NONE, nullptr},
+        {"F12", SDLK_F12, KMOD_NONE, nullptr},
+        {"the left Super", SDLK_LGUI, KMOD_NONE, nullptr},
+        {"the right Super", SDLK_RGUI, KMOD_NONE, nullptr},
+        {"Super+Escape", SDLK_ESCAPE, KMOD_LGUI, "Back"},
+        {"an arrow without Ctrl", SDLK_LEFT, KMOD_NONE, nullptr},
+        {"Alt", SDLK_LALT, KMOD_NONE, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SDL_Event e = touche(c.k, c.mod);
+        SDL_PushEvent(&e);
+        WindowInput input(window, clavier);
+        Input in;
+        ASSERT_TRUE(input.poll(in, 200, 100)) << "a key never closes the window";
+        EXPECT_EQ(in.keysPressed.size(), c.vu ? 1u : 0u);
+        if (c.vu) {
+            EXPECT_TRUE(in.keyPressed(c.vu));
+        }
+        EXPECT_EQ(in.orientation, std::optional<int>(0));
+        EXPECT_FALSE(in.pointerDown);
+        EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+        EXPECT_EQ(clavier.text(), "");
+    }
+}
+
+// While a field has the keyboard, Space is the field's: the space arrives as text, and the
+// scene hears of no Space key (which would take a capture and end the typing).
+TEST_F(WindowInputTest, SpaceInAFieldIsTextNotAKey) {
+    clavier.open("Ana");
+    SDL_Event e[] = {touche(SDLK_SPACE), texte(" "), touche(SDLK_b), texte("b")};
+    for (SDL_Event& x : e)
+        SDL_PushEvent(&x);
+    WindowInput input(window, clavier);
+    Input in;
+    ASSERT_TRUE(input.poll(in, 200, 100));
+    EXPECT_TRUE(in.keysPressed.empty());
+    EXPECT_EQ(clavier.text(), "Ana b");
+    clavier.close();
+    SDL_Event espace = touche(SDLK_SPACE);
+    SDL_PushEvent(&espace);
+    ASSERT_TRUE(input.poll(in, 200, 100));
+    EXPECT_TRUE(in.keyPressed("Space")) << "with the field closed, Space is a key again";
+}
+
+// Closing the window from the desktop (its close button, Alt+F4) ends the program, whatever
+// the scene says of the back key: SDL tells it as SDL_QUIT.
+TEST_F(WindowInputTest, TheDesktopsCloseEndsTheWindow) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    WindowInput input(window, clavier);
+    Input in;
+    EXPECT_FALSE(input.poll(in, 200, 100));
 }
 
 } // namespace

@@ -326,11 +326,13 @@ TEST(SceneEmplacement, TheParentsPageOpensTheSaveWindowAndTheHatClosesIt) {
     EXPECT_FALSE(hat["menu_principal_ouvert"].boolean()) << "back to the drawing";
 }
 
-// The developer's capture: Space writes the camera's view as a 1050 × 750 PNG named on
-// the 24-hour clock, and everything comes back with a word of where it went.
+// The developer's capture: Space, for a developer, writes the camera's view as a
+// 1050 × 750 PNG named on the 24-hour clock, and everything comes back with a word of
+// where it went.
 TEST(SceneCapture, SpaceWritesAPngOfTheViewInTheDataFolder) {
     TempDir dir;
-    HeadlessRun h = runHeadless(dir, "wait 3\nkey Space\nframes 1\n", {"--now", kMaintenant});
+    HeadlessRun h =
+        runHeadless(dir, "wait 3\nkey Space\nframes 1\n", {"--now", kMaintenant, "--developer"});
     ASSERT_TRUE(h.dump) << h.run.output;
     const fs::path fichier = dir.path() / "data" / "save-2024-03-15-140503.png";
     ASSERT_TRUE(fs::exists(fichier)) << h.run.output;

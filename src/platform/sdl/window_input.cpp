@@ -57,7 +57,9 @@ void WindowInput::key(const SDL_KeyboardEvent& e, Input& in) {
         in.keysPressed.insert("Menu");
     else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK)
         in.keysPressed.insert("Back");
-    else if (k == SDLK_SPACE)
+    else if (k == SDLK_SPACE && !keyboard_.isOpen())
+        // While a field has the keyboard, the space comes as text (SDL_TEXTINPUT) and is
+        // the field's; as a key too it would reach the scene twice.
         in.keysPressed.insert("Space");
     else if (k == SDLK_BACKSPACE && keyboard_.isOpen())
         keyboard_.onBackspace();
