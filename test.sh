@@ -47,4 +47,6 @@ echo "== window test: a session recorded, then replayed headless"
 tests/scenarios/window_record.sh build/pavo
 echo "== window test: the window and the store as a desktop user finds them"
 tests/scenarios/window_desktop.sh build/pavo
+echo "== window test: keys mashed with --noquit, then the window closed from the desktop"
+tests/scenarios/window_keys.sh build/pavo
 echo "all tests passed"
