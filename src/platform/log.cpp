@@ -30,7 +30,9 @@ void Log::write(LogLevel level, std::string_view text) {
 }
 
 void Log::echo(std::string_view text) {
-    if (state().echo) std::fprintf(stderr, "[info] %.*s\n", int(text.size()), text.data());
+    // An info line like any other on the terminal: a family sees it only with --verbose.
+    const LogState& s = state();
+    if (s.echo && s.echoInfo) std::fprintf(stderr, "[info] %.*s\n", int(text.size()), text.data());
 }
 
 const std::vector<LogLine>& Log::lines() {

@@ -26,8 +26,8 @@ public:
     static void warning(std::string_view text) { write(LogLevel::Warning, text); }
     static void error(std::string_view text) { write(LogLevel::Error, text); }
     static void write(LogLevel level, std::string_view text);
-    /// An info line for stderr only, unless quiet: a backend's note on its own devices,
-    /// kept out of `lines()`, which the scene dump lists and a replay must write again.
+    /// An info line for stderr only, echoed as info lines are: a backend's note on its own
+    /// devices, kept out of `lines()`, which the scene dump lists and a replay must write again.
     static void echo(std::string_view text);
 
     static const std::vector<LogLine>& lines();

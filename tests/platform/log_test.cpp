@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/scene.h"
@@ -22,9 +24,46 @@ struct LogTest : ::testing::Test {
     }
     ~LogTest() override {
         Log::keepLast(0);
+        Log::setEchoInfo(true);
         Log::clear();
     }
 };
+
+// What the terminal shows of each kind of line, quiet (the program without --verbose) and
+// verbose, and what the log keeps for the dump: every written line, whatever is echoed; a
+// backend's own note (a press in a window) on the terminal alone, and only when verbose.
+TEST_F(LogTest, TheTerminalShowsInfoLinesOnlyWhenVerboseWhileTheLogKeepsEveryLine) {
+    struct Case {
+        void (*write)(std::string_view);
+        const char* text;
+        const char* printed;
+        bool kept;
+        bool quietEchoes;
+    };
+    const std::vector<Case> cases = {
+        {&Log::info, "scene started", "[info] scene started\n", true, false},
+        {&Log::echo, "pointer down at 1 2", "[info] pointer down at 1 2\n", false, false},
+        {&Log::warning, "no sound card", "[warning] no sound card\n", true, true},
+        {&Log::error, "cannot write", "[error] cannot write\n", true, true},
+    };
+    for (bool verbose : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(verbose ? "verbose: " : "quiet: ") + c.text);
+            Log::clear();
+            Log::setEcho(true);
+            Log::setEchoInfo(verbose);
+            ::testing::internal::CaptureStderr();
+            c.write(c.text);
+            const std::string printed = ::testing::internal::GetCapturedStderr();
+            Log::setEcho(false);
+            EXPECT_EQ(printed, verbose || c.quietEchoes ? c.printed : "");
+            ASSERT_EQ(Log::lines().size(), c.kept ? 1u : 0u);
+            if (c.kept) {
+                EXPECT_EQ(Log::lines()[0].text, c.text);
+            }
+        }
+    }
+}
 
 TEST_F(LogTest, AKeptTailHoldsTheLatestLinesInOrderAndStaysBounded) {
     Log::keepLast(100);

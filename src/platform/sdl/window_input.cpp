@@ -30,7 +30,7 @@ void WindowInput::button(Input& in, bool down) {
     in.pointerDown = down;
     if (!down) return;
     pressedThisFrame_ = true;
-    // For whoever drives the window by hand; a record holds the press itself.
+    // For whoever drives the window by hand, with --verbose; a record holds the press itself.
     Log::echo("pointer down at " + std::to_string(int(in.pointer.x)) + " " +
               std::to_string(int(in.pointer.y)));
 }
