@@ -134,16 +134,27 @@ bool isCLocale(const std::string& locale) {
 
 } // namespace
 
-std::string desktopLocale(const std::function<std::string(const char*)>& variable) {
+bool isProgramLanguage(const std::string& language) {
+    return language == "FRENCH" || language == "ENGLISH";
+}
+
+std::string desktopLocale(const std::function<std::string(const char*)>& variable,
+                          const std::function<bool(const std::string&)>& spoken) {
     std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (locale.empty()) locale = variable(name);
     if (isCLocale(locale)) return {};
-    // LANGUAGE lists languages by preference ("fr:en"); as gettext does, it only counts
-    // when a real locale is set.
+    // LANGUAGE lists languages by preference ("de:fr"); as gettext does, it only counts
+    // when a real locale is set, and the first language of it that has a translation wins.
+    // When none has, the locale says: its language may still be one the program has.
     const std::string languages = variable("LANGUAGE");
-    std::string first = languages.substr(0, languages.find(':'));
-    return first.empty() ? locale : first;
+    for (std::size_t start = 0; start <= languages.size();) {
+        const std::size_t end = std::min(languages.find(':', start), languages.size());
+        const std::string entry = languages.substr(start, end - start);
+        if (!entry.empty() && spoken(languageOfLocale(entry))) return entry;
+        start = end + 1;
+    }
+    return locale;
 }
 
 std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,

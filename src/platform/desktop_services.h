@@ -25,10 +25,18 @@ bool isOpenableAddress(const std::string& address);
 /// know.
 std::string languageOfLocale(const std::string& locale);
 
+/// Whether the program has a translation for `language`, an upper-case English name
+/// ("FRENCH" and "ENGLISH" only).
+bool isProgramLanguage(const std::string& language);
+
 /// The locale whose language the desktop asks for, from its variables as `variable` reads
-/// them (empty when unset): the first entry of LANGUAGE unless the locale is C or POSIX,
-/// else the locale itself (LC_ALL, else LC_MESSAGES, else LANG); empty when it is C.
-std::string desktopLocale(const std::function<std::string(const char*)>& variable);
+/// them (empty when unset), as gettext picks it: unless the locale is C or POSIX, the first
+/// entry of the list LANGUAGE ("de:fr", empty entries skipped) whose language `spoken` says
+/// the program has; else the locale itself (LC_ALL, else LC_MESSAGES, else LANG); empty when
+/// it is C.
+std::string
+desktopLocale(const std::function<std::string(const char*)>& variable,
+              const std::function<bool(const std::string&)>& spoken = isProgramLanguage);
 
 /// Writes `rgb` (w × h, 3 bytes a pixel) as the JPEG `<pictures>/<album>/<fileName>`,
 /// making the album folder, through a temporary file renamed over the final name. Returns

@@ -175,11 +175,11 @@ std::optional<std::string> languageOption(const std::string& value) {
     std::string upper;
     for (char c : value)
         upper += char(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "FRENCH" || upper == "ENGLISH") return upper;
+    if (isProgramLanguage(upper)) return upper;
     // "C" and "POSIX" name no language of their own, though they read as English elsewhere.
     if (upper.empty() || upper[0] == 'C' || upper.rfind("POSIX", 0) == 0) return std::nullopt;
     std::string language = languageOfLocale(value);
-    if (language == "FRENCH" || language == "ENGLISH") return language;
+    if (isProgramLanguage(language)) return language;
     return std::nullopt;
 }
 

@@ -299,7 +299,8 @@ TEST(Languages, TheDesktopLocaleFollowsTheOrderOfTheVariables) {
         {{{"LC_ALL", "C.UTF-8"}, {"LANG", "fr_FR"}, {"LANGUAGE", "fr"}}, ""},
         {{{"LC_ALL", "POSIX"}, {"LANGUAGE", "fr"}}, ""},
         {{{"LANGUAGE", "fr"}}, ""},
-        {{{"LANG", "en_GB"}, {"LANGUAGE", ":fr"}}, "en_GB"},
+        {{{"LANG", "en_GB"}, {"LANGUAGE", ":fr"}}, "fr"},
+        {{{"LANG", "en_GB"}, {"LANGUAGE", ":"}}, "en_GB"},
     };
     for (const Case& c : cases) {
         auto read = [&](const char* name) {
@@ -311,6 +312,57 @@ TEST(Languages, TheDesktopLocaleFollowsTheOrderOfTheVariables) {
             what += k + "=" + v + " ";
         EXPECT_EQ(desktopLocale(read), c.locale) << what;
     }
+}
+
+// LANGUAGE as gettext reads it: a list by preference, of which the first language that
+// the program has a translation for (French, English) wins; when none has, the locale
+// decides. An entry "C" asks for the untranslated texts, which are English.
+TEST(Languages, TheFirstLanguageOfTheListThatTheProgramHasWins) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string locale;
+    };
+    const std::vector<Case> cases = {
+        {{{"LANGUAGE", "de:fr"}}, "fr"},
+        {{{"LANGUAGE", "fr_CA:en"}}, "fr_CA"},
+        {{{"LANGUAGE", "de:en"}}, "en"},
+        {{{"LANGUAGE", "en:fr"}}, "en"},
+        {{{"LANGUAGE", "de_AT:it:fr_FR.UTF-8:en"}}, "fr_FR.UTF-8"},
+        {{{"LANGUAGE", "C:fr"}}, "C"},
+        // Empty entries are skipped, wherever they stand.
+        {{{"LANGUAGE", "::fr"}}, "fr"},
+        {{{"LANGUAGE", "de::en:"}}, "en"},
+        {{{"LANGUAGE", ":::"}}, "en_US.UTF-8"},
+        {{{"LANGUAGE", ""}}, "en_US.UTF-8"},
+        // No language of the list has a translation: the locale says, in its own order.
+        {{{"LANGUAGE", "de"}, {"LANG", "fr_FR.UTF-8"}}, "fr_FR.UTF-8"},
+        {{{"LANGUAGE", "de:it"}, {"LANG", "en_GB"}, {"LC_MESSAGES", "fr_BE"}}, "fr_BE"},
+        {{{"LANGUAGE", "de:xx"}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "fr_FR"}}, "de_DE.UTF-8"},
+        // Under the C locale the list counts for nothing, however it reads.
+        {{{"LANGUAGE", "de:fr"}, {"LANG", "C.UTF-8"}}, ""},
+        {{{"LANGUAGE", "de:fr"}, {"LC_ALL", "POSIX"}, {"LANG", "fr_FR"}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> variables = {{"LANG", "en_US.UTF-8"}};
+        for (const auto& [k, v] : c.variables)
+            variables[k] = v;
+        auto read = [&](const char* name) {
+            auto it = variables.find(name);
+            return it == variables.end() ? std::string() : it->second;
+        };
+        std::string what;
+        for (const auto& [k, v] : variables)
+            what += k + "=" + v + " ";
+        EXPECT_EQ(desktopLocale(read), c.locale) << what;
+    }
+    // Which languages count is the program's to say.
+    auto germanOnly = [](const std::string& language) { return language == "GERMAN"; };
+    auto read = [](const char* name) {
+        return std::string(name) == "LANGUAGE" ? "fr:it:de_CH:en"
+               : std::string(name) == "LANG"   ? "fr_FR"
+                                               : "";
+    };
+    EXPECT_EQ(desktopLocale(read, germanOnly), "de_CH");
 }
 
 TEST(Languages, TheDesktopLanguageComesFromThePreferredLocales) {
