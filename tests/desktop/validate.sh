@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a desktop validator on a file: desktop-file-validate on the desktop entry (its errors
-# and warnings fail, its hints are shown), appstreamcli on the metadata (offline, every issue
-# but the pedantic ones fails, and the pedantic ones are shown). Exit status 77, a skip for
-# ctest, when the validator is not installed.
+# Runs a desktop validator on a file: desktop-file-validate on the desktop entry (its errors,
+# warnings and hints fail: a hint such as two main categories puts the program twice in a
+# menu), appstreamcli on the metadata (offline, every issue but the pedantic ones fails, and
+# the pedantic ones are shown). Exit status 77, a skip for ctest, when the validator is not
+# installed.
 set -euo pipefail
 tool="${1:?usage: validate.sh desktop-file-validate|appstreamcli FILE}"
 file="${2:?usage: validate.sh desktop-file-validate|appstreamcli FILE}"
@@ -11,7 +12,7 @@ case "$tool" in
   desktop-file-validate)
     out="$(desktop-file-validate "$file" 2>&1)" || { echo "$out"; exit 1; }
     echo "$out"
-    ! grep -Eq ': (error|warning):' <<<"$out"
+    ! grep -Eq ': (error|warning|hint):' <<<"$out"
     ;;
   appstreamcli)
     appstreamcli validate --no-net --strict --pedantic "$file"
