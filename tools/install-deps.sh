@@ -22,6 +22,8 @@ case "${1:-}" in
     # resource tools.
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-dejavu-core clang-format-14 xvfb x11-utils xdotool python3 imagemagick ffmpeg sox)
+    # The voice check speaks every text again and compares it with the committed clip.
+    packages+=(espeak-ng)
     # The validators of the desktop entry and the metadata, and the translators' tools
     # (prop2po, po2prop) the translation round trip runs.
     packages+=(desktop-file-utils appstream translate-toolkit)

@@ -202,21 +202,16 @@ def make_sounds():
 
 
 def make_voices():
-    """One clip a spoken key and language, in "Sons/Voix/<LANGUAGE>/<key>.wav"."""
-    pngs = sorted({png for _, png, _, _, _ in common.DRAWINGS})
-    count = 0
-    for language in sorted(voix.VOICES):
-        table = voix.read_translations(os.path.join(RESOURCES, "Traductions", language + ".txt"))
-        folder = os.path.join("Sons", "Voix", language)
-        kept = set()
-        for key in voix.spoken_keys(pngs):
-            if key not in table:
-                raise SystemExit("no text to speak for %s in %s" % (key, language))
-            write(os.path.join(RESOURCES, folder, key + ".wav"), voix.speak(language, table[key]))
-            kept.add(key + ".wav")
-            count += 1
-        prune(folder, kept)
-    return count
+    """One clip a spoken key and language, in "Sons/Voix/<LANGUAGE>/<key>.wav" (the list is
+    tools/art/voix.py's, which tools/check_voices.py compares with what is committed)."""
+    made = voix.clips(RESOURCES, common.drawing_pngs())
+    kept = {}
+    for language, folder, name, text in made:
+        write(os.path.join(RESOURCES, folder, name), voix.speak(language, text))
+        kept.setdefault(folder, set()).add(name)
+    for folder, names in kept.items():
+        prune(folder, names)
+    return len(made)
 
 
 def make_contact_sheet(made):

@@ -176,7 +176,7 @@ TEST_F(ShippedResources, EverySoundLoadsAndIsShort) {
 
 // Every drawing says its name: each drawing image of the dictionary has a name in both
 // translation files and a voice clip in both languages, and so has every help and tutorial
-// message a child is shown.
+// message a child is shown and the line of every question a child meets.
 TEST_F(ShippedResources, EveryDrawingAndMessageHasItsWordsAndItsVoiceInBothLanguages) {
     const Dictionnaire& dico = *scene_->create("Dictionnaire").addComponent<Dictionnaire>();
     frames(60);
@@ -187,7 +187,8 @@ TEST_F(ShippedResources, EveryDrawingAndMessageHasItsWordsAndItsVoiceInBothLangu
     EXPECT_GE(cles.size(), 45u) << "nearly one image an entry";
     for (const char* message :
          {"photo_not_enough", "send_no_image", "album_vide", "tuto_take", "tuto_tap", "tuto_side",
-          "tuto_color", "tuto_tablet", "tuto_end", "tuto_menu"})
+          "tuto_color", "tuto_tablet", "tuto_end", "tuto_menu", "nouveau_dessin_voix",
+          "supprimer_dessin_voix", "apropos_noter_voix"})
         cles.insert(message);
     for (const char* langue : {"FRENCH", "ENGLISH"}) {
         std::ifstream in(kResources + "/Traductions/" + langue + ".txt");

@@ -471,3 +471,8 @@ DRAWINGS = [
 def entry_sound(png, sound):
     """The sound name an entry plays: its own, or its image's name when it has none."""
     return sound if sound is not None else png
+
+
+def drawing_pngs():
+    """The drawing images' names, each once, sorted: the drawings whose name is spoken."""
+    return sorted({png for _, png, _, _, _ in DRAWINGS})
