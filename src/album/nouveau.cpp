@@ -26,8 +26,8 @@ const OpTable& _nouveau::operations() const {
 
 void _nouveau::nouveau() {
     SceneObject* fenetres = scene().find(objets::kFenetres);
-    Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "nouveau_dessin"), fenetres,
-                  "creer_nouveau", "null");
+    Aide::FenetreDite(scene(), TradManager::GetTrad(scene(), "nouveau_dessin"),
+                      "nouveau_dessin_voix", fenetres, "creer_nouveau", "null");
     if (auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal))
         bouton->cacheTout(fenetres);
 }

@@ -31,8 +31,8 @@ void _supprimer::fields(FieldVisitor& f) {
 }
 
 void _supprimer::supprimer() {
-    Aide::Fenetre(scene(), TradManager::GetTrad(scene(), "supprimer_dessin"), &object(),
-                  "supprimeDefinitivement", "annule");
+    Aide::FenetreDite(scene(), TradManager::GetTrad(scene(), "supprimer_dessin"),
+                      "supprimer_dessin_voix", &object(), "supprimeDefinitivement", "annule");
     fenetrePartager = scene().find(objets::kFenetrePartager);
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->desactiveLeClic();
 }

@@ -5,6 +5,7 @@
 
 #include "app/noms_de_la_scene.h"
 #include "composition/feuille.h"
+#include "language/voix.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -22,6 +23,8 @@ PAVO_REGISTER(_fenetreApropos);
 namespace {
 // Half the window's height, local units, and a margin.
 constexpr float kDemiHauteur = 6;
+// Seconds from the rating page's opening to its voice: as long as the slide, and a little.
+constexpr float kDelaiDeLaVoix = 0.3f;
 
 int pageValide(int page) {
     return std::clamp(page, 0, _fenetreApropos::kNombreDePages - 1);
@@ -111,6 +114,9 @@ void _fenetreApropos::afficherPage(int numero) {
     Log::info("afficherPage " + std::to_string(numero));
     if (SceneObject* onglets = object().findChild("Boutons"))
         onglets->setActive(numero < kNombreDOnglets);
+    // Its text is for a parent; a child alone before it hears how to get back to drawing,
+    // once the page has slid in.
+    if (numero == kPageNoter) Voix::dit(scene(), kVoixNoter, kDelaiDeLaVoix);
 }
 
 void _fenetreApropos::cache() {

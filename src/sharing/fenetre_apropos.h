@@ -22,6 +22,10 @@ public:
     /// Number of pages, 0 to 4; the tabs serve the first three.
     static constexpr int kNombreDePages = 5;
     static constexpr int kNombreDOnglets = 3;
+    /// The rating page start-up opens, the one page a child may meet alone.
+    static constexpr int kPageNoter = 4;
+    /// The line the voice says as the rating page shows: which button leads back to drawing.
+    static constexpr const char* kVoixNoter = "apropos_noter_voix";
 
     ObjectRef pages;                       ///< the child "Pages", taken at start
     int pageEnCours = 1;                   ///< the page shown, 0 to 4; kept between openings
@@ -60,7 +64,7 @@ public:
     /// button.
     void affiche();
     /// Slides the strip to page `numero` (clamped to 0 … 4) over `tweenSpeed` seconds;
-    /// the tabs show only on pages 0 to 2.
+    /// the tabs show only on pages 0 to 2, and the rating page has its line said.
     void afficherPage(int numero);
     /// Does nothing: the window stays active while parked.
     void desactive() {}

@@ -179,6 +179,15 @@ void Aide::Fenetre(Scene& scene, const std::string& message, SceneObject* go,
     if (_aide* a = instance(scene)) a->fenetre(message, go, fonctionValide, fonctionAnnule);
 }
 
+void Aide::FenetreDite(Scene& scene, const std::string& message, const std::string& cleVoix,
+                       SceneObject* go, const std::string& fonctionValide,
+                       const std::string& fonctionAnnule) {
+    _aide* a = instance(scene);
+    if (!a) return;
+    a->fenetre(message, go, fonctionValide, fonctionAnnule);
+    Voix::dit(scene, cleVoix, kDelaiDeLaVoix);
+}
+
 void Aide::detruitFenetreEnCours(Scene& scene) {
     if (_aide* a = instance(scene)) a->detruitFenetreEnCours();
 }

@@ -74,6 +74,15 @@ public:
     /// Opens a validation dialog; see `_aide::fenetre`.
     static void Fenetre(Scene& scene, const std::string& message, SceneObject* go,
                         const std::string& fonctionValide, const std::string& fonctionAnnule);
+    /// Opens a validation dialog as `Fenetre` does and has the voice say the translation
+    /// key `cleVoix` `kDelaiDeLaVoix` seconds later, for a child who cannot read it.
+    static void FenetreDite(Scene& scene, const std::string& message, const std::string& cleVoix,
+                            SceneObject* go, const std::string& fonctionValide,
+                            const std::string& fonctionAnnule);
+    /// Seconds between a spoken dialog's opening and its voice: the dialog is seen first,
+    /// and the same dialog opened twice within them is said once (the voice keeps only the
+    /// newest line waiting).
+    static constexpr float kDelaiDeLaVoix = 0.3f;
     /// Destroys the dialog made last.
     static void detruitFenetreEnCours(Scene& scene);
     /// Shows the waiting window.
