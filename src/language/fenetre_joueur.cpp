@@ -5,6 +5,7 @@
 #include "app/noms_de_la_scene.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/mail.h"
+#include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -105,7 +106,8 @@ void _fenetreJoueur::valider() {
     SceneObject* champ = info ? info->findChild("Mail") : nullptr;
     auto* m = champ ? champ->getComponent<_mail>() : nullptr;
     if (!m || !m->estValider) {
-        Aide::Fenetre(scene(), kMessageInvalide, &object(), "cancel", "null");
+        Aide::Fenetre(scene(), TradManager::GetTrad(scene(), kMessageInvalide), &object(), "cancel",
+                      "null");
         return;
     }
     if (boutonPrincipal) boutonPrincipal->clic();

@@ -17,7 +17,8 @@ class _fenetreJoueur : public Component {
     PAVO_COMPONENT(_fenetreJoueur)
 public:
     static constexpr int kProfils = 3;
-    static constexpr const char* kMessageInvalide = "L'adresse mail n'est pas valide";
+    /// The translation key of the dialog an address that is not well-formed opens.
+    static constexpr const char* kMessageInvalide = "mail_invalide";
 
     std::array<ObjectRef, kProfils> profils; ///< the profile buttons, found at start
     ObjectRef curseur;                       ///< the marker on the chosen profile; scene

@@ -70,19 +70,26 @@ TEST(SceneJoueur, ATypedProfileIsStoredUnderItsNumberAndNamedAfterARestart) {
     }
 }
 
+// The dialog's text is in the app's language.
 TEST(SceneJoueur, AProfileIsNotStoredWithoutAWellFormedAddress) {
-    for (const std::string mail : {"", "lea.exemple.fr", "lea@exemple"}) {
-        SCOPED_TRACE(mail);
-        Json d = dumpOfRun(kOuvre + tapeDans("Nom", "Léa") + tapeDans("Mail", mail) + kAilleurs +
-                           presse(ouverte(), kInfo + "/BoutonValider"));
-        ASSERT_TRUE(d.isObject());
-        EXPECT_FALSE(d["prefs"].has("0_nom"));
-        EXPECT_FALSE(d["prefs"].has("0_mail"));
-        EXPECT_EQ(texte(d, "Main Camera/FenetreValidation/Texte"),
-                  "L'adresse mail n'est pas valide");
-        EXPECT_TRUE(objectAt(d, kFenetre)["active"].boolean()) << "the form stays";
-        EXPECT_EQ(texte(d, kInfo + "/Nom/Texte"), "Léa");
-    }
+    struct Langue {
+        const char* nom;
+        const char* message;
+    };
+    for (const Langue& l : {Langue{"FRENCH", "L'adresse mail n'est pas valide"},
+                            Langue{"ENGLISH", "The e-mail address is not valid"}})
+        for (const std::string mail : {"", "lea.exemple.fr", "lea@exemple"}) {
+            SCOPED_TRACE(std::string(l.nom) + " '" + mail + "'");
+            Json d = dumpOfRun(kOuvre + tapeDans("Nom", "Léa") + tapeDans("Mail", mail) +
+                                   kAilleurs + presse(ouverte(), kInfo + "/BoutonValider"),
+                               {"--lang", l.nom});
+            ASSERT_TRUE(d.isObject());
+            EXPECT_FALSE(d["prefs"].has("0_nom"));
+            EXPECT_FALSE(d["prefs"].has("0_mail"));
+            EXPECT_EQ(texte(d, "Main Camera/FenetreValidation/Texte"), l.message);
+            EXPECT_TRUE(objectAt(d, kFenetre)["active"].boolean()) << "the form stays";
+            EXPECT_EQ(texte(d, kInfo + "/Nom/Texte"), "Léa");
+        }
 }
 
 // Typing ends with a press anywhere else, and the e-mail field then checks its address.
