@@ -87,12 +87,16 @@ int DessinEnregistrer::enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_vi
     if (formes.empty()) return 0;
     const std::string record = leRecord(lesBlocs(formes, true), nom, titre, timeStamp);
     int n = compteur(prefs);
-    // A counter whose record is missing is a write cut short between its two steps; the
-    // album stops at the first empty record, so the slot is filled rather than skipped.
+    // A counter without its record is what an older version killed between its two writes
+    // left: the slot is filled rather than left as a hole.
     if (n == 0 || prefs.hasKey(cle(n))) ++n;
     Log::info("au final : \n" + record);
+    // The counter and the record reach the file together or not at all: a kill between
+    // them leaves the store as it was.
+    Prefs::Transaction ecriture(prefs);
     prefs.setInt(std::string(kCompteur), n);
     prefs.setString(cle(n), record);
+    if (!ecriture.commit()) Log::warning("dessin " + std::to_string(n) + " : pas enregistre");
     return n;
 }
 
@@ -112,12 +116,21 @@ void DessinEnregistrer::supprime(Prefs& prefs, int k) {
         Log::warning("dessin : pas de dessin " + std::to_string(k) + " sur " + std::to_string(n));
         return;
     }
+    // The moves, the removal and the counter reach the file together or not at all.
+    Prefs::Transaction suppression(prefs);
     for (int j = k + 1; j <= n; ++j) {
         Log::info("deplace " + std::to_string(j));
-        prefs.setString(cle(j - 1), prefs.getString(cle(j)));
+        // A record missing in the middle stays missing one number lower.
+        if (prefs.hasKey(cle(j)))
+            prefs.setString(cle(j - 1), prefs.getString(cle(j)));
+        else
+            prefs.deleteKey(cle(j - 1));
     }
     prefs.deleteKey(cle(n));
     prefs.setInt(std::string(kCompteur), n - 1);
+    // A delete that cannot reach the file is not done: the album shows what the file holds.
+    if (!suppression.commit(Prefs::Transaction::Unwritten::Undo))
+        Log::warning("dessin " + std::to_string(k) + " : pas supprime");
     Log::info("dessins : " + std::to_string(prefs.getInt(std::string(kCompteur))));
 }
 

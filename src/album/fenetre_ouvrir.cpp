@@ -1,5 +1,7 @@
 #include "album/fenetre_ouvrir.h"
 
+#include <optional>
+
 #include "album/apercu.h"
 #include "album/dessin_enregistrer.h"
 #include "album/scrolleur_apercu.h"
@@ -82,13 +84,10 @@ void _fenetreOuvrir::ouvre(int rafraichissement) {
     detruitLesApercus();
     apercuSelectionner = nullptr;
     dessins = scene().prefs().getInt(std::string(DessinEnregistrer::kCompteur), 0);
+    rafraichissement_ = rafraichissement != 0;
+    montres_ = 0;
     if (dessins <= 0) {
-        if (rafraichissement) {
-            if (_boutonPrincipal* b = boutonPrincipal.get()) b->clic();
-        } else {
-            Aide::AfficheTrad(scene(), "album_vide");
-        }
-        cache();
+        albumVide();
         return;
     }
     fermeLaFenetrePartager();
@@ -142,29 +141,66 @@ void _fenetreOuvrir::chargeTout() {
 
 void _fenetreOuvrir::afficheApercu() {
     if (!enListe_) return;
-    const std::string record =
-        i > 0 ? scene().prefs().getString(DessinEnregistrer::cle(i), "") : std::string();
-    if (record.empty()) {
+    // A record missing or damaged (a save of an older version cut short, a value that is no
+    // text, a change the disk never got) is passed over: the pictures below it still show.
+    std::optional<std::string> record;
+    while (i > 0 && !(record = recordAMontrer(i)))
+        --i;
+    if (!record) {
         finDeListe();
         return;
     }
-    creerApercu(record);
+    creerApercu(*record);
+    ++montres_;
     position_x += largeurApercu;
-    if (apercuParLigne > 0 && (dessins + 1 - i) % apercuParLigne == 0) {
+    if (apercuParLigne > 0 && montres_ % apercuParLigne == 0) {
         position_x = depart_x;
         position_y -= hauteurApercu;
     }
     --i;
 }
 
+std::optional<std::string> _fenetreOuvrir::recordAMontrer(int k) const {
+    const Prefs& prefs = scene().prefs();
+    const std::string cle = DessinEnregistrer::cle(k);
+    const char* pourquoi = nullptr;
+    const std::string record = prefs.getString(cle, "");
+    if (!prefs.hasKey(cle))
+        pourquoi = "absent";
+    else if (!prefs.isStored(cle))
+        pourquoi = "pas enregistre sur le disque";
+    else if (record.empty())
+        pourquoi = "vide ou pas un texte";
+    else if (record.find("#n") == std::string::npos && DessinLu::lis(record).formes.empty())
+        pourquoi = "illisible";
+    if (!pourquoi) return record;
+    Log::warning("album : " + cle + " " + pourquoi + ", passe");
+    return std::nullopt;
+}
+
 void _fenetreOuvrir::finDeListe() {
     enListe_ = false;
     cancelInvoke();
+    // Nothing could be shown: the album is empty, as with no record at all.
+    if (montres_ == 0) {
+        albumVide();
+        return;
+    }
     if (_scrolleurApercu* s = scrolleurApercu.get())
         // One step is one row as it shows on the screen: the row height in world units.
         // A step of the row height in preview units (7, nearly three rows) would let a
-        // dozen pictures settle with every preview off the screen.
-        s->initialise(float(dessins / 3 - 2), float(hauteurApercu) * scale);
+        // dozen pictures settle with every preview off the screen. The rows are those
+        // shown, records passed over taking none.
+        s->initialise(float(montres_ / 3 - 2), float(hauteurApercu) * scale);
+}
+
+void _fenetreOuvrir::albumVide() {
+    if (rafraichissement_) {
+        if (_boutonPrincipal* b = boutonPrincipal.get()) b->clic();
+    } else {
+        Aide::AfficheTrad(scene(), "album_vide");
+    }
+    cache();
 }
 
 SceneObject* _fenetreOuvrir::creerApercu(const std::string& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -69,7 +70,11 @@ public:
     void afficheApercu();
 
 private:
+    /// Record k when it can be shown; none, with a log line, when it is missing, is no text,
+    /// holds nothing of a picture or is not on the disk.
+    std::optional<std::string> recordAMontrer(int k) const;
     void finDeListe();
+    void albumVide();
     void detruitLesApercus();
     void fermeLaFenetrePartager();
     SceneObject* creerApercu(const std::string& record);
@@ -77,6 +82,8 @@ private:
     void placeLaFenetre(float x, float y);
 
     bool enListe_ = false;
+    bool rafraichissement_ = false;
+    int montres_ = 0; ///< previews shown since the album opened
 };
 
 } // namespace pavo

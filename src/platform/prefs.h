@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,17 @@ namespace pavo {
 
 /// The preference store: integers and strings under string keys, kept in an SQLite file
 /// in the app's data folder. Every write is durable when the call returns. When the file
-/// cannot be opened the store still answers, from memory, and logs once.
+/// cannot be opened or written the store still answers, from memory, and logs once; what
+/// stays in memory only is written again with the next transaction and when the store
+/// closes.
 class Prefs {
 public:
+    class Transaction;
+    /// Test hook, asked before each statement that would change the file, with its number
+    /// counted from 1 since the hook was set; true makes that statement fail as on a full
+    /// disk. A hook may also end the process there, as a kill would.
+    using WriteFault = std::function<bool(int statement)>;
+
     using Entry = std::pair<std::string, std::variant<long long, std::string>>;
 
     /// How the store file is opened: a read-only store answers reads from the file and
@@ -38,9 +47,50 @@ public:
     /// Every key with its value, sorted by key.
     std::vector<Entry> all() const;
 
+    /// Whether what the store answers for `key` (its value or its absence) is in the file:
+    /// false for a change that could not be written and stays in memory only.
+    bool isStored(const std::string& key) const;
+    /// Whether any change stays in memory only.
+    bool hasUnsavedChanges() const;
+    /// Writes every change that stays in memory only, in one transaction; a store that fell
+    /// back to reading tries to open its file for writing again. True when nothing is left
+    /// in memory only.
+    bool retry();
+    /// Sets (or, with an empty hook, clears) the test hook on this store's writes.
+    void setWriteFault(WriteFault fault);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+/// Writes that reach the file together or not at all: begun by the constructor, made
+/// durable by `commit`, undone (in the file and in memory) when it ends without a commit.
+/// The changes that stayed in memory only from earlier writes go with it. Transactions on
+/// one store do not overlap; one begun inside another joins it.
+class Prefs::Transaction {
+public:
+    /// Begins a transaction on `prefs`, which must outlive it.
+    explicit Transaction(Prefs& prefs);
+    /// Undoes every change made since the constructor unless `commit` was called.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// What becomes of the changes that could not reach the file.
+    enum class Unwritten {
+        Keep, ///< they stay in memory only, and later transactions write them again
+        Undo, ///< memory goes back to what it held before the transaction
+    };
+
+    /// Makes the writes durable; false, with a log line, when they could not reach the file,
+    /// and the changes are then kept or undone as `unwritten` says.
+    bool commit(Unwritten unwritten = Unwritten::Keep);
+
+private:
+    Prefs& prefs_;
+    bool outer_ = false;
+    bool done_ = false;
 };
 
 } // namespace pavo

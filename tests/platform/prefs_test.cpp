@@ -180,6 +180,113 @@ TEST_F(PrefsTest, AFileThatIsNotADatabaseIsLeftAloneAndLogged) {
     EXPECT_EQ(content, "this is not an SQLite file, but somebody's notes");
 }
 
+// The writes of a transaction reach the file together: committed, a second connection sees
+// them all; ended without a commit, neither the file nor memory keeps any of them; one
+// begun inside another joins it.
+TEST_F(PrefsTest, ATransactionWritesAllOrNothing) {
+    auto prefs = open();
+    prefs->setInt("n", 1);
+    {
+        Prefs::Transaction t(*prefs);
+        prefs->setInt("n", 2);
+        prefs->setString("s", "deux");
+        prefs->deleteKey("absent");
+        EXPECT_EQ(open()->getInt("n"), 1) << "nothing is in the file before the commit";
+        EXPECT_TRUE(t.commit());
+    }
+    EXPECT_EQ(open()->getInt("n"), 2);
+    EXPECT_EQ(open()->getString("s"), "deux");
+    {
+        Prefs::Transaction t(*prefs);
+        prefs->setInt("n", 3);
+        prefs->deleteKey("s");
+        {
+            Prefs::Transaction inner(*prefs);
+            prefs->setString("t", "trois");
+            EXPECT_TRUE(inner.commit());
+        }
+    }
+    EXPECT_EQ(prefs->getInt("n"), 2);
+    EXPECT_EQ(prefs->getString("s"), "deux");
+    EXPECT_FALSE(prefs->hasKey("t"));
+    EXPECT_EQ(open()->getInt("n"), 2);
+    EXPECT_FALSE(open()->hasKey("t"));
+    EXPECT_FALSE(prefs->hasUnsavedChanges());
+}
+
+// A disk that refuses writes (the hook): the store answers from memory, tells which keys
+// the file lacks and logs once; a transaction then fails whole. Once the disk takes writes
+// again, the next transaction writes what stayed in memory with its own writes, and closing
+// the store writes the rest.
+TEST_F(PrefsTest, WhatADiskRefusedIsWrittenByTheNextTransactionOrAtClose) {
+    auto prefs = open();
+    prefs->setInt("dessinEnregistrer", 1);
+    prefs->setString("dessin_1", "un");
+    bool plein = true;
+    prefs->setWriteFault([&](int) { return plein; });
+    {
+        Prefs::Transaction t(*prefs);
+        prefs->setInt("dessinEnregistrer", 2);
+        prefs->setString("dessin_2", "deux");
+        EXPECT_FALSE(t.commit());
+    }
+    prefs->setString("language", "FRENCH");
+    EXPECT_EQ(prefs->getString("dessin_2"), "deux") << "memory keeps what the disk refused";
+    EXPECT_FALSE(prefs->isStored("dessin_2"));
+    EXPECT_FALSE(prefs->isStored("language"));
+    EXPECT_TRUE(prefs->isStored("dessin_1"));
+    EXPECT_TRUE(prefs->hasUnsavedChanges());
+    EXPECT_EQ(linesAt(LogLevel::Warning), 1);
+    EXPECT_FALSE(open()->hasKey("dessin_2"));
+
+    plein = false;
+    {
+        Prefs::Transaction t(*prefs);
+        prefs->setString("dessin_3", "trois");
+        EXPECT_TRUE(t.commit());
+    }
+    EXPECT_FALSE(prefs->hasUnsavedChanges());
+    EXPECT_EQ(open()->getString("dessin_2"), "deux");
+    EXPECT_EQ(open()->getString("language"), "FRENCH");
+    EXPECT_EQ(open()->getInt("dessinEnregistrer"), 2);
+
+    // Refused again, then freed before the store closes: the close writes it.
+    plein = true;
+    prefs->setString("dessin_4", "quatre");
+    prefs->deleteKey("dessin_1");
+    EXPECT_EQ(linesAt(LogLevel::Warning), 2) << "a new failure after a recovery is told";
+    plein = false;
+    prefs.reset();
+    EXPECT_EQ(open()->getString("dessin_4"), "quatre");
+    EXPECT_FALSE(open()->hasKey("dessin_1"));
+}
+
+// A transaction that must not stay half in memory is undone there too when the disk
+// refuses it, and a delete-everything refused is redone whole.
+TEST_F(PrefsTest, AnUndoneTransactionAndARefusedWipe) {
+    auto prefs = open();
+    prefs->setString("dessin_1", "un");
+    prefs->setString("dessin_2", "deux");
+    prefs->setWriteFault([](int) { return true; });
+    {
+        Prefs::Transaction t(*prefs);
+        prefs->setString("dessin_1", "deux");
+        prefs->deleteKey("dessin_2");
+        EXPECT_FALSE(t.commit(Prefs::Transaction::Unwritten::Undo));
+    }
+    EXPECT_EQ(prefs->getString("dessin_1"), "un");
+    EXPECT_EQ(prefs->getString("dessin_2"), "deux");
+    EXPECT_FALSE(prefs->hasUnsavedChanges());
+    prefs->deleteAll();
+    prefs->setInt("nombreDePartie", 1);
+    EXPECT_FALSE(prefs->isStored("dessin_1")) << "the file still holds it";
+    prefs->setWriteFault({});
+    EXPECT_TRUE(prefs->retry());
+    prefs.reset();
+    std::vector<Prefs::Entry> expected = {{"nombreDePartie", 1LL}};
+    EXPECT_EQ(open()->all(), expected);
+}
+
 TEST_F(PrefsTest, TheFolderIsMadeWhenMissing) {
     Prefs prefs((dir.path() / "a" / "b").string());
     prefs.setInt("n", 1);

@@ -210,6 +210,61 @@ TEST(SceneAlbum, TheCaptionTellsTheDayOrHashesWhenTheRecordHasNoTitleTag) {
     EXPECT_EQ(f["rotationInt"].num(), 2);
 }
 
+// Records a crash left missing or damaged are passed over with a log line: the pictures
+// below them still show, in the grid's next cells, and the scroll bound counts the
+// previews shown. With nothing that can be shown the album says it is empty.
+TEST(SceneAlbum, AMissingOrDamagedRecordIsPassedOverAndThePicturesBelowItShow) {
+    struct Cas {
+        const char* quoi;
+        int compteur;
+        std::map<int, std::string> abimes; // record k holds this text ("" removes it)
+        std::vector<int> montres;          // the records shown, newest first
+    };
+    const std::vector<Cas> cas = {
+        {"the counter one above the records", 6, {}, {5, 4, 3, 2, 1}},
+        {"a record missing in the middle", 5, {{3, ""}}, {5, 4, 2, 1}},
+        {"a record that is no picture", 5, {{4, "ceci n'est pas un dessin"}}, {5, 3, 2, 1}},
+        {"nothing left to show", 2, {{1, ""}, {2, ""}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<std::string> r = records(5);
+        Album a(r);
+        std::filesystem::remove_all(a.dir.path() / "data");
+        enregistre(a.dir, r);
+        {
+            Prefs prefs((a.dir.path() / "data").string());
+            prefs.setInt("dessinEnregistrer", c.compteur);
+            for (const auto& [k, texte] : c.abimes)
+                if (texte.empty())
+                    prefs.deleteKey("dessin_" + std::to_string(k));
+                else
+                    prefs.setString("dessin_" + std::to_string(k), texte);
+        }
+        HeadlessRun h = runHeadless(a.dir, kDebut + "call Fenetres album\nwait 2\n");
+        ASSERT_TRUE(h.dump) << h.run.output;
+        const Json& d = *h.dump;
+        std::map<int, const Json*> vus = apercus(d);
+        ASSERT_EQ(vus.size(), c.montres.size());
+        for (std::size_t p = 0; p < c.montres.size(); ++p) {
+            const int k = c.montres[p];
+            ASSERT_TRUE(vus.count(k)) << k;
+            EXPECT_EQ(fieldsOf(d, (*vus[k])["path"].str(), "_apercu")["formesString"].str(),
+                      DessinLu::lis(r[std::size_t(k - 1)]).formesString);
+            EXPECT_NEAR((*vus[k])["position"][0].num(), -kColonne + kColonne * double(p % 3), 1e-3);
+            EXPECT_NEAR((*vus[k])["position"][1].num(), kHaut - kRangee * double(p / 3), 1e-3);
+        }
+        int passes = 0;
+        for (const Json& l : d["log"].arr())
+            passes += l["text"].str().rfind("album : dessin_", 0) == 0;
+        EXPECT_EQ(passes, c.compteur - int(c.montres.size())) << "one line per record passed over";
+        if (c.montres.empty()) {
+            EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(), traduction("album_vide"));
+            EXPECT_FALSE(objectAt(d, "Fenetres/FenetreOuvrir")["active"].boolean());
+        }
+    }
+}
+
 // Dragged and let go, the window settles on a step of one row (2.45) within its bounds: with
 // 7 pictures it always comes back to 0; with 12 (four rows) it rests at 0, 2.45 or 4.9, the
 // nearest to where it was let go, so that the last row can come up and a row always shows.
