@@ -9,11 +9,13 @@
 #include "platform/gallery_name.h"
 #include "platform/gallery_photo.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/services.h"
 #include "platform/tween.h"
+#include "sharing/avertissement_disque.h"
 #include "sharing/fenetre_partager.h"
 #include "shell/bouton_principal.h"
 
@@ -140,7 +142,12 @@ void _enregistrer::OnSaveScreenshotPress() {
     const LocalTime t = heureLocale(scene());
     const std::string base =
         std::string(kPrefixePhoto) + DessinEnregistrer::timeStamp(horodatageDe(t));
-    savePhotoAtEndOfFrame(scene(), std::string(kAlbum), galleryFileName(base, t));
+    photoPerdue_ = false;
+    Ref<_enregistrer> moi(this);
+    savePhotoAtEndOfFrame(scene(), std::string(kAlbum), galleryFileName(base, t),
+                          [moi](bool ecrite) {
+                              if (_enregistrer* e = moi.get()) e->photoPerdue_ = !ecrite;
+                          });
     invoke("afficheFenetrePartager", kDelaiPartager);
 }
 
@@ -154,17 +161,24 @@ void _enregistrer::afficheFenetrePartager() {
     // new photo is no reopened album picture.
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get()))
         fp->apercuSelectionner = nullptr;
+    // The parent hears on the strip of a picture the disk did not take.
+    if (auto* a = componentOf<_avertissementDisque>(
+            fenetrePartager->findChild(objets::kBoutonNonEnregistre)))
+        a->signale(recordPerdu_ || photoPerdue_);
     fenetrePartager->setActive(true);
 }
 
 void _enregistrer::enregistreDansLesPlayerPrefs(std::string_view nom, std::string_view titre,
                                                 std::string_view timeStamp) {
+    recordPerdu_ = false;
     if (!uneFormeAQuitteLaPalette(scene())) {
         Log::info("enregistre dans les PP");
         return;
     }
-    DessinEnregistrer::enregistreDansLesPlayerPrefs(scene().prefs(), nom, titre, timeStamp,
-                                                    formesDeLaFeuille(scene()));
+    Prefs& prefs = scene().prefs();
+    const int n = DessinEnregistrer::enregistreDansLesPlayerPrefs(prefs, nom, titre, timeStamp,
+                                                                  formesDeLaFeuille(scene()));
+    recordPerdu_ = n > 0 && !prefs.isStored(DessinEnregistrer::cle(n));
 }
 
 void _enregistrer::update() {

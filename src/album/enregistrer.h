@@ -89,6 +89,8 @@ private:
     void rendsLeBouton();
 
     Phase phase_ = Phase::Repos;
+    bool recordPerdu_ = false; ///< the last save's record stayed in memory only
+    bool photoPerdue_ = false; ///< the last save's photo was not written
     bool boutonRetenu_ = false;
     bool clicAvant_ = false;
 };

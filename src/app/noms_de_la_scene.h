@@ -35,6 +35,8 @@ inline constexpr std::string_view kParentalGate = "ParentalGate";
 inline constexpr std::string_view kFenetreApropos = "FenetreApropos";
 /// The share window (`_fenetrePartager`).
 inline constexpr std::string_view kFenetrePartager = "FenetrePartager";
+/// The share strip's warning that a picture was not kept, under the share window.
+inline constexpr std::string_view kBoutonNonEnregistre = "Boutons/Bouton_non_enregistre";
 /// The share-sheet share (`Share`), which the share window's strip reaches.
 inline constexpr std::string_view kPartage = "Partage";
 /// The album window (`_fenetreOuvrir`), left off screen while a reopened picture is shown.

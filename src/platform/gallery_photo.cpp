@@ -6,18 +6,24 @@
 
 namespace pavo {
 
-void savePhotoAtEndOfFrame(Scene& scene, const std::string& album, const std::string& fileName) {
+void savePhotoAtEndOfFrame(Scene& scene, const std::string& album, const std::string& fileName,
+                           PhotoSaved done) {
     GallerySaver* gallery = scene.services().gallery;
     if (!gallery) {
         Log::warning("gallery: no gallery on this device; \"" + fileName + "\" not saved");
+        if (done) done(false);
         return;
     }
     // Read at the end of the frame so that whatever was hidden during the frame (the
     // viewfinder) is already gone from the picture.
     scene.captureAtEndOfFrame(
-        [gallery, album, fileName](const std::vector<unsigned char>& rgb, int w, int h) {
-            // The saver logs its own failures; the caller is not told, as the flow goes on.
-            gallery->saveJpeg(album, fileName, rgb, w, h);
+        [gallery, album, fileName, done](const std::vector<unsigned char>& rgb, int w, int h) {
+            // The saver logs its own failures; the caller only hears whether it wrote.
+            const bool saved = gallery->saveJpeg(album, fileName, rgb, w, h).has_value();
+            if (done) done(saved);
+        },
+        [done] {
+            if (done) done(false);
         });
 }
 

@@ -1,4 +1,5 @@
-"""The share window's icons: send a letter, hand the picture over, the album and the bin.
+"""The share window's icons: send a letter, hand the picture over, the album and the bin,
+and the small warning for the parent that a picture could not be kept.
 
 They are drawn like the menu icons (tools/art/shell.py): the drawings' pen, flat colours,
 thick rounded outlines, no words, so that a child who cannot read tells them apart. Each
@@ -102,6 +103,23 @@ def draw_supprimer(ctx):
         k.circle(ctx, 0, 0, 0.24, None, LW)
 
 
+def draw_non_enregistre(ctx):
+    """Not kept: a blue floppy disk with its label and shutter, struck through by a red
+    bar; the parent's warning, drawn on its own without the white round face."""
+    s = 0.70
+    body = [(-s / 2, -s / 2), (s / 2 - 0.12, -s / 2), (s / 2, -s / 2 + 0.12), (s / 2, s / 2),
+            (-s / 2, s / 2)]
+    body = [(x, -y) for x, y in body]
+    k.poly(ctx, k._rounded(body, 0.05), k.BLUE, LW)
+    k.rounded_rect(ctx, -0.20, 0.10, 0.36, 0.24, 0.02, k.LIGHT_GREY, LW * 0.8)
+    k.rounded_rect(ctx, 0.04, 0.15, 0.08, 0.15, 0.01, k.DARK_GREY, 0)
+    k.rounded_rect(ctx, -0.24, -0.33, 0.48, 0.28, 0.03, k.WHITE, LW * 0.8)
+    for yy in (-0.14, -0.23):
+        k.line(ctx, [(-0.16, yy), (0.16, yy)], k.rgba(k.INK, 0.45), LW * 0.5)
+    k.circle(ctx, 0, 0, 0.50, None, 0.10, ink=k.RED)
+    k.line(ctx, [(-0.35, 0.35), (0.35, -0.35)], k.RED, 0.10)
+
+
 B = shell.BUTTON_PX_PER_UNIT
 
 #: (resource path, (width, height) in local units, pixels per unit, draw).
@@ -110,6 +128,7 @@ PICTURES = [
     ("Menu_png/bouton_partager", (ICON, ICON), B, draw_partager),
     ("Menu_png/bouton_album", (ICON, ICON), B, draw_album),
     ("Menu_png/bouton_supprimer", (ICON, ICON), B, draw_supprimer),
+    ("Menu_png/bouton_non_enregistre", (ICON, ICON), B, draw_non_enregistre),
 ]
 
 

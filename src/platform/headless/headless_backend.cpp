@@ -12,6 +12,7 @@
 #include "platform/image_io.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/recording_services.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -99,6 +100,7 @@ private:
     bool resize(const ScriptCommand& c, std::string& error);
     void device(const ScriptCommand& c);
     void typeOrErase(const ScriptCommand& c);
+    void fillStore(bool full);
     void note(const ScriptCommand& c) {
         if (recorder_) recorder_->note(c.source);
     }
@@ -191,6 +193,9 @@ bool Run::play(const ScriptCommand& c, std::string& error) {
     case ScriptCommand::Step:
         step_ = float(c.seconds);
         return true;
+    case ScriptCommand::Store:
+        fillStore(c.text == "full");
+        return true;
     case ScriptCommand::Seed:
     case ScriptCommand::Screen:
     case ScriptCommand::Lang:
@@ -225,6 +230,13 @@ void Run::device(const ScriptCommand& c) {
         services_.video().end();
     else
         services_.video().refuseNext();
+}
+
+// A full disk as the store meets it: every write it tries fails, until "store free".
+void Run::fillStore(bool full) {
+    Prefs::WriteFault refuse;
+    if (full) refuse = [](int) { return true; };
+    scene_.prefs().setWriteFault(std::move(refuse));
 }
 
 void Run::typeOrErase(const ScriptCommand& c) {

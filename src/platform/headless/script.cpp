@@ -140,7 +140,10 @@ bool deviceCommand(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = ScriptCommand::VideoEnd;
     else if (k == "video" && n == 2 && w[1] == "refuse")
         c.kind = ScriptCommand::VideoRefuse;
-    else if (k == "step" && n == 2 && number(w[1], a) && a > 0 && a <= 1) {
+    else if (k == "store" && n == 2 && (w[1] == "full" || w[1] == "free")) {
+        c.kind = ScriptCommand::Store;
+        c.text = w[1];
+    } else if (k == "step" && n == 2 && number(w[1], a) && a > 0 && a <= 1) {
         c.kind = ScriptCommand::Step;
         c.seconds = a;
     } else

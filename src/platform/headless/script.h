@@ -37,6 +37,7 @@ struct ScriptCommand {
         Dump,
         Shot,
         Step,
+        Store,
         // start settings
         Seed,
         Screen,
@@ -53,7 +54,8 @@ struct ScriptCommand {
     bool joined = false; ///< input joined with the next command of its line: no frame between
     float x = 0, y = 0;  ///< press, move: a world point, or a screen point; wheel: notches in y
     bool pixels = false; ///< press, move: x and y are screen pixels (origin bottom-left)
-    std::string text;    ///< key name; call's and activate's object; typed text; file
+    std::string text;    ///< key name; call's and activate's object; typed text; file;
+                         ///< store: "full" or "free"
     std::string op;      ///< call: the operation
     Value arg;           ///< call: the argument, if any
     long count = 0;      ///< frames: N; wait: S seconds as frames (S × 60, rounded up); at
