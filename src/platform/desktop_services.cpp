@@ -266,7 +266,7 @@ void DesktopKeyboard::close() {
 }
 
 void DesktopKeyboard::onTextInput(const char* utf8) {
-    if (open_ && utf8) text_ += utf8;
+    if (open_ && utf8) text_ += accepted(utf8);
 }
 
 void DesktopKeyboard::onBackspace() {

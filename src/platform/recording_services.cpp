@@ -101,7 +101,7 @@ void RecordingKeyboard::close() {
 }
 
 void RecordingKeyboard::type(const std::string& text) {
-    if (open_) text_ += text;
+    if (open_) text_ += accepted(text);
 }
 
 void RecordingKeyboard::erase() {

@@ -139,6 +139,21 @@ public:
     virtual void press(const std::string& text) = 0;
     /// The app's own delete key: the last character goes; ignored when closed.
     virtual void erase() = 0;
+
+    /// What a field keeps of a piece of text typed into it (UTF-8 in, UTF-8 out).
+    using Filter = std::function<std::string(const std::string&)>;
+    /// The field that opens the keyboard says what it can show; what it cannot is dropped
+    /// as it is typed. Empty: everything is kept.
+    void setFilter(Filter filter) { filter_ = std::move(filter); }
+
+protected:
+    /// `typed` as the field takes it.
+    std::string accepted(const std::string& typed) const {
+        return filter_ ? filter_(typed) : typed;
+    }
+
+private:
+    Filter filter_;
 };
 
 /// The device's calendar and clock, in local time.

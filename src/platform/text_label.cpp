@@ -28,6 +28,8 @@ struct TextLabel::Raster {
     std::string text, alignment, imageFont;
     int linePixels = 0;
     std::shared_ptr<Texture> image;
+    std::shared_ptr<TtfFont> measure; ///< open at kMeasurePoints, for widths and glyphs
+    std::string measureFile;
 
     bool open(const std::string& file, int linePixels);
 };
@@ -60,6 +62,9 @@ std::string findDefaultFont() {
     Log::warning("TextLabel: neither Andika nor DejaVu Sans is installed");
     return {};
 }
+
+/// The size widths are measured at: they are then scaled to the label's line height.
+constexpr int kMeasurePoints = 64;
 
 } // namespace
 
@@ -131,6 +136,29 @@ std::shared_ptr<Texture> TextLabel::image(int linePixels) {
     }
     unitsPerPixel_ = r.font->lineSkip() > 0 ? fontSize / float(r.font->lineSkip()) : 0;
     return r.image;
+}
+
+TtfFont* TextLabel::measuringFace() {
+    Raster& r = *raster_;
+    const std::string file = fontFile();
+    if (file.empty() || file == r.failedFile) return nullptr;
+    if (!r.measure || r.measureFile != file) {
+        r.measure = TtfFont::shared(file, kMeasurePoints);
+        r.measureFile = file;
+    }
+    return r.measure.get();
+}
+
+float TextLabel::textWidth() {
+    if (text.empty()) return 0;
+    TtfFont* face = measuringFace();
+    if (!face || face->lineSkip() <= 0) return 0;
+    return float(face->width(text)) * fontSize / float(face->lineSkip());
+}
+
+std::string TextLabel::drawable(const std::string& typed) {
+    TtfFont* face = measuringFace();
+    return face ? face->drawable(typed) : typed;
 }
 
 } // namespace pavo

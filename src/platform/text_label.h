@@ -10,6 +10,7 @@
 namespace pavo {
 
 class Texture;
+class TtfFont;
 
 /// A line or a few lines of text drawn centred on its object, at the object's depth among
 /// the sprites, with its world transform. The text is rasterised once and kept until the
@@ -36,6 +37,12 @@ public:
     /// given again until the text, font, alignment or `linePixels` changes. Null when
     /// there is no text or no font. The renderer calls it each frame it draws the label.
     std::shared_ptr<Texture> image(int linePixels);
+    /// How wide `text` stands in world units at `fontSize` (its widest line); 0 when it is
+    /// empty or there is no font.
+    float textWidth();
+    /// `typed` (UTF-8) without the characters this label's font cannot draw, which would
+    /// show as empty boxes; all of it when there is no font to ask.
+    std::string drawable(const std::string& typed);
     /// World units per pixel of the last `image`: a line is `fontSize` high.
     float unitsPerImagePixel() const { return unitsPerPixel_; }
     /// The font file used when `font` is empty: Andika, else DejaVu Sans, found through
@@ -45,6 +52,8 @@ public:
 private:
     struct Raster;
     std::string fontFile();
+    /// The face that measures and answers for glyphs, open at one size whatever is drawn.
+    TtfFont* measuringFace();
     std::unique_ptr<Raster> raster_;
     float unitsPerPixel_ = 0;
 };

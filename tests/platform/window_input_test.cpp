@@ -236,6 +236,34 @@ TEST_F(WindowInputTest, SpaceInAFieldIsTextNotAKey) {
     EXPECT_TRUE(in.keyPressed("Space")) << "with the field closed, Space is a key again";
 }
 
+// The machine's own keyboard types into the field that has the keyboard: capitals, accents
+// (a dead key's result comes as one piece of text), spaces, and Backspace takes a whole
+// accented letter back. What the field says it cannot show is dropped as it comes.
+TEST_F(WindowInputTest, ThePhysicalKeyboardTypesIntoTheField) {
+    clavier.open("");
+    clavier.setFilter([](const std::string& t) { return t == "\xF0\x9F\xA6\x8A" ? "" : t; });
+    SDL_Event e[] = {touche(SDLK_z, KMOD_LSHIFT),
+                     texte("Z"),
+                     texte("o"),
+                     texte("\xC3\xA9"),
+                     texte("\xC3\xAB"),
+                     touche(SDLK_BACKSPACE),
+                     touche(SDLK_SPACE),
+                     texte(" "),
+                     texte("\xF0\x9F\xA6\x8A"),
+                     touche(SDLK_j),
+                     texte("J")};
+    for (SDL_Event& x : e)
+        SDL_PushEvent(&x);
+    WindowInput input(window, clavier);
+    Input in;
+    ASSERT_TRUE(input.poll(in, 200, 100));
+    EXPECT_TRUE(in.keysPressed.empty());
+    EXPECT_EQ(clavier.text(), "Zo\xC3\xA9 J");
+    clavier.setFilter(nullptr);
+    clavier.close();
+}
+
 // Closing the window from the desktop (its close button, Alt+F4) ends the program, whatever
 // the scene says of the back key: SDL tells it as SDL_QUIT.
 TEST_F(WindowInputTest, TheDesktopsCloseEndsTheWindow) {

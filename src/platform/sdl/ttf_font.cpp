@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -14,6 +15,24 @@
 namespace pavo {
 
 namespace {
+
+// The code point that starts at `text[i]`, and how many bytes it takes; 0 bytes for what is
+// not UTF-8 (a stray continuation byte, a cut sequence, an overlong form).
+std::pair<char32_t, std::size_t> codePointAt(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t n = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (n == 0 || lead >= 0xF5 || i + n > text.size()) return {0, 0};
+    char32_t c = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {c, n};
+}
 
 int wrappedAlign(const std::string& alignment) {
     if (alignment == "left") return TTF_WRAPPED_ALIGN_LEFT;
@@ -93,6 +112,34 @@ std::shared_ptr<Texture> TtfFont::draw(const std::string& s, const std::string& 
     auto t = std::make_shared<Texture>(rgba->w, rgba->h, std::move(px));
     SDL_FreeSurface(rgba);
     return t;
+}
+
+int TtfFont::width(const std::string& text) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+        start = end + 1;
+    }
+    return widest;
+}
+
+std::string TtfFont::drawable(const std::string& text) {
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        auto [c, n] = codePointAt(text, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (TTF_GlyphIsProvided32(font_, Uint32(c))) kept.append(text, i, n);
+        i += n;
+    }
+    return kept;
 }
 
 } // namespace pavo

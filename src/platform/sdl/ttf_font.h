@@ -32,6 +32,11 @@ public:
     /// `text` drawn white, lines broken at "\n" only and placed by `alignment` ("left",
     /// "right", else centred); null with a log line when it cannot be drawn.
     std::shared_ptr<Texture> draw(const std::string& text, const std::string& alignment);
+    /// The width in pixels of the widest line of `text` (lines broken at "\n").
+    int width(const std::string& text);
+    /// `text` (UTF-8) without the characters the face has no glyph for, which would draw
+    /// as an empty box; bytes that are not UTF-8 go too.
+    std::string drawable(const std::string& text);
 
 private:
     TtfFont(_TTF_Font* font, int points);
