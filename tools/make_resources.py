@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 import cairo  # noqa: E402
 
 import album  # noqa: E402
+import clavier  # noqa: E402
 import common  # noqa: E402
 import contact_sheet  # noqa: E402
 import drawings  # noqa: E402
@@ -266,6 +267,15 @@ def make_album():
     return len(made)
 
 
+def make_clavier():
+    """Writes the drawn keyboard's key pictures and the fields' cursor (tools/art/clavier.py)
+    under Divers_png/; returns how many."""
+    made = clavier.pictures()
+    for path, surface in made:
+        write_png(os.path.join(RESOURCES, path + ".png"), surface)
+    return len(made)
+
+
 def make_tuto():
     """Writes the tutorial's hand, tablet, marks and button faces (tools/art/tuto.py) under
     Divers_png/; returns how many."""
@@ -355,6 +365,7 @@ def main():
     make_intro()
     shell_count = make_shell() + make_partage()
     photo_count = make_photo() + make_album()
+    shell_count += make_clavier()
     tuto_count = make_tuto()
     icon_count = make_icon()
     decoded = check(made)

@@ -296,7 +296,7 @@ for lang in FRENCH ENGLISH; do
     xdotool mousemove --window "$wid" "$px" "$py" click 1
     sleep 1.5
   done <"$work/presses.txt"
-  read -r x y < <(world_pixel 1280 720 4.1 3.9)
+  read -r x y < <(world_pixel 1280 720 4.1 4.0)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 0.5
   # In French the accent comes from a dead key, as a French keyboard types it.
@@ -307,7 +307,7 @@ for lang in FRENCH ENGLISH; do
   else
     xdotool type --window "$wid" --delay 80 "Léa"
   fi
-  read -r x y < <(world_pixel 1280 720 4.1 2.8)
+  read -r x y < <(world_pixel 1280 720 4.1 3.0)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 0.5
   xdotool type --window "$wid" --delay 80 "lea@exemple"

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/services.h"
+#include "platform/sprite.h"
 #include "platform/text_label.h"
 
 namespace pavo {
@@ -26,6 +27,7 @@ void TextMeshInput::fields(FieldVisitor& f) {
     f("secure", secure);
     f("mail", mail);
     f.state("inputFocused", inputFocused);
+    f.state("curseur", curseur);
 }
 
 std::string TextMeshInput::texte() const {
@@ -42,8 +44,11 @@ void TextMeshInput::start() {
     // A field made from a template edits its own "Texte", beside this "Fond".
     if (!tCurrentText)
         if (SceneObject* champ = object().parent()) tCurrentText = champ->findChild("Texte");
+    if (SceneObject* champ = object().parent()) curseur = champ->findChild("Curseur");
+    if (Sprite* face = object().getComponent<Sprite>()) textureRepos = face->texture.path;
     texte_de_depart = texte();
     etaitEnfonce = scene().input().pointerDown;
+    montreLeFocus();
 }
 
 void TextMeshInput::onPointerDown() {
@@ -51,7 +56,17 @@ void TextMeshInput::onPointerDown() {
     firstFrame = true;
     openKeyboard = scene().services().keyboard;
     proprietaire = this;
-    if (openKeyboard) openKeyboard->open(texte());
+    if (openKeyboard) {
+        // Only what the label can draw is taken: an emoji would show as an empty box, in
+        // the field and on the profile's button, and be stored as a name nobody can read.
+        Ref<TextLabel> label = tCurrentText ? tCurrentText->getComponent<TextLabel>() : nullptr;
+        openKeyboard->setFilter([label](const std::string& t) {
+            TextLabel* l = label.get();
+            return l ? l->drawable(t) : t;
+        });
+        openKeyboard->open(texte());
+    }
+    montreLeFocus();
 }
 
 void TextMeshInput::onDestroy() {
@@ -76,6 +91,28 @@ void TextMeshInput::update() {
         montre(openKeyboard->text());
         firstFrame = false;
     }
+    montreLeFocus();
+}
+
+void TextMeshInput::montreLeFocus() {
+    const bool tape = inputFocused && aLeClavier();
+    if (Sprite* face = object().getComponent<Sprite>()) {
+        const std::string voulue = tape ? kTextureFocus : textureRepos;
+        if (face->texture.path != voulue) face->setTexture(TextureRef{voulue, nullptr});
+    }
+    if (!curseur) return;
+    if (curseur->activeSelf() != tape) curseur->setActive(tape);
+    if (tape) placeLeCurseur();
+}
+
+void TextMeshInput::placeLeCurseur() {
+    // The text is centred on its label: the cursor stands past its right end.
+    SceneObject* label = tCurrentText.get();
+    TextLabel* t = label ? label->getComponent<TextLabel>() : nullptr;
+    if (!t || label->parent() != curseur->parent()) return;
+    const float fin = t->text.empty() ? 0 : t->textWidth() / 2 + kEcartCurseur;
+    const Vec3 l = label->localPosition();
+    curseur->setLocalPosition({l.x + fin, l.y, curseur->localPosition().z});
 }
 
 bool TextMeshInput::surLeClavier() const {
@@ -97,6 +134,7 @@ void TextMeshInput::perdLeFocus() {
         proprietaire = nullptr;
     }
     openKeyboard = nullptr;
+    montreLeFocus();
     if (!mail) return;
     SceneObject* parent = object().parent();
     if (auto* m = parent ? parent->getComponent<_mail>() : nullptr) m->valide(texte());
