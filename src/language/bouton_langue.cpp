@@ -4,6 +4,8 @@
 
 #include "app/db.h"
 #include "app/noms_de_la_scene.h"
+#include "language/fenetre_joueur_info.h"
+#include "language/profil_joueur.h"
 #include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -33,19 +35,25 @@ void _boutonLangue::fields(FieldVisitor& f) {
 
 void _boutonLangue::changeLangue() {
     if (langues.empty()) return;
+    const Clock& horloge = scene().clock();
+    if (derniereBascule_ >= 0 && horloge.elapsedLessThan(derniereBascule_, kDoubleTape)) return;
+    derniereBascule_ = horloge.time;
     auto it = std::find(langues.begin(), langues.end(), currentLanguage);
     int position = it == langues.end() ? -1 : int(it - langues.begin());
     std::size_t index = std::size_t(position + 1) % langues.size();
     currentLanguage = langues[index];
     currentLanguageName = index < languesName.size() ? languesName[index] : currentLanguage;
-    if (Prefs* prefs = scene().platform().prefs) prefs->setString("language", currentLanguage);
-    if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(currentLanguage);
-    if (auto* menu = object().getComponent<_menuPrincipal>()) menu->changeTexte();
-    // Switching the about window off and on makes its translated labels fetch anew.
-    if (SceneObject* apropos = scene().find(objets::kFenetreApropos)) {
-        apropos->setActive(false);
-        apropos->setActive(true);
-    }
+    // The player who chose the language keeps it: the next start applies the profile's.
+    Prefs& prefs = scene().prefs();
+    const int profil = ProfilJoueur::indexDe(currentLanguage);
+    if (prefs.hasKey("profil") && profil >= 0)
+        prefs.setInt(_fenetreJoueurInfo::cle(prefs.getInt("profil", 0), "_langue"), profil);
+    ProfilJoueur::changeLangue(scene(), currentLanguage);
+    init_bouton_langue();
+}
+
+void _boutonLangue::suitLaLangue() {
+    currentLanguage.clear();
     init_bouton_langue();
 }
 

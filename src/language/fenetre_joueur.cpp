@@ -5,6 +5,7 @@
 #include "app/noms_de_la_scene.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/mail.h"
+#include "language/profil_joueur.h"
 #include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -86,6 +87,8 @@ void _fenetreJoueur::infoJoueur(int profil) {
     for (ObjectRef& b : profils)
         if (b) b->setLocalScale({3, 3, 3});
     if (choisi) choisi->setLocalScale({4, 4, 4});
+    // First, so that the form opens in the chosen player's language.
+    ProfilJoueur::applique(scene(), profil);
     afficheInfo(profil);
 }
 
@@ -110,8 +113,9 @@ void _fenetreJoueur::valider() {
                       "null");
         return;
     }
-    if (boutonPrincipal) boutonPrincipal->clic();
+    // Stored first: closing the window puts the stored profile into effect.
     if (auto* f = info->getComponent<_fenetreJoueurInfo>()) f->valider();
+    if (boutonPrincipal) boutonPrincipal->clic();
     afficheNomsDesBoutons();
 }
 
@@ -128,6 +132,9 @@ void _fenetreJoueur::cache() {
                             {.duration = tweenSpeed, .onComplete = "desactive"});
     if (menu) menu->setActive(true);
     if (feuille) feuille->setActive(true);
+    // At start and at each close, the chosen player's stored settings hold: a sound switched
+    // off in a form that was not validated comes back on.
+    ProfilJoueur::appliqueLeChoisi(scene());
 }
 
 void _fenetreJoueur::desactive() {

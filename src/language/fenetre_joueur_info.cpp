@@ -1,5 +1,7 @@
 #include "language/fenetre_joueur_info.h"
 
+#include <algorithm>
+
 #include "app/db.h"
 #include "app/noms_de_la_scene.h"
 #include "language/mail.h"
@@ -14,7 +16,6 @@
 #include "platform/sprite.h"
 #include "platform/text_label.h"
 #include "shell/bouton_principal.h"
-#include "shell/menu_principal.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {
@@ -73,7 +74,10 @@ void _fenetreJoueurInfo::initialise(int profil) {
         m->valide(lit(mail.get()));
     }
     volume = prefs.getInt(cle(profil, "_volume"), 1);
-    langueInt = prefs.getInt(cle(profil, "_langue"), 0);
+    // A profile never given a language starts in the one the app speaks now: a parent
+    // setting up a profile in English must not find the French flag on it.
+    const int courante = ProfilJoueur::indexDe(TradManager::GetLanguage(scene()));
+    langueInt = prefs.getInt(cle(profil, "_langue"), std::max(courante, 0));
     if (langueInt < 0 || langueInt >= int(langues.size())) langueInt = 0;
     init_bouton_son();
     init_bouton_langue();
@@ -122,9 +126,7 @@ void _fenetreJoueurInfo::bouton_langue() {
     prefs.setInt(cle(prefs.getInt("profil", 0), "_langue"), langueInt);
     const std::string& langue = langues[std::size_t(langueInt)];
     DB::Log("lllll : " + langue);
-    if (TradManager* t = TradManager::GetInstance(scene())) t->LoadLanguage(langue);
-    if (auto* menu = scene().componentOn<_menuPrincipal>(objets::kMenuPrincipal))
-        menu->changeTexte();
+    ProfilJoueur::changeLangue(scene(), langue);
     // Switching the form's parent off and on makes its translated labels fetch anew.
     if (SceneObject* parent = object().parent()) {
         parent->setActive(false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "language/profil_joueur.h"
 #include "platform/component.h"
 #include "platform/refs.h"
 
@@ -19,7 +20,7 @@ public:
     ObjectRef mail; ///< the e-mail field's "Texte"; set by the scene
     int volume = 1;
     int langueInt = 0;
-    std::vector<std::string> langues{"FRENCH", "ENGLISH"};
+    std::vector<std::string> langues = ProfilJoueur::langues();
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;

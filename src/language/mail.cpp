@@ -41,8 +41,24 @@ void _mail::start() {
 void _mail::valide(const std::string& mail) {
     if (Aide::adresseMailValide(mail))
         adresseValide(mail);
+    else if (mail.empty())
+        // Nothing typed yet is no mistake: the field shows no mark at all.
+        sansMarque();
     else
         adresseInvalide();
+}
+
+void _mail::sansMarque() {
+    estValider = false;
+    if (valider) valider->setActive(false);
+}
+
+void _mail::montreLaMarque(const char* texture) {
+    if (!valider) return;
+    valider->setActive(true);
+    Resources* store = scene().platform().resources;
+    if (auto* sprite = valider->getComponent<Sprite>(); sprite && store)
+        sprite->setTexture(store->texture(texture));
 }
 
 void _mail::adresseValide(const std::string& mail) {
@@ -50,18 +66,14 @@ void _mail::adresseValide(const std::string& mail) {
     SceneObject* parent = object().parent();
     _mailListe* liste = parent ? parent->getComponent<_mailListe>() : nullptr;
     if (liste) creerUnAutreChamp();
-    if (valider) {
-        valider->setActive(true);
-        Resources* store = scene().platform().resources;
-        if (auto* sprite = valider->getComponent<Sprite>(); sprite && store)
-            sprite->setTexture(store->texture(kTextureOk));
-    }
+    montreLaMarque(kTextureOk);
     if (liste) liste->ajouteMail(mail, &object());
 }
 
 void _mail::adresseInvalide() {
-    // The mark keeps its last look: only the answer to "may this be stored" changes.
+    // A tick left beside a refused address would tell the parent it will be kept.
     estValider = false;
+    montreLaMarque(kTextureInvalide);
 }
 
 void _mail::creerUnAutreChamp() {

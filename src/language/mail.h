@@ -7,8 +7,9 @@
 
 namespace pavo {
 
-/// An e-mail field: children "Texte" (the address), "Titre", "Valider" (the mark shown
-/// once an address passes) and "Fond" (where the finger goes to type).
+/// An e-mail field: children "Texte" (the address), "Titre", "Valider" (the mark: a tick
+/// beside an address that passes, a cross beside one refused, none while it is empty) and
+/// "Fond" (where the finger goes to type).
 class _mail : public Component {
     PAVO_COMPONENT(_mail)
 public:
@@ -26,15 +27,20 @@ public:
     /// Takes the mark, writes the default address and hides the mark.
     void start() override;
 
-    /// Checks `mail` with the help API's address check.
+    /// Checks `mail` with the help API's address check; an empty one is neither.
     void valide(const std::string& mail);
     void adresseValide(const std::string& mail);
+    /// Refuses the address and shows the refused mark.
     void adresseInvalide();
     /// Makes the next field of the list in this one's place, titled "et".
     void creerUnAutreChamp();
 
 private:
     bool demarre = false;
+
+    /// Not valid, and no mark.
+    void sansMarque();
+    void montreLaMarque(const char* texture);
 };
 
 } // namespace pavo

@@ -50,10 +50,13 @@ TEST(SceneJoueur, ATypedProfileIsStoredUnderItsNumberAndNamedAfterARestart) {
         SCOPED_TRACE(c.profil);
         const std::string p = std::to_string(c.profil);
         TempDir dir;
+        // A new profile starts in the language the app speaks: English here (index 1).
         HeadlessRun h =
-            runHeadless(dir, kOuvre + presse(ouverte(), kFenetre + "/Profil" + p) +
-                                 tapeDans("Nom", c.nom) + tapeDans("Mail", c.mail) + kAilleurs +
-                                 presse(ouverte(), kInfo + "/BoutonValider") + "wait 1\n");
+            runHeadless(dir,
+                        kOuvre + presse(ouverte(), kFenetre + "/Profil" + p) +
+                            tapeDans("Nom", c.nom) + tapeDans("Mail", c.mail) + kAilleurs +
+                            presse(ouverte(), kInfo + "/BoutonValider") + "wait 1\n",
+                        {"--lang", "ENGLISH"});
         ASSERT_EQ(h.run.status, 0) << h.run.output;
         ASSERT_TRUE(h.dump);
         const Json& prefs = (*h.dump)["prefs"];
@@ -61,7 +64,7 @@ TEST(SceneJoueur, ATypedProfileIsStoredUnderItsNumberAndNamedAfterARestart) {
         EXPECT_EQ(prefs[p + "_nom"].str(), c.nom);
         EXPECT_EQ(prefs[p + "_mail"].str(), c.mail);
         EXPECT_EQ(prefs[p + "_volume"].num(), 1);
-        EXPECT_EQ(prefs[p + "_langue"].num(), 0);
+        EXPECT_EQ(prefs[p + "_langue"].num(), 1);
         EXPECT_FALSE(objectAt(*h.dump, kFenetre)["active"].boolean()) << "validated, closed";
 
         HeadlessRun encore = runHeadless(dir, "wait 3\n");
@@ -213,6 +216,285 @@ TEST(SceneJoueur, TheDrawnKeyboardFollowsTheLanguagesLayout) {
         EXPECT_LT(x(d, "q"), x(d, c.azerty ? "s" : "w"));
         EXPECT_NEAR(y(d, "m"), y(d, c.azerty ? "l" : "n"), 1e-4);
         EXPECT_GT(y(d, "1"), y(d, "a"));
+    }
+}
+
+const std::string kTouches = kInfo + "/Clavier/Touches";
+
+// Presses on the drawn keyboard's keys, named as the keyboard names them ("a", "é",
+// "majuscules", "espace", "efface").
+std::string touches(const Json& vue, const std::vector<std::string>& noms) {
+    std::string s;
+    for (const std::string& n : noms)
+        s += presse(vue, kTouches + "/Touche_" + n);
+    return s;
+}
+
+std::string texture(const Json& dump, const std::string& chemin) {
+    return objectAt(dump, chemin)["texture"].str();
+}
+
+// "Zoé" and "Jean Paul" on a touch screen: the capitals key gives one capital, the space
+// key a space, the accented keys their letter; delete takes a whole "é" back, not a byte.
+TEST(SceneJoueur, TheDrawnKeyboardTypesCapitalsAccentsAndSpaces) {
+    const std::string ouvrir = kOuvre + tapeDans("Nom", "");
+    Json vue = dumpOfRun(ouvrir);
+    ASSERT_TRUE(vue.isObject());
+    struct Cas {
+        std::vector<std::string> frappe;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {{"majuscules", "z", "o", "é"}, "Zoé"},
+        {{"majuscules", "j", "e", "a", "n", "espace", "majuscules", "p", "a", "u", "l"},
+         "Jean Paul"},
+        {{"n", "o", "é", "efface", "ë", "l"}, "noël"},
+        {{"majuscules", "é", "l", "œ", "ç", "à", "î", "ô", "ù", "û", "ü", "è", "ê", "â", "ï"},
+         "Élœçàîôùûüèêâï"},
+        {{"majuscules", "majuscules", "a"}, "a"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        Json d = dumpOfRun(ouvrir + touches(vue, c.frappe));
+        ASSERT_TRUE(d.isObject());
+        EXPECT_EQ(texte(d, kInfo + "/Nom/Texte"), c.attendu);
+        EXPECT_TRUE(fieldsOf(d, kInfo + "/Nom/Fond", "TextMeshInput")["inputFocused"].boolean());
+    }
+    // While the capitals key is on, the letter keys show capitals and the key is lit.
+    Json maj = dumpOfRun(ouvrir + touches(vue, {"majuscules"}));
+    ASSERT_TRUE(maj.isObject());
+    EXPECT_EQ(texte(maj, kTouches + "/Touche_é/Texte"), "É");
+    EXPECT_EQ(texte(maj, kTouches + "/Touche_q/Texte"), "Q");
+    EXPECT_EQ(texte(maj, kTouches + "/Touche_7/Texte"), "7");
+    EXPECT_EQ(texture(maj, kTouches + "/Touche_majuscules/Fond"), "Divers_png/bouton_actif");
+    EXPECT_EQ(texte(vue, kTouches + "/Touche_é/Texte"), "é");
+}
+
+// Every key lies within the form: inside the view, below the e-mail field and above the
+// form's own buttons, none over another.
+TEST(SceneJoueur, TheDrawnKeyboardFitsBetweenTheFieldsAndTheButtons) {
+    Json vue = dumpOfRun(kOuvre + tapeDans("Mail", ""));
+    ASSERT_TRUE(vue.isObject());
+    struct Boite {
+        double x0, y0, x1, y1;
+    };
+    auto boite = [&](const std::string& chemin) {
+        const Json& o = objectAt(vue, chemin);
+        std::istringstream taille(fieldsOf(vue, chemin, "BoxCollider")["size"].str());
+        double w = 0, h = 0;
+        taille >> w >> h;
+        const double x = o["position"][0].num(), y = o["position"][1].num();
+        return Boite{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+    };
+    const double basDuChamp = boite(kInfo + "/Mail/Fond").y0;
+    const double hautDesBoutons = boite(kInfo + "/Bouton_volume").y1;
+    std::vector<std::pair<std::string, Boite>> cles;
+    for (const Json& o : vue["objects"].arr()) {
+        const std::string& p = o["path"].str();
+        if (p.rfind(kTouches + "/Touche_", 0) == 0 &&
+            p.find('/', kTouches.size() + 1) == std::string::npos)
+            cles.emplace_back(p, boite(p));
+    }
+    EXPECT_EQ(cles.size(), 10u + 26 + 14 + 4 + 4) << "digits, letters, accents, @ . - _, 4 others";
+    for (const auto& [p, b] : cles) {
+        SCOPED_TRACE(p);
+        EXPECT_LT(b.y1, basDuChamp);
+        EXPECT_GT(b.y0, hautDesBoutons);
+        EXPECT_GT(b.x0, -8.89);
+        EXPECT_LT(b.x1, 8.89);
+        for (const auto& [q, c] : cles)
+            if (q != p) {
+                EXPECT_FALSE(b.x0 < c.x1 && c.x0 < b.x1 && b.y0 < c.y1 && c.y0 < b.y1) << q;
+            }
+    }
+}
+
+// The field being typed into shows it, and only that one; a finger landing between two
+// keys types nothing and keeps the typing; a press on the paper ends it and types nothing.
+TEST(SceneJoueur, TheTypedFieldIsLitWithACursorUntilAPressOutside) {
+    const std::string ouvrir = kOuvre + tapeDans("Nom", "Léa");
+    Json vue = dumpOfRun(ouvrir);
+    ASSERT_TRUE(vue.isObject());
+    // Side by side on both layouts.
+    const Json& a = objectAt(vue, kTouches + "/Touche_e");
+    const Json& z = objectAt(vue, kTouches + "/Touche_r");
+    const std::string entre = "press " +
+                              num((a["position"][0].num() + z["position"][0].num()) / 2) + " " +
+                              num(a["position"][1].num()) + "\nrelease\nwait 0.3\n";
+    Json rate = dumpOfRun(ouvrir + entre);
+    Json fini = dumpOfRun(ouvrir + entre + kAilleurs);
+    ASSERT_TRUE(rate.isObject() && fini.isObject());
+    const std::string nom = kInfo + "/Nom";
+    EXPECT_EQ(texture(vue, nom + "/Fond"), "Divers_png/bouton_actif");
+    EXPECT_EQ(texture(vue, kInfo + "/Mail/Fond"), "Divers_png/bouton_inactif");
+    EXPECT_TRUE(objectAt(vue, nom + "/Curseur")["active"].boolean());
+    EXPECT_FALSE(objectAt(vue, kInfo + "/Mail/Curseur")["active"].boolean());
+    // Past the end of the centred text, on its line.
+    const double milieu = objectAt(vue, nom + "/Texte")["position"][0].num();
+    const double curseur = objectAt(vue, nom + "/Curseur")["position"][0].num();
+    EXPECT_GT(curseur, milieu + 0.2);
+    EXPECT_LT(curseur, milieu + 1.0);
+    Json vide = dumpOfRun(kOuvre + tapeDans("Nom", ""));
+    ASSERT_TRUE(vide.isObject());
+    EXPECT_NEAR(objectAt(vide, nom + "/Curseur")["position"][0].num(), milieu, 1e-3);
+
+    EXPECT_TRUE(fieldsOf(rate, nom + "/Fond", "TextMeshInput")["inputFocused"].boolean());
+    EXPECT_EQ(texte(rate, nom + "/Texte"), "Léa");
+    EXPECT_FALSE(fieldsOf(fini, nom + "/Fond", "TextMeshInput")["inputFocused"].boolean());
+    EXPECT_EQ(texte(fini, nom + "/Texte"), "Léa");
+    EXPECT_FALSE(objectAt(fini, nom + "/Curseur")["active"].boolean());
+    EXPECT_EQ(texture(fini, nom + "/Fond"), "Divers_png/bouton_inactif");
+    EXPECT_FALSE(objectAt(fini, kTouches)["active"].boolean());
+}
+
+// The mark beside the address says what validation will say: a tick for an address that
+// passes, the refused mark for one that does not (also after one that passed), nothing
+// while it is empty.
+TEST(SceneJoueur, TheAddressMarkShowsTickCrossOrNothing) {
+    struct Cas {
+        std::vector<std::string> adresses;
+        const char* marque; // null: no mark
+    };
+    const Cas cas[] = {
+        {{""}, nullptr},
+        {{"lea.exemple.fr"}, "Menu_png/bouton_quitter"},
+        {{"lea@exemple.fr"}, "Menu_png/bouton_ok"},
+        {{"lea@exemple.fr", "lea@"}, "Menu_png/bouton_quitter"},
+        {{"lea@", ""}, nullptr},
+    };
+    for (const Cas& c : cas) {
+        std::string script = kOuvre, trace;
+        for (const std::string& a : c.adresses) {
+            // The field opens with what it holds: erase it first.
+            script += tapeDans("Mail", "");
+            for (int i = 0; i < 16; ++i)
+                script += "erase\n";
+            script += "type \"" + a + "\"\nframes 2\n" + kAilleurs;
+            trace += "'" + a + "' ";
+        }
+        SCOPED_TRACE(trace);
+        Json d = dumpOfRun(script);
+        ASSERT_TRUE(d.isObject());
+        const Json& mark = objectAt(d, kInfo + "/Mail/Valider");
+        EXPECT_EQ(mark["active"].boolean(), c.marque != nullptr);
+        if (c.marque) {
+            EXPECT_EQ(mark["texture"].str(), c.marque);
+        }
+    }
+}
+
+// Emoji are not in the font the app ships: typed, they would draw as empty boxes in the
+// field and on the profile's button. The field takes only what its font draws.
+TEST(SceneJoueur, CharactersTheFontCannotDrawAreNotTaken) {
+    TempDir dir;
+    HeadlessRun h =
+        runHeadless(dir, kOuvre + tapeDans("Nom", "Zoé 🦊") + "type \"🦊 Ana\"\nframes 2\n" +
+                             tapeDans("Mail", "zoe@exemple.fr") + kAilleurs +
+                             presse(ouverte(), kInfo + "/BoutonValider") + "wait 1\n");
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    EXPECT_EQ((*h.dump)["prefs"]["0_nom"].str(), "Zoé  Ana");
+    EXPECT_EQ(texte(*h.dump, kFenetre + "/Profil0/Texte"), "Zoé  Ana");
+}
+
+// Sounds played after frame `depuis`, and how many of them were heard.
+std::pair<int, int> sonsApres(const Json& d, long depuis) {
+    int joues = 0, entendus = 0;
+    for (const Json& s : d["sounds"].arr()) {
+        if (long(s["frame"].num()) <= depuis) continue;
+        ++joues;
+        entendus += s["volume"].num() > 0;
+    }
+    return {joues, entendus};
+}
+
+// A profile stored with sound off and in English: choosing it, and every start after it,
+// put both into effect; choosing a profile never stored brings the sound back.
+TEST(SceneJoueur, AProfilesSoundAndLanguageApplyWhenChosenAndAtEachStart) {
+    const std::vector<std::string> francais{"--lang", "FRENCH"};
+    TempDir dir;
+    const std::string reglages = kOuvre + presse(ouverte(), kFenetre + "/Profil1") +
+                                 presse(ouverte(), kInfo + "/Bouton_volume") +
+                                 presse(ouverte(), kInfo + "/Bouton_langue") +
+                                 tapeDans("Mail", "a@b.fr") + kAilleurs +
+                                 presse(ouverte(), kInfo + "/BoutonValider") + "wait 1\n";
+    HeadlessRun h = runHeadless(dir, reglages, francais);
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    ASSERT_TRUE(h.dump);
+    ASSERT_EQ((*h.dump)["prefs"]["1_volume"].num(), 0);
+    ASSERT_EQ((*h.dump)["prefs"]["1_langue"].num(), 1);
+
+    // The next start: silent and in English, though the desktop speaks French.
+    const std::string menu = "wait 3\npress -8.1 -4.2\nrelease\nwait 1.5\n";
+    HeadlessRun encore = runHeadless(dir, menu, francais);
+    ASSERT_TRUE(encore.dump);
+    auto [joues, entendus] = sonsApres(*encore.dump, 0);
+    EXPECT_GT(joues, 0);
+    EXPECT_EQ(entendus, 0) << "the profile's sound is off";
+    EXPECT_EQ((*encore.dump)["prefs"]["lang"].str(), "EN");
+    EXPECT_EQ(texte(*encore.dump, "Menu_principal/nouveau/Texte"), "NEW");
+    EXPECT_EQ(texte(*encore.dump, "Menu_principal/langue/Texte"), "ENGLISH");
+
+    // Choosing profile 0, never stored, brings the sound back; choosing 1 again stops it.
+    const std::string coupe = (dir.path() / "choix0.json").string();
+    HeadlessRun choix = runHeadless(dir,
+                                    kOuvre + presse(ouverte(), kFenetre + "/Profil0") + "dump " +
+                                        coupe + "\n" + presse(ouverte(), kFenetre + "/Profil2") +
+                                        presse(ouverte(), kFenetre + "/Profil1") + "dump " +
+                                        (dir.path() / "choix1.json").string() + "\n" +
+                                        presse(ouverte(), kFenetre + "/Profil0"),
+                                    francais);
+    ASSERT_TRUE(choix.dump);
+    Json zero = dumpAt(coupe), un = dumpAt(dir.path() / "choix1.json");
+    ASSERT_TRUE(zero.isObject() && un.isObject());
+    EXPECT_GT(sonsApres(un, long(zero["frame"].num())).second, 0) << "heard with profile 0, 2";
+    auto [apres1, entendusApres1] = sonsApres(*choix.dump, long(un["frame"].num()));
+    EXPECT_GT(apres1, 0);
+    EXPECT_EQ(entendusApres1, 0) << "the click choosing 0 again is played with profile 1's sound";
+}
+
+// A new profile made in an English session is English; after a profile changes the
+// language, the main menu's language button names the language now spoken.
+TEST(SceneJoueur, ANewProfileStartsInTheCurrentLanguageAndTheMenuFollows) {
+    Json anglais = dumpOfRun(kOuvre, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(anglais.isObject());
+    EXPECT_EQ(texture(anglais, kInfo + "/Bouton_langue/Image"), "Menu_png/bouton_drapeau_ENGLISH");
+    Json fr = dumpOfRun(kOuvre, {"--lang", "FRENCH"});
+    ASSERT_TRUE(fr.isObject());
+    EXPECT_EQ(texture(fr, kInfo + "/Bouton_langue/Image"), "Menu_png/bouton_drapeau_FRENCH");
+
+    Json d = dumpOfRun(kOuvre + presse(ouverte(), kInfo + "/Bouton_langue") +
+                           presse(ouverte(), kInfo + "/BoutonAnnuler") + "wait 1\n",
+                       {"--lang", "FRENCH"});
+    ASSERT_TRUE(d.isObject());
+    EXPECT_EQ(texte(d, "Menu_principal/langue/Texte"), "ENGLISH");
+    EXPECT_EQ(texture(d, "Menu_principal/langue/Image"), "Menu_png/bouton_drapeau_ENGLISH");
+    EXPECT_EQ(texte(d, "Menu_principal/nouveau/Texte"), "NEW");
+}
+
+// A double tap on the menu's language button is one tap of a hurried hand: the language
+// flips once. Two taps apart flip it twice, as before.
+TEST(SceneJoueur, ADoubleTapOnTheMenusLanguageButtonFlipsOnce) {
+    const std::string menu = "wait 3\npress -8.1 -4.2\nrelease\nwait 1.5\n";
+    Json vue = dumpOfRun(menu, {"--lang", "ENGLISH"});
+    ASSERT_TRUE(vue.isObject());
+    const Json& b = objectAt(vue, "Menu_principal/langue");
+    const std::string tape =
+        "press " + num(b["position"][0].num()) + " " + num(b["position"][1].num()) + "\nrelease\n";
+    struct Cas {
+        const char* nom;
+        std::string entre;
+        const char* langue;
+    };
+    const Cas cas[] = {{"a double tap", "frames 8\n", "FRENCH"},
+                       {"two taps a second apart", "wait 1\n", "ENGLISH"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Json d = dumpOfRun(menu + tape + c.entre + tape + "wait 1\n", {"--lang", "ENGLISH"});
+        ASSERT_TRUE(d.isObject());
+        EXPECT_EQ(d["prefs"]["language"].str(), c.langue);
+        EXPECT_EQ(texte(d, "Menu_principal/langue/Texte"),
+                  std::string(c.langue) == "FRENCH" ? "FRANÇAIS" : "ENGLISH");
     }
 }
 
