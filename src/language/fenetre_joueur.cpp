@@ -51,6 +51,8 @@ void _fenetreJoueur::start() {
         profils[std::size_t(i)] = object().findChild("Profil" + std::to_string(i));
     boutonPrincipal = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     afficheNomsDesBoutons();
+    // Each start puts the player chosen last back into effect: their sound, their language.
+    ProfilJoueur::appliqueLeChoisi(scene());
     cache();
 }
 
@@ -113,9 +115,9 @@ void _fenetreJoueur::valider() {
                       "null");
         return;
     }
-    // Stored first: closing the window puts the stored profile into effect.
-    if (auto* f = info->getComponent<_fenetreJoueurInfo>()) f->valider();
     if (boutonPrincipal) boutonPrincipal->clic();
+    if (auto* f = info->getComponent<_fenetreJoueurInfo>()) f->valider();
+    ProfilJoueur::appliqueLeChoisi(scene());
     afficheNomsDesBoutons();
 }
 
@@ -132,9 +134,6 @@ void _fenetreJoueur::cache() {
                             {.duration = tweenSpeed, .onComplete = "desactive"});
     if (menu) menu->setActive(true);
     if (feuille) feuille->setActive(true);
-    // At start and at each close, the chosen player's stored settings hold: a sound switched
-    // off in a form that was not validated comes back on.
-    ProfilJoueur::appliqueLeChoisi(scene());
 }
 
 void _fenetreJoueur::desactive() {

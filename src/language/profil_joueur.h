@@ -16,8 +16,8 @@ public:
     /// Applies profile `profil` as stored: its sound, on when never stored; its language,
     /// the current one staying when it has none.
     static void applique(Scene& scene, int profil);
-    /// The profile chosen last, when one was ever chosen (at start, and when the profile
-    /// window closes).
+    /// The profile chosen last, when one was ever chosen (at start, and once a profile is
+    /// validated).
     static void appliqueLeChoisi(Scene& scene);
     /// The app speaks `langue` (a language name) everywhere at once, and starts in it next
     /// time.

@@ -8,6 +8,7 @@
 #include "language/text_mesh_trad.h"
 #include "language/trad_manager.h"
 #include "platform/image_io.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/recording_services.h"
@@ -86,6 +87,7 @@ TEST_F(LangueScene, EachPressCyclesTheLanguageStoresItAndRelabelsAtOnce) {
         const char* titre;
     } steps[] = {{"ENGLISH", "ENGLISH", "EN", "ABOUT"}, {"FRENCH", "FRANÇAIS", "FR", "À PROPOS"}};
     for (const Step& s : steps) {
+        scene.frame(1.0f, Input{}); // a second between presses: two taps, not a double one
         scene.dispatch(bouton->object(), "changeLangue");
         EXPECT_EQ(bouton->currentLanguage, s.language);
         EXPECT_EQ(prefs.getString("language"), s.language);
@@ -95,6 +97,24 @@ TEST_F(LangueScene, EachPressCyclesTheLanguageStoresItAndRelabelsAtOnce) {
         EXPECT_EQ(titreLabel->text, s.titre) << "the about window fetched its texts anew";
         EXPECT_TRUE(apropos->activeSelf());
     }
+}
+
+// The second press of a double tap comes within the double tap's time of the first: it is
+// the same tap, and the language flips once. Later, a press flips it again.
+TEST_F(LangueScene, TheSecondPressOfADoubleTapIsTheSameTap) {
+    bouton->init_bouton_langue();
+    scene.frame(1.0f, Input{});
+    bouton->changeLangue();
+    ASSERT_EQ(bouton->currentLanguage, "ENGLISH");
+    const float demi = float(_boutonLangue::kDoubleTape / 2);
+    scene.frame(demi, Input{});
+    bouton->changeLangue();
+    EXPECT_EQ(bouton->currentLanguage, "ENGLISH");
+    EXPECT_EQ(prefs.getString("language"), "ENGLISH");
+    scene.frame(demi * 3, Input{});
+    bouton->changeLangue();
+    EXPECT_EQ(bouton->currentLanguage, "FRENCH");
+    EXPECT_EQ(nom->text, "FRANÇAIS");
 }
 
 TEST_F(LangueScene, WithNoCurrentLanguageThePressGivesFrench) {
