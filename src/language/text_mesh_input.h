@@ -26,7 +26,7 @@ public:
     /// The face of a field being typed into, in place of the face it has at rest.
     static constexpr const char* kTextureFocus = "Divers_png/bouton_actif";
     /// Space between the end of the text and the cursor, local units.
-    static constexpr float kEcartCurseur = 0.06f;
+    static constexpr float kEcartCurseur = 0.1f;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;

@@ -142,7 +142,8 @@ TtfFont* TextLabel::measuringFace() {
     Raster& r = *raster_;
     const std::string file = fontFile();
     if (file.empty() || file == r.failedFile) return nullptr;
-    if (!r.measure || r.measureFile != file) {
+    // Asked once per file: a face that would not open is not retried at every key.
+    if (r.measureFile != file) {
         r.measure = TtfFont::shared(file, kMeasurePoints);
         r.measureFile = file;
     }
