@@ -49,4 +49,6 @@ echo "== window test: the window and the store as a desktop user finds them"
 tests/scenarios/window_desktop.sh build/pavo
 echo "== window test: keys mashed with --noquit, then the window closed from the desktop"
 tests/scenarios/window_keys.sh build/pavo
+echo "== window test: the machine's keyboard types into the profile form"
+tests/scenarios/window_profil_keys.sh build/pavo
 echo "all tests passed"
