@@ -365,9 +365,10 @@ def main():
     make_intro()
     shell_count = make_shell() + make_partage()
     photo_count = make_photo() + make_album()
-    shell_count += make_clavier()
     tuto_count = make_tuto()
     icon_count = make_icon()
+    # After the icon: cairo numbers the surfaces of a run, and the SVG icon carries its number.
+    shell_count += make_clavier()
     decoded = check(made)
     make_contact_sheet(made)
     print("made %d shape pictures and outlines, %d drawing pictures (%.1f MB decoded for the "
