@@ -80,11 +80,14 @@ Prise formeDeLaPalette(const Json& d) {
     ADD_FAILURE() << "no shape to take in the palette";
     return {};
 }
-// The world position of the only shape on the sheet.
-Prise formeDeLaFeuille(const Json& d) {
+// The world position of the only shape on the sheet, or of the first whose name does not
+// begin with `sauf` ("+Rond").
+Prise formeDeLaFeuille(const Json& d, const std::string& sauf = "") {
+    const std::string sheet = "Feuille/Formes/";
     for (const Json& o : d["objects"].arr()) {
         const std::string& p = o["path"].str();
-        if (p.rfind("Feuille/Formes/", 0) == 0 && p.find('/', 15) == std::string::npos)
+        if (!sauf.empty() && p.rfind(sheet + sauf, 0) == 0) continue;
+        if (p.rfind(sheet, 0) == 0 && p.find('/', 15) == std::string::npos)
             return {o["position"][0].num(), o["position"][1].num()};
     }
     ADD_FAILURE() << "no shape on the sheet";
@@ -372,6 +375,7 @@ TEST(SceneTuto, TheHandsActTheGesturesOut) {
     const Json& hint = objectAt(*leve, "Tuto/Tuto_1")["position"];
     EXPECT_NEAR(hint[0].num(), posee.x, 1e-3) << "the hint is on the shape placed";
     EXPECT_NEAR(hint[1].num(), posee.y, 1e-3);
+    EXPECT_FALSE(actif(*leve, "Tuto/Tuto_1/Forme")) << "the child's shape is tapped, not its own";
     const Json& haut = objectAt(*leve, "Tuto/Tuto_1/Main")["localPosition"];
     EXPECT_NEAR(haut[0].num(), -0.1, 0.01);
     EXPECT_NEAR(haut[1].num(), 0.5, 0.01);
@@ -383,6 +387,53 @@ TEST(SceneTuto, TheHandsActTheGesturesOut) {
     const Json& bas = objectAt(repos, "Tuto/Tuto_1/Main")["position"];
     EXPECT_NEAR(bas[0].num(), posee.x, 1e-3);
     EXPECT_NEAR(bas[1].num(), posee.y, 1e-3);
+}
+
+// The tap screen shows a hand tapping a shape whose turn shows: one of the child's when the
+// sheet holds one, else the screen's own example. Circles look the same turned, and a sheet
+// of circles only once sent the hint out of sight with its hand.
+TEST(SceneTuto, TheTapScreenTapsAShapeWhoseTurnShowsOrItsOwnExample) {
+    const double kRondX = -8.14, kRondY = -2.38;   // the palette's circle with seed 5
+    const double kAutreX = -8.14, kAutreY = -0.12; // a shape further up, a half-circle then
+    struct Cas {
+        const char* nom;
+        std::string prises; // the restart and the shapes taken before the tap screen shows
+        bool exemple;       // the screen taps its own example
+        double x, y;        // where the hint is then, with no shape to tap
+    };
+    // The palette comes back a while after a release: the circle of the second case is
+    // taken before the restart, the other shape as the tutorial starts.
+    const Cas cas[] = {
+        {"a circle only", kDebut + glisse(kRondX, kRondY, 0, 2.5), true, 2, 0.8},
+        {"a circle and a half-circle",
+         "wait 3.5\n" + glisse(kRondX, kRondY, 0, 2.5) + "wait 2\ncall Tuto recommenceDuDebut\n" +
+             glisse(kAutreX, kAutreY, 3, -2),
+         false, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Partie p;
+        Json d = p.run(c.prises + "frames 95\n");
+        ASSERT_EQ(step(d), 3);
+        ASSERT_GT(temps(d), 25) << "the hand rests between two taps";
+        ASSERT_LT(temps(d), 95);
+        EXPECT_EQ(ecranVisible(d), "Tuto_1");
+        const Prise ici = c.exemple ? Prise{c.x, c.y} : formeDeLaFeuille(d, "+Rond");
+        const Json& hint = objectAt(d, "Tuto/Tuto_1")["position"];
+        EXPECT_NEAR(hint[0].num(), ici.x, 1e-3);
+        EXPECT_NEAR(hint[1].num(), ici.y, 1e-3);
+        EXPECT_EQ(actif(d, "Tuto/Tuto_1/Forme"), c.exemple);
+        // The finger rests on what it taps, in the view.
+        const Json& doigt = objectAt(d, "Tuto/Tuto_1/Main")["position"];
+        EXPECT_NEAR(doigt[0].num(), ici.x, 1e-3);
+        EXPECT_NEAR(doigt[1].num(), ici.y, 1e-3);
+        EXPECT_TRUE(actif(d, "Tuto/Tuto_1/Main/Image"));
+        if (c.exemple) {
+            const Json& exemple = objectAt(d, "Tuto/Tuto_1/Forme")["position"];
+            EXPECT_NEAR(exemple[0].num(), doigt[0].num(), 1e-3);
+            EXPECT_NEAR(exemple[1].num(), doigt[1].num(), 1e-3);
+        }
+    }
 }
 
 } // namespace

@@ -86,33 +86,41 @@ TEST(MainsDuTuto, TheTappingHandStartedAgainMidLiftRestsOnTheShape) {
     EXPECT_NEAR(tape->startPosition.y, 0.4f, 1e-4);
 }
 
-// The tap hint goes over the sheet's shape nearest the middle by |x| + |y|, circles left
-// out, the first of two as near; with none, far out of sight.
-TEST(MainsDuTuto, TheTapHintGoesOverTheNearestShapeThatIsNoCircle) {
+// The tap hint goes over the sheet's shape nearest the middle by |x| + |y| whose turn shows
+// (circles left out), the first of two as near, none thrown away; with none, it stays where
+// it was placed and shows its own example shape, which it hides over a shape of the sheet.
+TEST(MainsDuTuto, TheTapHintGoesOverTheNearestShapeWhoseTurnShowsElseItsOwnExample) {
     struct Forme {
         const char* kind;
         float x, y;
+        bool jetee = false;
     };
     struct Cas {
         std::vector<Forme> formes;
         float x, y;
+        bool exemple;
     };
+    const float kIciX = 4, kIciY = -1; // where the scene puts the hint
     const Cas cas[] = {
-        {{{"Rectangle", 2, 2}, {"Triangle", -1, 2}}, -1, 2},
-        {{{"Triangle", 1, -2}, {"Poire", -2, 1}}, 1, -2},
-        {{{"Rond", 0, 0.5f}, {"Barre", 3, 1}}, 3, 1},
-        {{{"Rond", 1, 1}}, _tuto_2::kLoin, _tuto_2::kLoin},
-        {{}, _tuto_2::kLoin, _tuto_2::kLoin},
+        {{{"Rectangle", 2, 2}, {"Triangle", -1, 2}}, -1, 2, false},
+        {{{"Triangle", 1, -2}, {"Poire", -2, 1}}, 1, -2, false},
+        {{{"Rond", 0, 0.5f}, {"Barre", 3, 1}}, 3, 1, false},
+        {{{"Losange", 0, 0.5f, true}, {"Tunnel", 3, 1}}, 3, 1, false},
+        {{{"Rond", 1, 1}}, kIciX, kIciY, true},
+        {{{"Courbe", 1, 1, true}}, kIciX, kIciY, true},
+        {{}, kIciX, kIciY, true},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.formes.size()));
         AppScene s;
-        s.charge(R"(<Object name="Indice" active="false"><_tuto_2/>
-            <Object name="Main"><_tuto_1_main/></Object></Object>)");
+        s.charge(R"(<Object name="Indice" active="false" position="4 -1 0"><_tuto_2/>
+            <Object name="Forme"/><Object name="Main"><_tuto_1_main/></Object></Object>)");
         SceneObject* formes = s.scene->find("Formes");
         for (const Forme& f : c.formes) {
             SceneObject& o = s.scene->create(f.kind, formes);
-            o.addComponent<_forme>()->forme = f.kind;
+            auto* forme = o.addComponent<_forme>();
+            forme->forme = f.kind;
+            forme->dansLaPoubelle = f.jetee;
             o.setPosition({f.x, f.y, 3});
         }
         SceneObject* indice = nullptr;
@@ -123,6 +131,7 @@ TEST(MainsDuTuto, TheTapHintGoesOverTheNearestShapeThatIsNoCircle) {
         EXPECT_NEAR(indice->position().x, c.x, 1e-4);
         EXPECT_NEAR(indice->position().y, c.y, 1e-4);
         EXPECT_EQ(indice->position().z, 0);
+        EXPECT_EQ(indice->findChild("Forme")->activeSelf(), c.exemple);
         s.wait(0.19f);
         expectNear(indice->findChild("Main")->localPosition(), -0.1f, 0.5f, "tapping there");
     }
