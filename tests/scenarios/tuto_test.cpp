@@ -436,5 +436,63 @@ TEST(SceneTuto, TheTapScreenTapsAShapeWhoseTurnShowsOrItsOwnExample) {
     }
 }
 
+// The drop screen's hand carries its shape down onto the shadow, lets go and lifts off,
+// the shape left lying on the shadow; then it comes again with the shape in its fingers.
+TEST(SceneTuto, TheDropScreensHandLetsGoOfItsShapeOnTheShadow) {
+    const Prise f = premiereForme();
+    Partie p;
+    // Taken, turned: the drop screen shows 70 frames after the turn.
+    std::string s = kDebut + glisse(f.x, f.y, 0, 2.5) + tap(0, 2.5) + "frames 69\n";
+    const int kSerie = 40; // a dump every 6 frames, four seconds
+    for (int i = 0; i < kSerie; ++i)
+        s += "frames 6\ndump d" + std::to_string(i) + "\n";
+    p.run(s);
+
+    struct Instant {
+        long temps; // frames since the screen showed
+        bool dansLaMain, surLOmbre;
+        double ecart; // from the fingertip to the shape
+    };
+    std::vector<Instant> vus;
+    for (int i = 0; i < kSerie; ++i) {
+        Json d = p.at("d" + std::to_string(i));
+        ASSERT_EQ(step(d), 5);
+        ASSERT_EQ(ecranVisible(d), "Tuto_2");
+        const bool tenue = objectAt(d, "Tuto/Tuto_2/Main/Forme").isObject();
+        const Json& forme = objectAt(d, tenue ? "Tuto/Tuto_2/Main/Forme" : "Tuto/Tuto_2/Forme");
+        ASSERT_TRUE(forme.isObject()) << "the shape is in the hand or on the screen";
+        const Json& fp = forme["position"];
+        const Json& ombre = objectAt(d, "Tuto/Tuto_2/Ombre")["position"];
+        const Json& doigt = objectAt(d, "Tuto/Tuto_2/Main")["position"];
+        vus.push_back(
+            {temps(d), tenue,
+             std::hypot(fp[0].num() - ombre[0].num(), fp[1].num() - ombre[1].num()) < 0.05,
+             std::hypot(fp[0].num() - doigt[0].num(), fp[1].num() - doigt[1].num())});
+    }
+    // Carried above the shadow first, then let go on it and left there while the hand is
+    // away, then carried again.
+    auto premier = [&](auto test, std::size_t depuis = 0) {
+        for (std::size_t i = depuis; i < vus.size(); ++i)
+            if (test(vus[i])) return i;
+        return vus.size();
+    };
+    const std::size_t porte =
+        premier([](const Instant& v) { return v.dansLaMain && !v.surLOmbre; });
+    const std::size_t lache = premier(
+        [](const Instant& v) { return !v.dansLaMain && v.surLOmbre && v.ecart > 1; }, porte);
+    const std::size_t encore = premier([](const Instant& v) { return v.dansLaMain; }, lache);
+    ASSERT_LT(porte, vus.size()) << "carried";
+    ASSERT_LT(lache, vus.size()) << "let go on the shadow, the hand lifted off it";
+    ASSERT_LT(encore, vus.size()) << "carried again";
+    for (std::size_t i = porte; i < encore; ++i) {
+        SCOPED_TRACE(vus[i].temps);
+        if (vus[i].dansLaMain) {
+            EXPECT_LT(vus[i].ecart, 1e-3) << "in the fingers";
+        } else {
+            EXPECT_TRUE(vus[i].surLOmbre) << "let go, it stays on the shadow";
+        }
+    }
+}
+
 } // namespace
 } // namespace pavo::test

@@ -11,6 +11,7 @@
 #include "tutorial/tuto_2.h"
 #include "tutorial/tuto_2_main.h"
 #include "tutorial/tuto_4_tablette.h"
+#include "tutorial/tuto_depose_main.h"
 
 namespace pavo::test {
 namespace {
@@ -150,6 +151,54 @@ TEST(MainsDuTuto, TheSwayingHandGoesBackAndForth) {
         s.wait(t - fait);
         fait = t;
         expectNear(main.localPosition(), p.x, p.y, std::to_string(t).c_str());
+    }
+}
+
+// The dropping hand carries its shape onto the shadow in 1.3 s after 0.1 s, lets go, lifts
+// 1.2 up and 1.2 aside in 0.4 s, rests 1 s and comes again with the shape in its fingers;
+// shown again, at any moment, it starts from the top with the shape in its fingers.
+TEST(MainsDuTuto, TheDroppingHandLetsGoOnTheShadowAndComesAgain) {
+    AppScene s;
+    s.charge(R"(<Object name="Ecran" position="2 1 0"><Object name="Ombre" position="0.5 -2 0"/>
+        <Object name="Main" position="0 0.5 0"><_tuto_depose_main/>
+          <Object name="Forme" position="0 0 0.1"/></Object></Object>)");
+    SceneObject& ecran = *s.objet("Ecran");
+    SceneObject& main = *ecran.findChild("Main");
+    SceneObject* forme = main.findChild("Forme");
+    ASSERT_NE(forme, nullptr);
+    struct Moment {
+        float t; // seconds since the start
+        float x, y;
+        bool tenue;
+        const char* quand;
+    };
+    const Moment moments[] = {
+        {0.05f, 0, 0.5f, true, "waiting to carry"}, {1.37f, 0.5f, -2, true, "over the shadow"},
+        {1.85f, 1.7f, -0.8f, false, "lifted off"},  {2.75f, 1.7f, -0.8f, false, "resting"},
+        {2.85f, 0, 0.5f, true, "carrying again"},
+    };
+    float fait = 0;
+    for (const Moment& m : moments) {
+        s.wait(m.t - fait);
+        fait = m.t;
+        expectNear(main.localPosition(), m.x, m.y, m.quand);
+        EXPECT_EQ(forme->parent(), m.tenue ? &main : &ecran) << m.quand;
+        if (m.tenue) {
+            EXPECT_NEAR(forme->localPosition().z, 0.1f, 1e-5) << m.quand;
+            expectNear(forme->localPosition(), 0, 0, m.quand);
+        } else {
+            expectNear(forme->localPosition(), 0.5f, -2, "it stays on the shadow");
+        }
+    }
+    for (float quand : {0.7f, 1.8f}) { // hidden mid-carry, and once let go
+        s.wait(quand);
+        main.setActive(false);
+        s.wait(0.5f);
+        main.setActive(true);
+        EXPECT_EQ(forme->parent(), &main) << quand;
+        expectNear(main.localPosition(), 0, 0.5f, "from the top");
+        s.wait(1.37f);
+        expectNear(main.localPosition(), 0.5f, -2, "and carried down again");
     }
 }
 
