@@ -100,5 +100,34 @@ TEST(FullSheet, ShapesDroppedOneByOneOnAFullSheetStayInThePicture) {
         EXPECT_GT(o->position().x, leftEdge) << o->name() << " lies out of the picture";
 }
 
+// A sheet at rest whose shapes all lie in view is left as it is: the pack sleeps on and the
+// world is not stepped. A shape pushed out of view comes back inside, standing still, and
+// the pack falls asleep again.
+TEST(FullSheet, ASleepingPackStaysAsleepAndAShapeOutOfViewComesBack) {
+    FullSheet s;
+    s.dropGrid(20, 15);
+    ASSERT_TRUE(s.settle(900));
+    const float leftEdge = -8.89f;
+    for (SceneObject* o : s.shapes)
+        ASSERT_GT(o->position().x, leftEdge) << o->name();
+    std::vector<Vec3> rested;
+    for (SceneObject* o : s.shapes)
+        rested.push_back(o->position());
+    const int steps = s.scene->physics().worldSteps();
+    s.frames(120);
+    EXPECT_EQ(s.scene->physics().worldSteps(), steps) << "nothing stepped the sleeping pack";
+    for (std::size_t i = 0; i < s.shapes.size(); ++i)
+        EXPECT_EQ(s.shapes[i]->position().x, rested[i].x) << s.shapes[i]->name();
+
+    // Out through the open side, as the crowd pushes one.
+    SceneObject& out = *s.shapes[40];
+    out.setPosition({-10, out.position().y, 0});
+    s.frames(2);
+    EXPECT_GE(out.position().x, leftEdge + 1) << "back inside, past the throw-away strip";
+    ASSERT_TRUE(s.settle(900)) << "and the sheet comes to rest again";
+    for (SceneObject* o : s.shapes)
+        EXPECT_GT(o->position().x, leftEdge) << o->name();
+}
+
 } // namespace
 } // namespace pavo
