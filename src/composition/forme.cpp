@@ -28,6 +28,9 @@ namespace {
 
 // The collision layer of the shapes lying on the sheet.
 constexpr int kCoucheDeLaFeuille = 9;
+// The palette's band, from the screen's left edge to 2 units inside it, about the column,
+// which stands 0.75 inside the edge: world units left and right of a palette shape.
+constexpr float kBandeGauche = 0.75f, kBandeDroite = 1.25f;
 // Seconds a thrown shape takes to shrink away.
 constexpr float kDureePoubelle = 0.5f;
 
@@ -199,25 +202,57 @@ void _forme::ajouterCollider() {
     poly_collider = poly;
 }
 
-// A thin bar or the hollow of a tunnel is hard for a small finger to hit: a press anywhere
-// on the picture's box, at least a unit across, takes the shape. The box takes part in
-// nothing else, and a press that also lands on another shape's own outline goes there.
 void _forme::ajouteZoneDAppui(const std::vector<Vec2>& contour) {
     if (contour.empty()) return;
-    Vec2 bas = contour[0], haut = contour[0];
+    contourBas_ = contourHaut_ = contour[0];
     for (Vec2 p : contour) {
-        bas = {std::min(bas.x, p.x), std::min(bas.y, p.y)};
-        haut = {std::max(haut.x, p.x), std::max(haut.y, p.y)};
+        contourBas_ = {std::min(contourBas_.x, p.x), std::min(contourBas_.y, p.y)};
+        contourHaut_ = {std::max(contourHaut_.x, p.x), std::max(contourHaut_.y, p.y)};
     }
-    const float echelle = std::abs(object().localScale().x);
-    const float minimum = echelle > 0 ? kZoneDAppuiMinimale / echelle : 0;
     BoxCollider* zone = zone_appui.get();
     if (!zone) zone = object().addComponent<BoxCollider>();
-    zone->size = {std::max(haut.x - bas.x, minimum), std::max(haut.y - bas.y, minimum)};
-    zone->offset = {(bas.x + haut.x) / 2, (bas.y + haut.y) / 2};
     zone->isTrigger = true;
     zone->pressArea = true;
     zone_appui = zone;
+    ajusteZoneDAppui();
+}
+
+// A thin bar or the hollow of a tunnel is hard for a small finger to hit. In the palette a
+// press anywhere in the shape's slot, across the band the column scrolls in, takes it: the
+// slots touch, so a press between two shapes goes to the nearer one. On the sheet a press
+// anywhere on the picture's box, at least a fingertip across, takes it. The box takes part
+// in nothing else, and a press that also lands on another shape's own outline goes there.
+void _forme::ajusteZoneDAppui() {
+    BoxCollider* zone = zone_appui.get();
+    if (!zone) return;
+    if (dansLeMenu) {
+        const float echelle = std::abs(object().localScale().x);
+        if (!(echelle > 0)) return;
+        const float marge = menuForme ? menuForme->margeEntreLesFormes : 0.05f;
+        Vec2 taille{kBandeGauche + kBandeDroite, tailleDansLeMenu / 10 + marge};
+        // The band lies along the world's x; the shape's own axes are turned by its
+        // quarter turns.
+        const float d = (kBandeDroite - kBandeGauche) / 2;
+        const Vec2 decalages[4] = {{d, 0}, {0, -d}, {-d, 0}, {0, d}};
+        const Vec2 decalage = decalages[dansLaTable(rotationInt, 4)];
+        if (rotationInt % 2 != 0) std::swap(taille.x, taille.y);
+        zone->size = {taille.x / echelle, taille.y / echelle};
+        zone->offset = {decalage.x / echelle, decalage.y / echelle};
+        return;
+    }
+    const float echelle = std::abs(baseTaille);
+    const float minimum = echelle > 0 ? kZoneDAppuiMinimale / echelle : 0;
+    zone->size = {std::max(contourHaut_.x - contourBas_.x, minimum),
+                  std::max(contourHaut_.y - contourBas_.y, minimum)};
+    zone->offset = (contourBas_ + contourHaut_) * 0.5f;
+}
+
+void _forme::montreDansLeMenu(bool visible) {
+    if (visible == montree_) return;
+    montree_ = visible;
+    if (auto* sprite = object().getComponent<Sprite>()) sprite->rendererEnabled = visible;
+    if (Collider* c = poly_collider.get()) c->pressable = visible;
+    if (Collider* c = zone_appui.get()) c->pressable = visible;
 }
 
 void _forme::renomme() {
@@ -254,6 +289,8 @@ void _forme::retireDuMenuSansSon() {
     object().setLocalScale({0, 0, 0});
     object().setLayer(kCoucheDeLaFeuille);
     dansLeMenu = false;
+    montreDansLeMenu(true);
+    ajusteZoneDAppui();
     if (SceneObject* feuille = scene().find(objets::kFeuille))
         if (SceneObject* formes = feuille->findChild(objets::kFormes))
             object().setParent(formes, true);

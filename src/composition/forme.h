@@ -99,13 +99,28 @@ public:
     /// Sets `zoom`.
     void choisirUnZoom(int valeurDuZoom);
 
+    /// Shows or hides a palette shape, its picture and its press area together: the column
+    /// never shows behind the main button.
+    void montreDansLeMenu(bool visible);
+    /// Whether the palette shows the shape now.
+    bool montreeDansLeMenu() const { return montree_; }
+    /// Sizes the press area for where the shape lies: in the palette its whole slot across
+    /// the palette's band, on the sheet the box of its outline, at least a fingertip across.
+    void ajusteZoneDAppui();
+
+    /// Smallest side of a press area on the sheet, world units: a child's fingertip, about
+    /// 20 mm on a ten-inch tablet showing the drawing area.
+    static constexpr float kZoneDAppuiMinimale = 1.7f;
+
 private:
-    /// Smallest side of the press area, world units at the palette's scale.
-    static constexpr float kZoneDAppuiMinimale = 1;
-    /// Sizes the press area to the box of `contour` (local units), at least a unit across.
+    /// Makes the press area and keeps the box of `contour` (local units) for it.
     void ajouteZoneDAppui(const std::vector<Vec2>& contour);
     void joue(const SoundRef& son, float volume = 1);
     void joueUnDe(const std::vector<SoundRef>& sons);
+
+    /// The box of the outline, local units: the least the press area covers on the sheet.
+    Vec2 contourBas_{}, contourHaut_{};
+    bool montree_ = true;
 };
 
 } // namespace pavo

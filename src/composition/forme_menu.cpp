@@ -6,6 +6,7 @@
 #include "composition/forme.h"
 #include "composition/forme_menu_scrolleur.h"
 #include "composition/forme_mouse_manager.h"
+#include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -77,6 +78,7 @@ void _formeMenu::fields(FieldVisitor& f) {
     f("forme", forme);
     f("margeEntreLesFormes", margeEntreLesFormes);
     f("temps_de_la_transition", temps_de_la_transition);
+    f("chapeau", chapeau);
     f.state("formeCreerTotal", formeCreerTotal);
     f.state("hauteurDuMenu", hauteurDuMenu);
     f.state("formesDuMenu", nomsFormesDuMenu_);
@@ -137,6 +139,21 @@ void _formeMenu::rearrange() {
         f->replaceSiBesoin(false);
     }
     hauteurDuMenu = s;
+    masqueSousLeChapeau();
+}
+
+void _formeMenu::masqueSousLeChapeau() {
+    const Collider* devant = chapeau ? chapeau->getComponent<Collider>() : nullptr;
+    const bool actif = devant && devant->isActiveAndEnabled();
+    const SceneObject* tenue = scene().pointerTarget();
+    for (SceneObject* o : vivants(formesDuMenu)) {
+        _forme* f = formeDe(o);
+        if (!f) continue;
+        const Collider* zone = f->zone_appui.get();
+        const bool cachee =
+            actif && zone && o != tenue && zone->worldBox().overlaps(devant->worldBox());
+        f->montreDansLeMenu(!cachee);
+    }
 }
 
 void _formeMenu::retireFormeDuMenu(SceneObject* f) {

@@ -28,6 +28,9 @@ public:
     float temps_de_la_transition = 0.3f; ///< seconds of the palette's slide (cache/ouvre)
     /// The scroller on the same object, found when the palette starts.
     Ref<_formeMenuScrolleur> scrolleur;
+    /// The main button, in front of the column's lower end (scene setting): a palette
+    /// shape whose slot reaches behind its press area is hidden.
+    ObjectRef chapeau;
 
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
@@ -67,6 +70,9 @@ public:
     void replace();
     /// Takes the bottom shape out of the palette, as a drag would; nothing when empty.
     void retireDerniereForme();
+    /// Hides the palette shapes whose slot reaches behind the main button and shows the
+    /// others; the shape the pointer holds stays shown. After every move of the column.
+    void masqueSousLeChapeau();
 
 private:
     // The two lists by object name, refreshed for each reader of the fields (the dump).

@@ -4,6 +4,7 @@
 
 #include "app/sound.h"
 #include "composition/forme.h"
+#include "composition/forme_menu.h"
 #include "platform/camera.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -94,6 +95,8 @@ void _formeMenuScrolleur::update() {
         }
         mouseDown = false;
     }
+    // Whatever moved the column this frame, or the window resized under it.
+    if (_formeMenu* menu = object().getComponent<_formeMenu>()) menu->masqueSousLeChapeau();
 }
 
 void _formeMenuScrolleur::commenceDrag() {

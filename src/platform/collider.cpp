@@ -1,5 +1,6 @@
 #include "platform/collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
@@ -60,6 +61,22 @@ bool Collider::containsWorld(Vec2 world) const {
     for (const auto& piece : pieces())
         if (containsPoint(piece, local)) return true;
     return false;
+}
+
+WorldBox Collider::worldBox() const {
+    const Affine& m = object().worldMatrix();
+    const Vec2 origin = m.apply({0, 0});
+    WorldBox box{origin, origin};
+    bool first = true;
+    for (const auto& piece : pieces())
+        for (Vec2 p : piece) {
+            const Vec2 w = m.apply(p);
+            if (first) box = {w, w};
+            first = false;
+            box.min = {std::min(box.min.x, w.x), std::min(box.min.y, w.y)};
+            box.max = {std::max(box.max.x, w.x), std::max(box.max.y, w.y)};
+        }
+    return box;
 }
 
 // ---- PolygonCollider -------------------------------------------------------------------

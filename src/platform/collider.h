@@ -9,6 +9,15 @@
 
 namespace pavo {
 
+/// A box along the world's axes.
+struct WorldBox {
+    Vec2 min{}, max{};
+    /// Whether the two boxes share more than an edge.
+    bool overlaps(const WorldBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
 /// The shape of an object for the physics world and for the pointer. The shape is kept as
 /// convex pieces in the object's local units; it scales with the object's lossy scale and
 /// turns with its world rotation. An object with a collider and no Rigidbody is a static
@@ -36,6 +45,9 @@ public:
     std::uint64_t shapeVersion() const;
     /// Whether a world point lies inside the shape as the object stands now.
     bool containsWorld(Vec2 world) const;
+    /// The box along the world's axes around the shape as the object stands now; without
+    /// a shape, the object's place alone.
+    WorldBox worldBox() const;
 
 protected:
     /// Whether the settings that make the shape changed since the last `makeShape`.

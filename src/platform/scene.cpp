@@ -220,6 +220,19 @@ bool Scene::viewChanged() {
     return changed;
 }
 
+SceneObject* Scene::pressTargetAt(Vec2 world) const {
+    SceneObject* best = nullptr;
+    bool bestArea = true;
+    for (const Physics::PressHit& h : physics_->pressHitsAt(world)) {
+        bool nearer = !best || h.object->position().z < best->position().z;
+        if (!best || (bestArea && !h.areaOnly) || (h.areaOnly == bestArea && nearer)) {
+            best = h.object;
+            bestArea = h.areaOnly;
+        }
+    }
+    return best;
+}
+
 // The pointer goes to the collider that got the press: nearest to the camera wins.
 void Scene::routePointer() {
     bool wasDown = previousInput_.pointerDown, down = input_.pointerDown;
@@ -236,16 +249,7 @@ void Scene::routePointer() {
         Camera* cam = mainCamera();
         if (!cam) return;
         Vec3 w = cam->screenToWorld({input_.pointer.x, input_.pointer.y, 0});
-        // A shape's own outline beats a mere press area; then the nearest wins.
-        SceneObject* best = nullptr;
-        bool bestArea = true;
-        for (const Physics::PressHit& h : physics_->pressHitsAt(w.xy())) {
-            bool nearer = !best || h.object->position().z < best->position().z;
-            if (!best || (bestArea && !h.areaOnly) || (h.areaOnly == bestArea && nearer)) {
-                best = h.object;
-                bestArea = h.areaOnly;
-            }
-        }
+        SceneObject* best = pressTargetAt(w.xy());
         pointerTarget_ = best ? best->serial() : 0;
         each(best, &Component::onPointerDown);
     } else if (down && wasDown) {

@@ -113,6 +113,9 @@ public:
     Camera* mainCamera() const;
     /// The object that the held pointer went down on, or null.
     SceneObject* pointerTarget() const;
+    /// The object a press at the world point would go to now, or null: an object's own
+    /// shape beats a mere press area, then the one nearest the camera wins.
+    SceneObject* pressTargetAt(Vec2 world) const;
 
 private:
     friend class SceneObject;

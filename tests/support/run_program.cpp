@@ -242,6 +242,8 @@ std::pair<double, double> formeDuBas(const Json& dump) {
     for (const Json& o : dump["objects"].arr()) {
         const std::string& p = o["path"].str();
         if (p.rfind("Menu/Menu_forme/+", 0) != 0 || p.find('/', 16) != std::string::npos) continue;
+        // A shape whose slot reaches behind the hat is hidden and takes no press.
+        if (!o["rendererEnabled"].boolean()) continue;
         const double y = o["position"][1].num();
         if (y > kHatY + 1.2 && y < best.second) best = {o["position"][0].num(), y};
     }

@@ -85,7 +85,7 @@ std::string presse(const Json& dump, const std::string& chemin);
 std::string glisse(double x0, double y0, double x1, double y1, bool relache = true);
 
 /// Where the next press takes a shape from the palette: the lowest one of its column above
-/// the hat, as the dump places it; y is 1e9 when the palette shows none.
+/// the hat and shown, as the dump places it; y is 1e9 when the palette shows none.
 std::pair<double, double> formeDuBas(const Json& dump);
 
 /// Runs `script` headless in a folder of its own and returns the dump, failing the test
