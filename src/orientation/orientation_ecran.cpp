@@ -34,6 +34,9 @@ constexpr std::array<UneOrientation, 4> LesOrientations{{{"LandscapeLeft", {0, 1
                                                          {"LandscapeRight", {0, -1}},
                                                          {"Portrait", {-1, 0}}}};
 
+// The orientation of a device held upright.
+constexpr int kPortrait = 3;
+
 bool estUneOrientation(int o) {
     return o >= 0 && o < int(LesOrientations.size());
 }
@@ -88,6 +91,12 @@ void _orientationEcran::start() {
 }
 
 void _orientationEcran::update() {
+    // A window taller than wide is a device held upright: its view turns, and the
+    // interface stands as in portrait until the window is wider again.
+    if (const Camera* camera = scene().mainCamera(); camera && camera->turned()) {
+        changeOrientation(kPortrait);
+        return;
+    }
     // Lying flat or undetermined selects nothing; the interface keeps its last turn.
     const std::optional<int>& appareil = scene().input().orientation;
     if (!appareil || !estUneOrientation(*appareil)) return;

@@ -1,5 +1,7 @@
 #include "platform/camera.h"
 
+#include <utility>
+
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -31,6 +33,7 @@ void Camera::fields(FieldVisitor& f) {
     f("designWidth", designWidth);
     f("background", background);
     f("main", main);
+    f("turnsUpright", turnsUpright);
 }
 
 void Camera::start() {
@@ -43,9 +46,14 @@ void Camera::start() {
     designWidth = kDefaultWidth;
 }
 
+bool Camera::turned() const {
+    return turnsUpright && scene().screenHeight() > scene().screenWidth();
+}
+
 float Camera::aspect() const {
-    int h = scene().screenHeight();
-    return h > 0 ? float(scene().screenWidth()) / float(h) : 1.f;
+    int w = scene().screenWidth(), h = scene().screenHeight();
+    if (turned()) std::swap(w, h);
+    return h > 0 ? float(w) / float(h) : 1.f;
 }
 
 Vec2 Camera::halfView() const {
@@ -58,7 +66,8 @@ Vec2 Camera::halfView() const {
     return {h * a, h};
 }
 
-// The camera does not turn: the interface turns inside a fixed landscape display.
+// The world does not turn with the view: the interface turns inside a landscape view, which
+// a screen taller than wide shows turned.
 Vec3 Camera::viewportToWorld(Vec3 v) const {
     Vec3 c = object().position();
     Vec2 half = halfView();
@@ -73,12 +82,18 @@ Vec3 Camera::worldToViewport(Vec3 p) const {
     return {(p.x - c.x) / w + 0.5f, (p.y - c.y) / h + 0.5f, p.z - c.z};
 }
 
+// Turned, the view's left edge lies along the screen's top and its bottom edge along the
+// screen's left side.
 Vec3 Camera::screenToViewport(Vec3 s) const {
-    return {s.x / float(scene().screenWidth()), s.y / float(scene().screenHeight()), s.z};
+    const float w = float(scene().screenWidth()), h = float(scene().screenHeight());
+    if (turned()) return {1 - s.y / h, s.x / w, s.z};
+    return {s.x / w, s.y / h, s.z};
 }
 
 Vec3 Camera::viewportToScreen(Vec3 v) const {
-    return {v.x * float(scene().screenWidth()), v.y * float(scene().screenHeight()), v.z};
+    const float w = float(scene().screenWidth()), h = float(scene().screenHeight());
+    if (turned()) return {v.y * w, (1 - v.x) * h, v.z};
+    return {v.x * w, v.y * h, v.z};
 }
 
 Vec3 Camera::screenToWorld(Vec3 s) const {
@@ -90,7 +105,8 @@ Vec3 Camera::worldToScreen(Vec3 w) const {
 }
 
 float Camera::unitsPerPixel() const {
-    int h = scene().screenHeight();
+    // The view's height runs along the screen's width when turned.
+    int h = turned() ? scene().screenWidth() : scene().screenHeight();
     return h > 0 ? 2 * halfView().y / float(h) : 0.f;
 }
 

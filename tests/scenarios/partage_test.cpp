@@ -80,7 +80,8 @@ TEST(SceneShare, OpensOverThePictureWithTheAboutButtonInTheSharedSlot) {
 
 // The strip stands on its bottom line b, a unit or two beyond the screen's bottom edge in
 // the window's frame: from the view's corner, its y in landscape and its x in portrait.
-// Turned while open, it slides there; its buttons stay wholly in view.
+// Turned while open, it slides there; its buttons stay wholly in view. A window taller
+// than wide is a device held upright: it stays in portrait whichever way the device turns.
 TEST(SceneShare, TheStripFollowsTheBottomOnEveryScreenAndOrientation) {
     const std::pair<int, int> sizes[] = {{1280, 720}, {800, 600}, {720, 1280}, {2400, 1080}};
     for (auto [w, h] : sizes) {
@@ -92,7 +93,8 @@ TEST(SceneShare, TheStripFollowsTheBottomOnEveryScreenAndOrientation) {
                 o == 0 ? "orient 1\nwait 1\norient 0\n" : "orient " + num(o) + "\n";
             Json d = dumpOfRun(ouvre(v) + tourne + "wait 1\n", {"--size", size});
             ASSERT_TRUE(ouverte(d));
-            const double b = (o == 1 || o == 3) ? -v.halfW - 2 : -v.halfH - 1;
+            const int vue = h > w ? 3 : o;
+            const double b = (vue == 1 || vue == 3) ? -v.halfW - 2 : -v.halfH - 1;
             const Json& strip = objectAt(d, kBoutons);
             EXPECT_NEAR(at(strip, "localPosition", 0), -4.4, 1e-3);
             EXPECT_NEAR(at(strip, "localPosition", 1), b, 1e-3);

@@ -37,6 +37,7 @@ struct Ecran {
     int w, h;
 };
 const Ecran kEcrans[] = {{800, 600}, {1280, 800}, {1920, 1080}, {2400, 1080}};
+const Ecran kPortrait{720, 1280};
 
 std::string nomEcran(const Ecran& e) {
     return std::to_string(e.w) + "x" + std::to_string(e.h);
@@ -198,44 +199,50 @@ void ajoute(std::vector<Cible>& cibles, SceneObject* o, double mm = kEnfantMm) {
     cibles.push_back({o, mm});
 }
 
+// The drawing screen: the hat, the palette's shapes, the tutorial's buttons when shown, and
+// a shape dropped on the sheet by a drag from between two shapes of the column.
+void verifieLeDessin(Jeu& jeu, const Ecran& ecran) {
+    const std::string nom = nomEcran(ecran);
+    SceneObject* chapeau = jeu.objet("Chapeau/Bouton_principal");
+
+    // The drawing screen: the hat, the palette's shapes, the tutorial's start button,
+    // and a shape dropped on the sheet.
+    std::vector<SceneObject*> palette = jeu.formesDeLaPalette();
+    ASSERT_GE(palette.size(), 5u);
+    // Between two shapes of the column, a press goes to the nearer one, and a drag
+    // from there takes it.
+    SceneObject *bas = palette[1], *haut = palette[2];
+    const float bordBas = bas->position().y + bas->getComponent<_forme>()->tailleDansLeMenu / 20;
+    const float bordHaut = haut->position().y - haut->getComponent<_forme>()->tailleDansLeMenu / 20;
+    const float x = bas->position().x, milieu = (bordBas + bordHaut) / 2;
+    EXPECT_EQ(jeu.scene->pressTargetAt({x, milieu - 0.01f}), bas);
+    EXPECT_EQ(jeu.scene->pressTargetAt({x, milieu + 0.01f}), haut);
+    const std::string pris = haut->getComponent<_forme>()->forme;
+    jeu.glisse({x, milieu + 0.01f}, {2, 2});
+    palette = jeu.formesDeLaPalette();
+    std::vector<Cible> dessin;
+    ajoute(dessin, chapeau);
+    for (const char* bouton : {"Tuto/BoutonCommencer", "Tuto/BoutonPasser"})
+        if (SceneObject* b = jeu.objet(bouton); b && b->activeInHierarchy()) ajoute(dessin, b);
+    for (SceneObject* o : palette)
+        ajoute(dessin, o);
+    for (auto& o : jeu.objet("Menu/Menu_forme")->children())
+        if (std::find(palette.begin(), palette.end(), o.get()) == palette.end())
+            dessin.push_back({o.get(), kEnfantMm, true});
+    ASSERT_EQ(jeu.objet("Feuille/Formes")->children().size(), 1u) << "the drag took one";
+    EXPECT_EQ(jeu.objet("Feuille/Formes")->children().front()->getComponent<_forme>()->forme, pris);
+    ajoute(dessin, jeu.objet("Feuille/Formes")->children().front().get());
+    verifie(jeu, ecran, nom + " drawing", dessin);
+}
+
 TEST(PressAreas, EveryTargetOfEveryScreenIsBigEnoughForAFingerOnEveryScreenShape) {
     for (const Ecran& ecran : kEcrans) {
         const std::string nom = nomEcran(ecran);
         SCOPED_TRACE(nom);
         Jeu jeu(ecran);
         SceneObject* chapeau = jeu.objet("Chapeau/Bouton_principal");
-
-        // The drawing screen: the hat, the palette's shapes, the tutorial's start button,
-        // and a shape dropped on the sheet.
-        std::vector<SceneObject*> palette = jeu.formesDeLaPalette();
-        ASSERT_GE(palette.size(), 5u);
-        // Between two shapes of the column, a press goes to the nearer one, and a drag
-        // from there takes it.
-        SceneObject *bas = palette[1], *haut = palette[2];
-        const float bordBas =
-            bas->position().y + bas->getComponent<_forme>()->tailleDansLeMenu / 20;
-        const float bordHaut =
-            haut->position().y - haut->getComponent<_forme>()->tailleDansLeMenu / 20;
-        const float x = bas->position().x, milieu = (bordBas + bordHaut) / 2;
-        EXPECT_EQ(jeu.scene->pressTargetAt({x, milieu - 0.01f}), bas);
-        EXPECT_EQ(jeu.scene->pressTargetAt({x, milieu + 0.01f}), haut);
-        const std::string pris = haut->getComponent<_forme>()->forme;
-        jeu.glisse({x, milieu + 0.01f}, {2, 2});
-        palette = jeu.formesDeLaPalette();
-        std::vector<Cible> dessin;
-        ajoute(dessin, chapeau);
-        for (const char* bouton : {"Tuto/BoutonCommencer", "Tuto/BoutonPasser"})
-            if (SceneObject* b = jeu.objet(bouton); b && b->activeInHierarchy()) ajoute(dessin, b);
-        for (SceneObject* o : palette)
-            ajoute(dessin, o);
-        for (auto& o : jeu.objet("Menu/Menu_forme")->children())
-            if (std::find(palette.begin(), palette.end(), o.get()) == palette.end())
-                dessin.push_back({o.get(), kEnfantMm, true});
-        ASSERT_EQ(jeu.objet("Feuille/Formes")->children().size(), 1u) << "the drag took one";
-        EXPECT_EQ(jeu.objet("Feuille/Formes")->children().front()->getComponent<_forme>()->forme,
-                  pris);
-        ajoute(dessin, jeu.objet("Feuille/Formes")->children().front().get());
-        verifie(jeu, ecran, nom + " drawing", dessin);
+        verifieLeDessin(jeu, ecran);
+        if (HasFatalFailure()) return;
 
         // The open menu: its five buttons with their labels, the album's round button.
         jeu.tape(chapeau->position().xy());
@@ -286,6 +293,14 @@ TEST(PressAreas, EveryTargetOfEveryScreenIsBigEnoughForAFingerOnEveryScreenShape
         ASSERT_GE(album.size(), 2u) << "the hat and the picture just taken";
         verifie(jeu, ecran, nom + " album", album);
     }
+}
+
+// A portrait window is a device held upright: the view turns, the interface stands in
+// portrait, and the drawing screen's targets keep the sizes of a landscape window.
+TEST(PressAreas, APortraitWindowKeepsTheDrawingScreensLandscapeSizes) {
+    Jeu jeu(kPortrait);
+    EXPECT_TRUE(jeu.scene->mainCamera()->turned());
+    verifieLeDessin(jeu, kPortrait);
 }
 
 } // namespace

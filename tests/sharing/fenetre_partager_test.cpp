@@ -226,7 +226,8 @@ TEST(FenetrePartager, TheBackgroundCoversTheWholeViewInEveryOrientation) {
         for (int o : {3, 1, 2, 0}) {
             s.input.orientation = o; // the device turns
             s.frame();
-            ASSERT_EQ(manager->orientationInt, o);
+            // A window taller than wide stands in portrait whichever way the device turns.
+            ASSERT_EQ(manager->orientationInt, h > w ? 3 : o);
             for (float apres : {0.2f, 1.0f}) {
                 SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " orientation " +
                              std::to_string(o) + " after " + std::to_string(apres) + " s");

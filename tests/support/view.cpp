@@ -10,6 +10,8 @@ bool View::holds(double x, double y, double margin) const {
 }
 
 View viewOf(int w, int h) {
+    // A screen taller than wide shows the view of its landscape self, turned.
+    if (h > w) std::swap(w, h);
     const double halfDesignW = 160.0 / 9 / 2, aspect = double(w) / h;
     const double halfH = std::max(5.0, halfDesignW / aspect);
     return {halfH * aspect, halfH};

@@ -12,7 +12,8 @@ struct View {
     bool holds(double x, double y, double margin = 0) const;
 };
 
-/// The view of a screen of `w` × `h` pixels.
+/// The view of a screen of `w` × `h` pixels; a screen taller than wide shows, turned, the
+/// view of the screen of `h` × `w`.
 View viewOf(int w, int h);
 /// The view of the screen a dump was taken on.
 View viewOf(const Json& dump);

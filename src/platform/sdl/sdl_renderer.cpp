@@ -390,6 +390,13 @@ bool SdlRenderer::readCurrent(std::vector<unsigned char>& rgb, int w, int h) {
 
 // ---- drawing -----------------------------------------------------------------------------
 
+// SDL counts rows from the top. Turned, the view's left edge runs along the top and its
+// bottom edge down the left side.
+SDL_FPoint SdlRenderer::View::pixel(Vec3 vp) const {
+    if (turned) return {vp.y * w, vp.x * h};
+    return {(0.5f + (vp.x - 0.5f) * xStretch) * w, (1 - vp.y) * h};
+}
+
 void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     Camera* cam = scene.mainCamera();
     Color bg = cam ? cam->background : Color{0, 0, 0, 1};
@@ -415,7 +422,7 @@ void SdlRenderer::draw(Scene& scene, int w, int h, float aspect) {
     // Far to near; equal depths keep the tree order.
     std::stable_sort(list.begin(), list.end(),
                      [](const Drawable& a, const Drawable& b) { return a.z > b.z; });
-    View v{cam, float(w), float(h), aspect > 0 ? cam->aspect() / aspect : 1.f};
+    View v{cam, float(w), float(h), aspect > 0 ? cam->aspect() / aspect : 1.f, cam->turned()};
     // What lies wholly behind an opaque picture filling the view (the intro's cover) would
     // not change one pixel: it is not drawn, and its pictures are not decoded for it. They
     // are made ready one a frame instead, so that taking the cover away shows them at once.
@@ -483,10 +490,10 @@ float SdlRenderer::detailFor(Sprite& s, const Texture& t, const View& v) const {
     const Vec3 scale = s.object().lossyScale();
     const float grown = std::max({1.f, std::abs(scale.x), std::abs(scale.y)});
     const Vec2 half = v.camera->halfView();
-    const float across = std::abs(size.x) * v.w * v.xStretch / (2 * half.x) /
+    const float across = std::abs(size.x) * v.acrossPixels() / (2 * half.x) /
                          (float(t.width()) * std::abs(s.textureScale.x));
-    const float down =
-        std::abs(size.y) * v.h / (2 * half.y) / (float(t.height()) * std::abs(s.textureScale.y));
+    const float down = std::abs(size.y) * v.downPixels() / (2 * half.y) /
+                       (float(t.height()) * std::abs(s.textureScale.y));
     const float shown = std::max(across, down) * grown;
     return std::isfinite(shown) ? std::clamp(shown, 1 / kDetailStep, 1.f) : 1.f;
 }
@@ -505,19 +512,21 @@ bool SdlRenderer::coversView(Sprite& s, const View& v) {
     const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         Vec2 world = m.apply({corners[i].x * size.x, corners[i].y * size.y});
-        Vec3 vp = v.camera->worldToViewport({world.x, world.y, 0});
-        x[i] = (0.5f + (vp.x - 0.5f) * v.xStretch) * v.w;
-        y[i] = (1 - vp.y) * v.h;
+        const SDL_FPoint p = v.pixel(v.camera->worldToViewport({world.x, world.y, 0}));
+        x[i] = p.x;
+        y[i] = p.y;
     }
-    // Upright: the bottom and top edges level, the sides plumb.
-    if (x[0] != x[3] || x[1] != x[2] || y[0] != y[1] || y[2] != y[3]) return false;
-    return std::min(x[0], x[1]) <= 0 && std::max(x[0], x[1]) >= v.w && std::min(y[0], y[2]) <= 0 &&
+    // Upright: the bottom and top edges level, the sides plumb (or, turned, the other way).
+    const bool droit = x[0] == x[3] && x[1] == x[2] && y[0] == y[1] && y[2] == y[3];
+    const bool tourne = x[0] == x[1] && x[2] == x[3] && y[0] == y[3] && y[1] == y[2];
+    if (!droit && !tourne) return false;
+    return std::min(x[0], x[2]) <= 0 && std::max(x[0], x[2]) >= v.w && std::min(y[0], y[2]) <= 0 &&
            std::max(y[0], y[2]) >= v.h;
 }
 
 void SdlRenderer::drawLabel(TextLabel& l, const View& v) {
     if (l.fontSize <= 0 || l.text.empty()) return;
-    float linePixels = l.fontSize / (2 * v.camera->halfView().y) * v.h;
+    float linePixels = l.fontSize / (2 * v.camera->halfView().y) * v.downPixels();
     int px = std::clamp(int(std::lround(linePixels)), 1, kMaxLinePixels);
     std::shared_ptr<Texture> img = l.image(px);
     SDL_Texture* tex = img ? textureFor(img) : nullptr;
@@ -543,11 +552,9 @@ bool SdlRenderer::pushQuad(SDL_Texture* tex, const Texture* pic, const Affine& m
     SDL_Vertex q[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 world = m.apply({corners[i].x * size.x, corners[i].y * size.y});
-        Vec3 vp = v.camera->worldToViewport({world.x, world.y, 0});
-        float x = (0.5f + (vp.x - 0.5f) * v.xStretch) * v.w;
-        float y = (1 - vp.y) * v.h; // SDL counts rows from the top
+        const SDL_FPoint p = v.pixel(v.camera->worldToViewport({world.x, world.y, 0}));
         // SDL's texture rows run from the top too, while UVs start at the bottom.
-        q[i] = {{x, y}, col, {us[i], 1 - vs[i]}};
+        q[i] = {p, col, {us[i], 1 - vs[i]}};
     }
     if (skipHidden_ && outside(q, v)) return true;
     if (listing_) {

@@ -117,6 +117,12 @@ private:
         const Camera* camera;
         float w, h;     ///< picture size, pixels
         float xStretch; ///< the screen's aspect over the picture's view aspect
+        bool turned;    ///< the view shows turned a quarter, on a screen taller than wide
+        /// Where a viewport point falls in the picture, pixels from its top left.
+        SDL_FPoint pixel(Vec3 vp) const;
+        /// The picture's pixels along the view's width and along its height.
+        float acrossPixels() const { return turned ? h : w * xStretch; }
+        float downPixels() const { return turned ? w : h; }
     };
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     void draw(Scene& scene, int w, int h, float aspect);
