@@ -1,5 +1,6 @@
 #include "album/fenetre_ouvrir.h"
 
+#include <cmath>
 #include <optional>
 
 #include "album/apercu.h"
@@ -9,6 +10,7 @@
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
+#include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
@@ -20,6 +22,7 @@
 #include "sharing/fenetre_partager.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "shell/zone_au_doigt.h"
 
 namespace pavo {
 
@@ -27,12 +30,40 @@ PAVO_REGISTER(_fenetreOuvrir);
 
 namespace {
 
+// The card's press area, preview units, as the template "Apercu" makes it: a little
+// smaller than its cell, so that the cards stand apart.
+constexpr Vec2 kZoneDeLaCarte{8.4f, 6.6f};
+
 void montreTexte(SceneObject& apercu, const char* nom, const std::string& texte) {
     SceneObject* o = apercu.findChild(nom);
     if (auto* label = o ? o->getComponent<TextLabel>() : nullptr) label->text = texte;
 }
 
 } // namespace
+
+// Standing in portrait, the windows shrink to fit across the screen's short side, and the
+// previews with them: each card's press area then grows toward a fingertip, filling its
+// cell where cards stand on both sides and reaching outward where none does.
+void _fenetreOuvrir::update() {
+    const float pasX = scale * float(largeurApercu), pasY = scale * float(hauteurApercu);
+    auto voisin = [&](const SceneObject& a, float dx, float dy) {
+        const Vec3 p = a.localPosition();
+        for (const auto& b : object().children()) {
+            if (b.get() == &a || !b->getComponent<_apercu>()) continue;
+            const Vec3 q = b->localPosition();
+            if (std::abs(q.x - p.x - dx) < pasX / 4 && std::abs(q.y - p.y - dy) < pasY / 4)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& a : object().children()) {
+        auto* zone = a->getComponent<_apercu>() ? a->getComponent<BoxCollider>() : nullptr;
+        if (!zone) continue;
+        const Voisins v{voisin(*a, -pasX, 0), voisin(*a, pasX, 0), voisin(*a, 0, -pasY),
+                        voisin(*a, 0, pasY)};
+        ajusteAuDoigt(*zone, kZoneDeLaCarte, {float(largeurApercu), float(hauteurApercu)}, v);
+    }
+}
 
 const OpTable& _fenetreOuvrir::operations() const {
     static const OpTable t =

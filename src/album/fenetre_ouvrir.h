@@ -46,6 +46,8 @@ public:
     void fields(FieldVisitor& f) override;
     /// Takes its links and closes: the album starts closed.
     void start() override;
+    /// Keeps every preview a fingertip across, however much the windows shrink.
+    void update() override;
 
     /// Opens the album, `ouvre(0)`.
     void ouvre() { ouvre(0); }

@@ -4,6 +4,7 @@
 #include "composition/feuille.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -11,6 +12,7 @@
 #include "platform/tween.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
+#include "shell/zone_au_doigt.h"
 
 namespace pavo {
 
@@ -62,6 +64,26 @@ void _fenetrePartager::onEnable() {
     changeLesBoutons();
     afficheBoutons();
     if (auto* b = componentOf<_boutonPrincipal>(boutonPrincipal.get())) b->cacheTout(&object());
+}
+
+// Standing in portrait, the windows shrink to fit across the screen's short side, and the
+// strip's buttons with them: each press area then grows back to a fingertip across the
+// strip, and the buttons at the row's ends reach outward for what their slot lacks along it.
+void _fenetrePartager::update() {
+    SceneObject* rangee = boutons.get();
+    if (!rangee || !rangee->activeInHierarchy()) return;
+    auto offert = [](const SceneObject& b) { return b.localPosition().x < kHorsDeVue / 2; };
+    for (const auto& b : rangee->children()) {
+        auto* zone = b->getComponent<BoxCollider>();
+        if (!zone || !offert(*b)) continue;
+        Voisins v;
+        for (const auto& autre : rangee->children()) {
+            if (autre == b || !offert(*autre)) continue;
+            v.gauche |= autre->localPosition().x < b->localPosition().x;
+            v.droite |= autre->localPosition().x > b->localPosition().x;
+        }
+        ajusteAuDoigt(*zone, {kPasDesBoutons, kPasDesBoutons}, {kPasDesBoutons, 0}, v);
+    }
 }
 
 void _fenetrePartager::trouveOrientationEcran() {

@@ -21,6 +21,9 @@ public:
     /// Local place, in the strip, of the one slot that the delete and the about buttons
     /// share; the button not offered waits at kHorsDeVue.
     static constexpr float kXSlotEchange = 6.6f;
+    /// Local distance between two neighbours of the strip; each button's press area fills
+    /// its slot of it.
+    static constexpr float kPasDesBoutons = 2.2f;
     /// x and y of a place out of sight and out of reach of the pointer, world units.
     static constexpr float kHorsDeVue = 5555.f;
 
@@ -40,6 +43,8 @@ public:
     /// The window opens: catcher off and strip hidden while the buttons are chosen, then
     /// the strip slides up, and the main button becomes the window's back button.
     void onEnable() override;
+    /// Keeps every button of the strip a fingertip across, however much the windows shrink.
+    void update() override;
 
     /// Closes the window (what the main button sends): the album left off screen by a
     /// reopening goes too, the strip slides down and the drawing is usable again.

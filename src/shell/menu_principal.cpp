@@ -5,6 +5,7 @@
 #include "app/db.h"
 #include "app/quitter.h"
 #include "language/bouton_langue.h"
+#include "platform/collider.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
@@ -16,6 +17,40 @@
 namespace pavo {
 
 PAVO_REGISTER(_menuPrincipal);
+
+namespace {
+
+// A button's press area and label in its own units (the menu's scale is 1.25), as the
+// landscape interface lays them out: the label to the right of the 1.2-unit icon, the area
+// taking in both, and along the column as tall as the column's pitch of 1.7 world units
+// leaves it.
+constexpr float kZoneLongue = 3.3f, kZoneCourte = 1.36f, kDecalageZone = 0.9f;
+// How far the label's middle stands from the icon's: beside it, or under it in portrait,
+// where the column runs across the screen's top and the room beside the icon is the
+// neighbour's.
+constexpr float kTexteACote = 1.7f, kTexteDessous = 0.95f;
+
+// Lays a button out for the interface turned `quart` quarter turns: the label on the side
+// of its icon that faces the middle of the screen, and the press area over both, long
+// across the column and as tall as its slot along it, so that it never reaches into a
+// neighbour's slot whichever way the device is held.
+void disposePourLeTour(SceneObject& bouton, int quart) {
+    // The way from the column's edge into the screen (world +x) in the button's axes,
+    // which turn -90 degrees a quarter.
+    static constexpr Vec2 versLeMilieu[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const Vec2 d = versLeMilieu[((quart % 4) + 4) % 4];
+    const bool portrait = quart % 2 != 0;
+    if (auto* zone = bouton.getComponent<BoxCollider>()) {
+        zone->size = portrait ? Vec2{kZoneCourte, kZoneLongue} : Vec2{kZoneLongue, kZoneCourte};
+        zone->offset = d * kDecalageZone;
+    }
+    if (SceneObject* texte = bouton.findChild("Texte")) {
+        const Vec2 p = d * (portrait ? kTexteDessous : kTexteACote);
+        texte->setLocalPosition({p.x, p.y, texte->localPosition().z});
+    }
+}
+
+} // namespace
 
 const OpTable& _menuPrincipal::operations() const {
     static const OpTable t = Ops<_menuPrincipal>()
@@ -64,6 +99,7 @@ void _menuPrincipal::creerLesBoutons() {
         bouton->cible = scene().find(cibles[r]);
         bouton->fonction = fonctions[r];
         bouton->sound_clic = sound_clic;
+        disposePourLeTour(*o, quart_);
     }
     if (auto* langue = object().getComponent<_boutonLangue>()) langue->init_bouton_langue();
 }
@@ -99,9 +135,12 @@ void _menuPrincipal::changeTexte() {
 }
 
 void _menuPrincipal::effectueRotation(int newRotation, float tweenSpeed) {
-    for (const auto& bouton : object().children())
+    quart_ = -newRotation / 90;
+    for (const auto& bouton : object().children()) {
         scene().tweens().rotateTo(*bouton, Axes::of({0, 0, float(newRotation)}),
                                   {.duration = tweenSpeed});
+        disposePourLeTour(*bouton, quart_);
+    }
     if (boutonAlbum)
         scene().tweens().rotateTo(*boutonAlbum.get(), Axes::of({0, 0, float(newRotation)}),
                                   {.duration = tweenSpeed});

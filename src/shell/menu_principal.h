@@ -52,8 +52,14 @@ public:
     void cache();
     /// Every button shows its text again in the current language.
     void changeTexte();
-    /// Turns every child of the menu to `newRotation` degrees over `tweenSpeed` seconds.
+    /// Turns every child of the menu to `newRotation` degrees over `tweenSpeed` seconds,
+    /// and lays each out for the turn: its label toward the middle of the screen, its
+    /// press area over icon and label within its slot of the column.
     void effectueRotation(int newRotation, float tweenSpeed);
+
+private:
+    /// Quarter turns of the interface (-90 degrees each) the buttons are laid out for.
+    int quart_ = 0;
 };
 
 } // namespace pavo

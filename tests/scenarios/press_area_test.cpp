@@ -235,14 +235,16 @@ void verifieLeDessin(Jeu& jeu, const Ecran& ecran) {
     verifie(jeu, ecran, nom + " drawing", dessin);
 }
 
-TEST(PressAreas, EveryTargetOfEveryScreenIsBigEnoughForAFingerOnEveryScreenShape) {
-    for (const Ecran& ecran : kEcrans) {
+// The drawing screen, the open menu, the share strip after a photo, the parental gate the
+// strip's letter asks for, and the album, one after the other as a child goes through them.
+void verifieTousLesEcrans(const Ecran& ecran) {
+    {
         const std::string nom = nomEcran(ecran);
         SCOPED_TRACE(nom);
         Jeu jeu(ecran);
         SceneObject* chapeau = jeu.objet("Chapeau/Bouton_principal");
         verifieLeDessin(jeu, ecran);
-        if (HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return;
 
         // The open menu: its five buttons with their labels, the album's round button.
         jeu.tape(chapeau->position().xy());
@@ -295,12 +297,73 @@ TEST(PressAreas, EveryTargetOfEveryScreenIsBigEnoughForAFingerOnEveryScreenShape
     }
 }
 
+TEST(PressAreas, EveryTargetOfEveryScreenIsBigEnoughForAFingerOnEveryScreenShape) {
+    for (const Ecran& ecran : kEcrans) {
+        verifieTousLesEcrans(ecran);
+        if (HasFatalFailure()) return;
+    }
+}
+
 // A portrait window is a device held upright: the view turns, the interface stands in
-// portrait, and the drawing screen's targets keep the sizes of a landscape window.
-TEST(PressAreas, APortraitWindowKeepsTheDrawingScreensLandscapeSizes) {
-    Jeu jeu(kPortrait);
-    EXPECT_TRUE(jeu.scene->mainCamera()->turned());
-    verifieLeDessin(jeu, kPortrait);
+// portrait, and every screen's targets keep the sizes of a landscape window.
+TEST(PressAreas, APortraitWindowKeepsEveryScreensLandscapeSizes) {
+    {
+        Jeu jeu(kPortrait);
+        EXPECT_TRUE(jeu.scene->mainCamera()->turned());
+    }
+    verifieTousLesEcrans(kPortrait);
+}
+
+// The throw-away edge is the view's left edge with a unit's band inside it: the screen's
+// left side in a landscape window, its top in a portrait one, the same 72 pixels deep in
+// both. A shape dropped just inside the band is thrown away, one dropped just beyond it
+// stays on the sheet; the trash comes in at that edge while the shape is held.
+TEST(PressAreas, TheThrowAwayEdgeIsTheViewsLeftEdgeInEitherWindowShape) {
+    struct Cas {
+        Ecran ecran;
+        double profondeur; // pixels from the edge the child throws to
+        bool jetee;
+    };
+    const Cas cas[] = {{{1280, 720}, 60, true},
+                       {{1280, 720}, 84, false},
+                       {kPortrait, 60, true},
+                       {kPortrait, 84, false}};
+    for (const Cas& c : cas) {
+        const bool portrait = c.ecran.h > c.ecran.w;
+        SCOPED_TRACE(nomEcran(c.ecran) + " at " + std::to_string(c.profondeur) + " px");
+        Jeu jeu(c.ecran);
+        const std::vector<SceneObject*> palette = jeu.formesDeLaPalette();
+        ASSERT_FALSE(palette.empty());
+        // Clear of the tutorial's buttons, which would take the next press.
+        jeu.glisse(palette.front()->position().xy(), {-1, 2.5f});
+        SceneObject* formes = jeu.objet("Feuille/Formes");
+        ASSERT_EQ(formes->children().size(), 1u);
+        SceneObject* forme = formes->children().front().get();
+        // Along the screen's middle, `profondeur` pixels in from the edge; the screen's
+        // pixels count up from its bottom.
+        const float d = float(c.profondeur), w = float(c.ecran.w), h = float(c.ecran.h);
+        const Vec2 pixel = portrait ? Vec2{w / 2, h - d} : Vec2{d, h / 2};
+        const Vec2 bord = jeu.scene->mainCamera()->screenToWorld({pixel.x, pixel.y, 0}).xy();
+        // Held there, before the release: the trash stands at the same edge of the screen.
+        const Vec2 de = forme->position().xy();
+        jeu.input.pointer = jeu.pixel(de);
+        jeu.input.pointerDown = true;
+        for (int i = 0; i <= 20; ++i) {
+            const float t = float(i) / 20;
+            jeu.input.pointer = jeu.pixel({de.x + (bord.x - de.x) * t, de.y + (bord.y - de.y) * t});
+            jeu.image();
+        }
+        jeu.attends(1.5);
+        const Vec2 poubelle = jeu.pixel(jeu.objet("Place_poubelle/Poubelle")->position().xy());
+        EXPECT_LT(portrait ? h - poubelle.y : poubelle.x, 2 * kPixelsParUniteDeReference)
+            << "the trash at the edge: " << poubelle.x << ", " << poubelle.y;
+        EXPECT_NEAR(portrait ? poubelle.x : poubelle.y, (portrait ? c.ecran.w : c.ecran.h) / 2.0,
+                    2 * kPixelsParUniteDeReference);
+        jeu.input.pointerDown = false;
+        jeu.image();
+        jeu.attends(2);
+        EXPECT_EQ(formes->children().size(), c.jetee ? 0u : 1u);
+    }
 }
 
 } // namespace
