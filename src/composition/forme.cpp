@@ -125,9 +125,6 @@ void _forme::awake() {
 void _forme::update() {
     if (dansLeMenu) return;
     object().setLocalScale({baseTaille, baseTaille, 1});
-    // Taken off the palette by a path that did not size it again: a palette slot's press
-    // area on the sheet would reach far past the shape.
-    if (zoneDuMenu_) ajusteZoneDAppui();
     // Eases toward the target turn, the short way round: each frame covers the fraction
     // (frame time × speed) of what remains.
     float t = std::clamp(scene().clock().deltaTime * float(speedRotation), 0.f, 1.f);
@@ -228,7 +225,6 @@ void _forme::ajouteZoneDAppui(const std::vector<Vec2>& contour) {
 void _forme::ajusteZoneDAppui() {
     BoxCollider* zone = zone_appui.get();
     if (!zone) return;
-    zoneDuMenu_ = dansLeMenu;
     if (dansLeMenu) {
         const float echelle = std::abs(object().localScale().x);
         if (!(echelle > 0)) return;

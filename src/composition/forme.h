@@ -121,8 +121,6 @@ private:
     /// The box of the outline, local units: the least the press area covers on the sheet.
     Vec2 contourBas_{}, contourHaut_{};
     bool montree_ = true;
-    /// The press area was last sized for the palette.
-    bool zoneDuMenu_ = false;
 };
 
 } // namespace pavo
