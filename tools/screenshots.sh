@@ -2,7 +2,9 @@
 # Takes the screenshots of docs/screenshots/ from real windows under Xvfb: the drawing
 # screen with the menu open at several window shapes, the about window with the
 # interface turned to portrait, a photo being taken, and the share strip after a photo. Needs
-# xvfb, xdotool and imagemagick (tools/install-deps.sh --test installs them). Usage: tools/screenshots.sh [PROGRAM] (default build/pavo).
+# xvfb, xdotool and imagemagick (tools/install-deps.sh --test installs them).
+# Usage: tools/screenshots.sh [PROGRAM [portrait]] (default build/pavo; `portrait`: the
+# portrait window's shots alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/pavo}"
@@ -22,21 +24,30 @@ xvfb_pid=$!
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The hat's pixel: 0.99 right of and 0.8 above the view's bottom-left corner, the view
-# holding the 17.78 x 10 design area.
-hat_pixel() {
-  python3 -c "
-w, h = $1, $2
-half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
-print(round(0.99 / (2 * half_w) * w), round(h - 0.8 / (2 * half_h) * h))"
-}
-
-# The pixel of world point X Y in a W x H window, the view holding the design area.
+# The pixel, rows from the top, of world point X Y in a W x H window: the view holds the
+# 17.78 x 10 design area; a window taller than wide shows the view of its landscape self
+# turned a quarter, the view's left edge along the window's top and its bottom edge down
+# the window's left side.
 world_pixel() {
   python3 -c "
 w, h, x, y = $1, $2, $3, $4
-half_h = max(5, 160 / 9 / 2 / (w / h)); half_w = half_h * w / h
-print(round((x + half_w) / (2 * half_w) * w), round(h - (y + half_h) / (2 * half_h) * h))"
+turned = h > w
+vw, vh = (h, w) if turned else (w, h)
+half_h = max(5, 160 / 9 / 2 / (vw / vh)); half_w = half_h * vw / vh
+u, v = (x + half_w) / (2 * half_w), (y + half_h) / (2 * half_h)
+print(*(round(v * w), round(u * h)) if turned else (round(u * w), round(h - v * h)))"
+}
+
+# The hat's pixel: 0.99 right of and 0.8 above the view's bottom-left corner.
+hat_pixel() {
+  python3 -c "
+w, h = $1, $2
+vw, vh = (h, w) if h > w else (w, h)
+half_h = max(5, 160 / 9 / 2 / (vw / vh)); half_w = half_h * vw / vh
+print(round(0.99 - half_w, 3), round(0.8 - half_h, 3))" | {
+    read -r x y
+    world_pixel "$1" "$2" "$x" "$y"
+  }
 }
 
 # open_window NAME WxH LANG [keep]: starts the program and waits for the drawing screen; sets
@@ -67,12 +78,16 @@ shoot() {
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 1.5
   if [ "$above" != 0 ]; then
-    local up
-    up="$(python3 -c "
+    # The menu's buttons stand above the hat in the world, which a portrait window shows
+    # turned: the pixel comes from the world point.
+    local hx hy
+    read -r hx hy < <(python3 -c "
 w, h = $w, $h
-half_h = max(5, 160 / 9 / 2 / (w / h))
-print(round($above / (2 * half_h) * h))")"
-    xdotool mousemove --window "$wid" "$x" "$((y - up))" click 1
+vw, vh = (h, w) if h > w else (w, h)
+half_h = max(5, 160 / 9 / 2 / (vw / vh)); half_w = half_h * vw / vh
+print(round(0.99 - half_w, 3), round(0.8 - half_h + $above, 3))")
+    read -r x y < <(world_pixel "$w" "$h" "$hx" "$hy")
+    xdotool mousemove --window "$wid" "$x" "$y" click 1
     sleep 1.5
   fi
   import -window "$wid" "$out/$name.png"
@@ -80,12 +95,13 @@ print(round($above / (2 * half_h) * h))")"
   echo "$out/$name.png"
 }
 
-# drag X0 Y0 X1 Y1: in the 1280x720 window, drags slowly from world point X0 Y0 to X1 Y1,
-# then leaves the palette two seconds to come back.
+# drag X0 Y0 X1 Y1: in the window of drag_w x drag_h (1280x720 unless set), drags slowly
+# from world point X0 Y0 to X1 Y1, then leaves the palette two seconds to come back.
+drag_w=1280 drag_h=720
 drag() {
   local x0 y0 x1 y1
-  read -r x0 y0 < <(world_pixel 1280 720 "$1" "$2")
-  read -r x1 y1 < <(world_pixel 1280 720 "$3" "$4")
+  read -r x0 y0 < <(world_pixel "$drag_w" "$drag_h" "$1" "$2")
+  read -r x1 y1 < <(world_pixel "$drag_w" "$drag_h" "$3" "$4")
   xdotool mousemove --window "$wid" "$x0" "$y0" mousedown 1
   for i in $(seq 8); do
     xdotool mousemove --window "$wid" $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
@@ -141,12 +157,48 @@ shoot_partage() {
   echo "$out/$name.png"
 }
 
+# The portrait window, a device held upright: the drawing screen, the menu open, and the
+# share strip come up after the menu's photo of a drawing.
+portrait_shots() {
+  local x y
+  open_window dessin_720x1280 720x1280 FRENCH
+  import -window "$wid" "$out/dessin_720x1280.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/dessin_720x1280.png"
+  shoot menu_720x1280 720x1280 FRENCH 0
+  open_window partage_720x1280 720x1280 FRENCH
+  # The palette's lowest shape (the seed's circle) up onto the sheet: a picture to take.
+  drag_w=720 drag_h=1280
+  drag -8.14 -2.38 -4 2.5
+  drag_w=1280 drag_h=720
+  read -r x y < <(hat_pixel 720 1280)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1.5
+  read -r x y < <(world_pixel 720 1280 -7.9 -0.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  for _ in $(seq 100); do
+    grep -q "fp : affiche" "$work/partage_720x1280.log" && break
+    sleep 0.1
+  done
+  grep -q "fp : affiche" "$work/partage_720x1280.log" ||
+    { echo "no share strip in the portrait window"; cat "$work/partage_720x1280.log"; exit 1; }
+  sleep 1 # its slide
+  import -window "$wid" "$out/partage_720x1280.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/partage_720x1280.png"
+}
+
 mkdir -p "$out"
+# `tools/screenshots.sh PROGRAM portrait` takes the portrait window's shots alone.
+if [ "${2:-}" = portrait ]; then
+  portrait_shots
+  exit 0
+fi
 shoot menu_800x600 800x600 FRENCH 0
 shoot menu_1280x800 1280x800 FRENCH 0
 shoot menu_1920x1080 1920x1080 ENGLISH 0
 shoot menu_2400x1080 2400x1080 ENGLISH 0
-shoot menu_720x1280 720x1280 FRENCH 0
+portrait_shots
 # The interface turned to portrait (Ctrl+Left), the about window opened from the menu.
 shoot apropos_portrait 1280x720 FRENCH 6.8 ctrl+Left
 # A photo being taken: the viewfinder over a drawing.
