@@ -2,6 +2,7 @@
 
 #include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
+#include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -9,6 +10,7 @@
 #include "sharing/fenetre_partager.h"
 #include "sharing/partage.h"
 #include "shell/aide.h"
+#include "shell/zone_au_doigt.h"
 
 namespace pavo {
 
@@ -26,6 +28,7 @@ void _avertissementDisque::fields(FieldVisitor& f) {
 
 void _avertissementDisque::awake() {
     place_ = object().localPosition();
+    if (auto* zone = object().getComponent<BoxCollider>()) zone_ = zone->size;
     object().setLocalPosition({kHorsDeVue, kHorsDeVue, place_.z});
 }
 
@@ -36,6 +39,11 @@ void _avertissementDisque::start() {
 void _avertissementDisque::onEnable() {
     const bool montre = doitSeMontrer();
     object().setLocalPosition(montre ? place_ : Vec3{kHorsDeVue, kHorsDeVue, place_.z});
+}
+
+void _avertissementDisque::update() {
+    if (auto* zone = object().getComponent<BoxCollider>())
+        ajusteAuDoigt(*zone, zone_, {}, {}, kZoneAuDoigtAdulte);
 }
 
 void _avertissementDisque::signale(bool perdu) {

@@ -31,6 +31,8 @@ public:
     void start() override;
     /// Each opening of the share window: in view when the save just made lost something.
     void onEnable() override;
+    /// Keeps its press area a parent's fingertip across, however the windows are shrunk.
+    void update() override;
 
     /// What the save tells before the share window opens: whether its picture was lost.
     void signale(bool perdu);
@@ -40,6 +42,7 @@ public:
 private:
     bool doitSeMontrer() const;
     Vec3 place_;
+    Vec2 zone_; ///< the press area's size from the scene, its own local units
 };
 
 } // namespace pavo

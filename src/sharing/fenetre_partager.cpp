@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
+#include "sharing/avertissement_disque.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"
 #include "shell/zone_au_doigt.h"
@@ -69,10 +70,13 @@ void _fenetrePartager::onEnable() {
 // Standing in portrait, the windows shrink to fit across the screen's short side, and the
 // strip's buttons with them: each press area then grows back to a fingertip across the
 // strip, and the buttons at the row's ends reach outward for what their slot lacks along it.
+// The parent's warning of a lost picture stands apart, past the row's end, and sizes its own.
 void _fenetrePartager::update() {
     SceneObject* rangee = boutons.get();
     if (!rangee || !rangee->activeInHierarchy()) return;
-    auto offert = [](const SceneObject& b) { return b.localPosition().x < kHorsDeVue / 2; };
+    auto offert = [](const SceneObject& b) {
+        return b.localPosition().x < kHorsDeVue / 2 && !b.getComponent<_avertissementDisque>();
+    };
     for (const auto& b : rangee->children()) {
         auto* zone = b->getComponent<BoxCollider>();
         if (!zone || !offert(*b)) continue;

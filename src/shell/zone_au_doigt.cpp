@@ -34,12 +34,12 @@ Etendue etendue(float base, float pas, float minimum, bool avant, bool apres) {
 
 } // namespace
 
-void ajusteAuDoigt(BoxCollider& zone, Vec2 base, Vec2 pas, Voisins voisins) {
+void ajusteAuDoigt(BoxCollider& zone, Vec2 base, Vec2 pas, Voisins voisins, float minimum) {
     const Vec3 echelle = zone.object().lossyScale();
     const float kx = std::abs(echelle.x), ky = std::abs(echelle.y);
     if (!(kx > 0) || !(ky > 0)) return; // a shrunk-away object takes no press anyway
-    const Etendue x = etendue(base.x, pas.x, kZoneAuDoigt / kx, voisins.gauche, voisins.droite);
-    const Etendue y = etendue(base.y, pas.y, kZoneAuDoigt / ky, voisins.bas, voisins.haut);
+    const Etendue x = etendue(base.x, pas.x, minimum / kx, voisins.gauche, voisins.droite);
+    const Etendue y = etendue(base.y, pas.y, minimum / ky, voisins.bas, voisins.haut);
     const Vec2 taille{x.taille, y.taille}, decalage{x.decalage, y.decalage};
     // The same size again would not rebuild the shape, but a write is cheaper to skip.
     if (zone.size == taille && zone.offset == decalage) return;

@@ -262,12 +262,19 @@ void verifieTousLesEcrans(const Ecran& ecran) {
         std::vector<Cible> strip;
         ajoute(strip, chapeau);
         const Camera* cam = jeu.scene->mainCamera();
+        // Frames drawn without a renderer read no screen, so the photo is not written and the
+        // parent's warning of a lost picture shows beside the child's buttons: a target for
+        // an adult.
+        bool avertissement = false;
         for (auto& b : jeu.objet("Fenetres/FenetrePartager/Boutons")->children()) {
             const Vec3 v = cam->worldToViewport(b->position());
-            if (b->activeInHierarchy() && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
-                ajoute(strip, b.get());
+            if (!b->activeInHierarchy() || v.x <= 0 || v.x >= 1 || v.y <= 0 || v.y >= 1) continue;
+            const bool adulte = b->name() == "Bouton_non_enregistre";
+            avertissement = avertissement || adulte;
+            ajoute(strip, b.get(), adulte ? kAdulteMm : kEnfantMm);
         }
-        ASSERT_EQ(strip.size(), 6u) << "the hat and the strip's five buttons";
+        EXPECT_TRUE(avertissement) << "no photo without a screen to read";
+        ASSERT_EQ(strip.size(), 7u) << "the hat, the strip's five buttons and the warning";
         verifie(jeu, ecran, nom + " share strip", strip);
 
         // The parental gate, asked for by the strip's letter: its digits are for adults.
