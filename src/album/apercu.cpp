@@ -1,9 +1,14 @@
 #include "album/apercu.h"
 
+#include <cmath>
+
 #include "album/fenetre_ouvrir.h"
 #include "album/scrolleur_apercu.h"
 #include "app/noms_de_la_scene.h"
+#include "platform/camera.h"
+#include "platform/clock.h"
 #include "platform/collider.h"
+#include "platform/input.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -26,6 +31,8 @@ const OpTable& _apercu::operations() const {
 void _apercu::fields(FieldVisitor& f) {
     f("couleurNormal", couleurNormal);
     f("colorTweenSpeed", colorTweenSpeed);
+    f("dureeDUneTape", dureeDUneTape);
+    f("distanceDUneTape", distanceDUneTape);
     f.state("formesString", formesString);
     f.state("numero", numero);
     f.state("selectionner", selectionner);
@@ -39,12 +46,32 @@ void _apercu::start() {
         if (auto* sprite = fond->getComponent<Sprite>()) sprite->color = couleurNormal;
 }
 
+void _apercu::onPointerDown() {
+    pression_ = scene().input().pointer;
+    tempsPression_ = scene().clock().time;
+    presse_ = true;
+}
+
 void _apercu::onPointerUp() {
     // The pointer events come before the scroller's frame, so a release that ends a drag
-    // still finds the drag under way here.
+    // still finds the drag under way here. The card judges the tap itself as well: the
+    // scroller may not be following the finger (off screen, or a list not yet begun), and
+    // a finger that slid here or rested on the card meant no opening.
     const _scrolleurApercu* s = scrolleurApercu.get();
-    if ((s && s->dragEnCours) || selectionner) return;
+    const bool tape = estUneTape();
+    presse_ = false;
+    if ((s && s->dragEnCours) || selectionner || !tape) return;
     selectionne();
+}
+
+bool _apercu::estUneTape() const {
+    if (!presse_ || !scene().clock().elapsedLessThan(tempsPression_, dureeDUneTape)) return false;
+    const Camera* cam = scene().mainCamera();
+    if (!cam) return true;
+    const Vec2 ici = scene().input().pointer;
+    const Vec3 a = cam->screenToWorld({pression_.x, pression_.y, 0});
+    const Vec3 b = cam->screenToWorld({ici.x, ici.y, 0});
+    return std::hypot(b.x - a.x, b.y - a.y) <= distanceDUneTape;
 }
 
 void _apercu::selectionne() {

@@ -130,6 +130,9 @@ void _fenetreOuvrir::ouvre(int rafraichissement) {
     position_y = depart_y;
     i = dessins;
     enListe_ = true;
+    // The list scrolls from the start: with many pictures it fills for seconds, and a
+    // finger that drags meanwhile moves it rather than opening the card it ends on.
+    if (_scrolleurApercu* s = scrolleurApercu.get()) s->initialise(0, palierDuScrolleur());
     invoke("chargeTout", delaiEntreAffichage);
 }
 
@@ -183,6 +186,7 @@ void _fenetreOuvrir::afficheApercu() {
     }
     creerApercu(*record);
     ++montres_;
+    borneLeScrolleur();
     position_x += largeurApercu;
     if (apercuParLigne > 0 && montres_ % apercuParLigne == 0) {
         position_x = depart_x;
@@ -217,12 +221,22 @@ void _fenetreOuvrir::finDeListe() {
         albumVide();
         return;
     }
+    borneLeScrolleur();
+}
+
+void _fenetreOuvrir::borneLeScrolleur() {
+    // Only the bound: a list gone out of sight behind a reopened picture while it filled
+    // keeps its scroller off.
     if (_scrolleurApercu* s = scrolleurApercu.get())
-        // One step is one row as it shows on the screen: the row height in world units.
-        // A step of the row height in preview units (7, nearly three rows) would let a
-        // dozen pictures settle with every preview off the screen. The rows are those
-        // shown, records passed over taking none.
-        s->initialise(float(montres_ / 3 - 2), float(hauteurApercu) * scale);
+        s->borne(float(montres_ / 3 - 2), palierDuScrolleur());
+}
+
+float _fenetreOuvrir::palierDuScrolleur() const {
+    // One step is one row as it shows on the screen: the row height in world units. A
+    // step of the row height in preview units (7, nearly three rows) would let a dozen
+    // pictures settle with every preview off the screen. The rows are those shown,
+    // records passed over taking none.
+    return float(hauteurApercu) * scale;
 }
 
 void _fenetreOuvrir::albumVide() {

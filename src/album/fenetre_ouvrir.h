@@ -76,6 +76,10 @@ private:
     /// holds nothing of a picture or is not on the disk.
     std::optional<std::string> recordAMontrer(int k) const;
     void finDeListe();
+    /// How far the list may scroll with the previews shown so far: one step a row.
+    void borneLeScrolleur();
+    /// The scroller's step: one row as it shows, world units.
+    float palierDuScrolleur() const;
     void albumVide();
     void detruitLesApercus();
     void fermeLaFenetrePartager();

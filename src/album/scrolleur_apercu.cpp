@@ -73,6 +73,11 @@ void _scrolleurApercu::initialise(float b, float p) {
     actif = true;
 }
 
+void _scrolleurApercu::borne(float b, float p) {
+    bas = b;
+    palier = p;
+}
+
 void _scrolleurApercu::active() {
     actif = true;
 }

@@ -36,6 +36,9 @@ public:
     /// Ready to scroll: the window may rise `b` steps of `p` world units above 0. Two
     /// arguments: called typed by the album, never by name.
     void initialise(float b, float p);
+    /// The window may now rise `b` steps of `p` world units; whether the scroller is on
+    /// stays as it is. Two arguments: called typed by the album, never by name.
+    void borne(float b, float p);
     /// Switches the scroller on / off.
     void active();
     void desactive();
