@@ -1,17 +1,22 @@
 #include "album/charger.h"
 
 #include "album/apercu.h"
+#include "album/dessin_enregistrer.h"
 #include "album/dessin_lu.h"
 #include "album/fenetre_ouvrir.h"
+#include "album/feuille_en_cours.h"
+#include "album/scrolleur_apercu.h"
 #include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
+#include "language/trad_manager.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/scene_object.h"
 #include "recognition/forme_dessin_manager.h"
 #include "sharing/fenetre_partager.h"
+#include "shell/aide.h"
 #include "shell/bouton_principal.h"
 
 namespace pavo {
@@ -31,7 +36,9 @@ const OpTable& _charger::operations() const {
     static const OpTable t = Ops<_charger>()
                                  .op("charger", &_charger::charger)
                                  .op("chargerLesFormes", &_charger::chargerLesFormes)
+                                 .op("garderLaFeuille", &_charger::garderLaFeuille)
                                  .op("afficheFenetrePartager", &_charger::afficheFenetrePartager)
+                                 .op("finDeLArrivee", &_charger::finDeLArrivee)
                                  .table();
     return t;
 }
@@ -43,10 +50,37 @@ void _charger::fields(FieldVisitor& f) {
 }
 
 void _charger::charger() {
-    chargerLesFormes();
+    if (question_) return;
+    if (!laFeuilleSeraitPerdue()) {
+        chargerLesFormes();
+        return;
+    }
+    Aide::FenetreDite(scene(), TradManager::GetTrad(scene(), "ouvrir_dessin"), "ouvrir_dessin_voix",
+                      &object(), "chargerLesFormes", "garderLaFeuille");
+    if (auto* aide = scene().componentOn<_aide>(objets::kAide)) question_ = aide->fenetreEnCours;
+    // Under the question the album holds still: a finger dragging on its veil is no scroll.
+    if (auto* s = object().getComponent<_scrolleurApercu>()) s->desactive();
+}
+
+void _charger::garderLaFeuille() {
+    question_ = nullptr;
+    auto* album = object().getComponent<_fenetreOuvrir>();
+    if (!album) return;
+    if (auto* apercu = componentOf<_apercu>(album->apercuSelectionner.get()))
+        apercu->deselectionne();
+    album->apercuSelectionner = nullptr;
+    if (auto* s = object().getComponent<_scrolleurApercu>()) s->active();
+}
+
+bool _charger::laFeuilleSeraitPerdue() const {
+    const auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours);
+    if (!enCours) return false;
+    const DessinLu feuille = DessinLu::lis(enCours->recordDeLaFeuille());
+    return !DessinEnregistrer::tientToutes(scene().prefs(), feuille.formes);
 }
 
 void _charger::chargerLesFormes() {
+    question_ = nullptr;
     auto* album = object().getComponent<_fenetreOuvrir>();
     auto* palette = scene().componentOn<_formeMenu>(objets::kMenuForme);
     SceneObject* conteneur = conteneurDesFormes(scene());
@@ -98,7 +132,21 @@ std::vector<SceneObject*> _charger::poseLesFormes(Scene& scene, const std::strin
 
 void _charger::afficheFenetrePartager() {
     if (auto* b = componentOf<_boutonPrincipal>(boutonPrincipal.get())) b->cacheTout(nullptr);
-    if (fenetrePartager) fenetrePartager->setActive(true);
+    if (!fenetrePartager) return;
+    fenetrePartager->setActive(true);
+    // The second and third taps of a quick triple tap would close the strip as it comes,
+    // and the shapes answer again once it has closed: the next press would turn one.
+    if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->desactiveLeClic();
+    invoke("finDeLArrivee", kDureeArrivee - kDelaiPartager);
+}
+
+void _charger::finDeLArrivee() {
+    auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get());
+    if (!fp || !fenetrePartager->activeInHierarchy()) return;
+    // The bin's question turns the background off itself, and its no turns it on again.
+    const auto* aide = scene().componentOn<_aide>(objets::kAide);
+    if (aide && aide->fenetreEnCours) return;
+    fp->activeLeClic();
 }
 
 } // namespace pavo

@@ -1,6 +1,7 @@
 #include "album/dessin_enregistrer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "composition/forme_types.h"
@@ -108,6 +109,24 @@ std::string DessinEnregistrer::record(std::string_view nom, std::string_view tit
 
 DessinLu DessinEnregistrer::lis(const Prefs& prefs, int k) {
     return DessinLu::lis(prefs.getString(cle(k)));
+}
+
+bool DessinEnregistrer::tientToutes(const Prefs& prefs, const std::vector<BlocForme>& formes) {
+    if (formes.empty()) return true;
+    std::vector<BlocForme> sauvees;
+    const int n = compteur(prefs);
+    for (int k = 1; k <= n; ++k)
+        for (const BlocForme& b : lis(prefs, k).formes)
+            sauvees.push_back(b);
+    auto memeForme = [](const BlocForme& a, const BlocForme& b) {
+        return a.formeInt == b.formeInt && a.couleurInt == b.couleurInt &&
+               a.rotationInt == b.rotationInt && std::abs(a.x - b.x) <= kEcartDePlace &&
+               std::abs(a.y - b.y) <= kEcartDePlace;
+    };
+    return std::all_of(formes.begin(), formes.end(), [&](const BlocForme& f) {
+        return std::any_of(sauvees.begin(), sauvees.end(),
+                           [&](const BlocForme& b) { return memeForme(f, b); });
+    });
 }
 
 void DessinEnregistrer::supprime(Prefs& prefs, int k) {

@@ -56,6 +56,13 @@ struct DessinEnregistrer {
     static std::string record(std::string_view nom, std::string_view titre,
                               std::string_view timeStamp,
                               const std::vector<FormeAEnregistrer>& formes);
+    /// Whether every one of `formes` lies in some saved picture: the same kind, colour and
+    /// turn, within `kEcartDePlace` of the same place. A sheet for which this holds loses
+    /// nothing of the child's when another picture replaces it.
+    static bool tientToutes(const Prefs& prefs, const std::vector<BlocForme>& formes);
+    /// How far, world units, a shape may lie from its saved place and still be the saved
+    /// one: the sheet's shapes nudge one another a little when a picture comes back.
+    static constexpr float kEcartDePlace = 0.25f;
     /// Reads record k; an absent key reads as the empty record.
     static DessinLu lis(const Prefs& prefs, int k);
     /// Removes record k (1..N) and moves those above it down by one; any other k is logged

@@ -18,12 +18,12 @@ PAVO_REGISTER(_feuilleEnCours);
 
 namespace {
 
-// The shape on the sheet that `o` holds, unless it is going: thrown away, destroyed, or
-// switched off by a reopening that replaces it.
+// The shape on the sheet that `o` holds, unless it is going: thrown away, or destroyed (a
+// reopening that replaces it destroys it). A shape hidden under the open album is still
+// the child's: the sheet kept is the sheet under it.
 _forme* formePosee(SceneObject& o) {
     _forme* f = o.getComponent<_forme>();
-    if (!f || o.destroyed() || !o.activeSelf() || f->dansLeMenu || f->dansLaPoubelle)
-        return nullptr;
+    if (!f || o.destroyed() || f->dansLeMenu || f->dansLaPoubelle) return nullptr;
     return f;
 }
 

@@ -188,7 +188,7 @@ TEST_F(ShippedResources, EveryDrawingAndMessageHasItsWordsAndItsVoiceInBothLangu
     for (const char* message :
          {"photo_not_enough", "send_no_image", "album_vide", "tuto_take", "tuto_tap", "tuto_side",
           "tuto_color", "tuto_tablet", "tuto_end", "tuto_menu", "nouveau_dessin_voix",
-          "supprimer_dessin_voix", "apropos_noter_voix"})
+          "supprimer_dessin_voix", "ouvrir_dessin_voix", "apropos_noter_voix"})
         cles.insert(message);
     for (const char* langue : {"FRENCH", "ENGLISH"}) {
         std::ifstream in(kResources + "/Traductions/" + langue + ".txt");

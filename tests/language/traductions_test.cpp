@@ -35,6 +35,7 @@ const char* const kCles[] = {
     "photo_prise_le",
     "nouveau_dessin",
     "supprimer_dessin",
+    "ouvrir_dessin",
     "send_message_title",
     "send_message_text",
     "rate_text",

@@ -24,10 +24,11 @@ MESSAGES = [
     "tuto_menu",
 ]
 
-# The lines said as a question or a page a child meets opens: the album's two questions and
+# The lines said as a question or a page a child meets opens: the album's three questions and
 # the rating page start-up shows. Each is a translation key of its own, since what a child
 # hears (which button to press) is not the text a parent reads.
-DIALOGUES = ["nouveau_dessin_voix", "supprimer_dessin_voix", "apropos_noter_voix"]
+DIALOGUES = ["nouveau_dessin_voix", "supprimer_dessin_voix", "ouvrir_dessin_voix",
+             "apropos_noter_voix"]
 
 
 def read_translations(path):
