@@ -31,13 +31,18 @@ void _supprimer::fields(FieldVisitor& f) {
 }
 
 void _supprimer::supprimer() {
+    // Each tap on the bin acts once its pop is over: the second of a double tap comes
+    // while the first question is already open.
+    if (question_) return;
     Aide::FenetreDite(scene(), TradManager::GetTrad(scene(), "supprimer_dessin"),
                       "supprimer_dessin_voix", &object(), "supprimeDefinitivement", "annule");
+    if (auto* aide = scene().componentOn<_aide>(objets::kAide)) question_ = aide->fenetreEnCours;
     fenetrePartager = scene().find(objets::kFenetrePartager);
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->desactiveLeClic();
 }
 
 void _supprimer::supprimeDefinitivement() {
+    question_ = nullptr;
     auto* album = object().getComponent<_fenetreOuvrir>();
     const auto* apercu = album ? componentOf<_apercu>(album->apercuSelectionner.get()) : nullptr;
     if (!album || !apercu) {
@@ -54,6 +59,7 @@ void _supprimer::supprimeDefinitivement() {
 }
 
 void _supprimer::annule() {
+    question_ = nullptr;
     if (auto* fp = componentOf<_fenetrePartager>(fenetrePartager.get())) fp->activeLeClic();
 }
 

@@ -17,13 +17,17 @@ public:
     const OpTable& operations() const override;
     void fields(FieldVisitor& f) override;
 
-    /// The bin: the yes/no question, with the share window's background catcher off.
+    /// The bin: the yes/no question, with the share window's background catcher off; one
+    /// question at a time (a double tap on the bin asks once).
     void supprimer();
     /// The yes: removes the selected preview's record and renumbers those above it, lists
     /// the album anew, clears the sheet and closes the share window.
     void supprimeDefinitivement();
     /// The no: the share window's background catcher is back.
     void annule();
+
+private:
+    ObjectRef question_; ///< the open question, or none
 };
 
 } // namespace pavo
