@@ -10,6 +10,8 @@
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "language/trad_manager.h"
+#include "orientation/orientation_ecran.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -19,6 +21,7 @@
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
 #include "platform/tween.h"
+#include "recognition/forme_dessin_manager.h"
 #include "sharing/fenetre_partager.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
@@ -273,6 +276,7 @@ SceneObject* _fenetreOuvrir::creerApercu(const std::string& record) {
 void _fenetreOuvrir::creerFormes(SceneObject& a, const std::string& formesString) {
     SceneObject* feuille = a.findChild("Feuille_apercu");
     if (!feuille) return;
+    const Vec2 horizon = horizonDeLaFeuille();
     for (const BlocForme& bloc : DessinLu::lisLesFormes(formesString)) {
         SceneObject* o = instantiate(scene(), forme, feuille);
         _forme* f = o ? o->getComponent<_forme>() : nullptr;
@@ -283,7 +287,21 @@ void _fenetreOuvrir::creerFormes(SceneObject& a, const std::string& formesString
         f->choisirUneRotation(bloc.rotationInt);
         f->choisirUnZoom(bloc.zoom);
         o->setLocalPosition({bloc.x, bloc.y, 0});
+        // A card stands still: the shape takes its turn at once, and shows the drawing it
+        // made on the sheet, so that a child knows the picture by its sun and its mouse.
+        o->setLocalEulerAngles({0, 0, float(f->rotationDegree)});
+        if (auto* dessin = o->getComponent<_formeDessinManager>())
+            dessin->afficheDessinDApercu(f->forme, f->rotationInt, {bloc.x, bloc.y}, horizon);
     }
+}
+
+Vec2 _fenetreOuvrir::horizonDeLaFeuille() const {
+    const Camera* cam = scene().mainCamera();
+    const auto* orientation = cam ? cam->object().getComponent<_orientationEcran>() : nullptr;
+    const Vec2 h = orientation ? orientation->positionHorizon : Vec2{};
+    SceneObject* feuille = scene().find(objets::kFeuille);
+    SceneObject* formes = feuille ? feuille->findChild(objets::kFormes) : nullptr;
+    return formes ? formes->inverseTransformPoint(h) : h;
 }
 
 void _fenetreOuvrir::detruitLesApercus() {

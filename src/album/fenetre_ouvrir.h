@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/refs.h"
 
 namespace pavo {
@@ -86,6 +87,8 @@ private:
     SceneObject* creerApercu(const std::string& record);
     void creerFormes(SceneObject& apercu, const std::string& formesString);
     void placeLaFenetre(float x, float y);
+    /// The horizon's point in the frame of the sheet's shapes, where a record's places are.
+    Vec2 horizonDeLaFeuille() const;
 
     bool enListe_ = false;
     bool rafraichissement_ = false;

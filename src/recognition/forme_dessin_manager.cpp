@@ -64,6 +64,7 @@ void _formeDessinManager::fields(FieldVisitor& f) {
     f.state("timeAvantAffichage", timeAvantAffichage);
     f.state("timeClique", clique);
     f.state("scaleEffetAffichage", scaleEffetAffichage);
+    f.state("dansUnApercu", dansUnApercu);
 }
 
 void _formeDessinManager::awake() {
@@ -105,6 +106,21 @@ void _formeDessinManager::chercheEtAfficheDessin(const std::string& forme, const
     }
     timeAvantAffichage = delay + kAttenteAffichage;
     timeClique = scene().clock().time;
+}
+
+void _formeDessinManager::afficheDessinDApercu(const std::string& forme, int rotation, Vec2 place,
+                                               Vec2 horizon) {
+    effaceDessin(true);
+    timeClique = -1;
+    dansUnApercu = true;
+    rotationEcran = 0;
+    // The card shows the sheet as it is laid out, its up the interface's up: the key is the
+    // one that sheet gives, read upright.
+    pos = placeParRapportALHorizon("LandscapeLeft", place, horizon).pos;
+    CleDessin cle = construitCle(forme, rotation, pos, 0);
+    symetrieHorizontal = cle.symetrieHorizontal;
+    nom = cle.nom;
+    afficheDessin(nom, -1, true);
 }
 
 void _formeDessinManager::situeParRapportALHorizon() {
@@ -170,9 +186,18 @@ void _formeDessinManager::orienteLeDessin() {
     if (!dessin) return;
     // Upright on the screen whatever the shape's own turn: the interface's -90° per step.
     int q = quartDeTour(rotationEcran);
-    dessin->setRotation(float(q * 90 + (q % 2 == 1 ? 180 : 0)));
+    redresse(*dessin.get(), float(q * 90 + (q % 2 == 1 ? 180 : 0)));
     dessin->setLocalPosition({0, 0, -0.5f});
     dessin->setLocalScale({2, 2, 0});
+}
+
+void _formeDessinManager::redresse(SceneObject& o, float tourSurLEcran) const {
+    // On a card the shape holds its turn at once (it never eases there), so undoing it
+    // keeps the drawing upright within the card as the card turns with the interface.
+    if (dansUnApercu)
+        o.setLocalEulerAngles({0, 0, -object().localEulerAngles().z});
+    else
+        o.setRotation(tourSurLEcran);
 }
 
 void _formeDessinManager::creerLesDessinsBonus() {
@@ -185,7 +210,7 @@ void _formeDessinManager::creerLesDessinsBonus() {
     conteneur.setParent(&object(), false);
     conteneur.setLocalScale({symetrieHorizontal ? -1.f : 1.f, 1, 1});
     conteneur.setLocalPosition({0, 0, 0});
-    conteneur.setRotation(-90.f * float(quartDeTour(orientationActuelle())));
+    redresse(conteneur, -90.f * float(quartDeTour(orientationActuelle())));
 }
 
 void _formeDessinManager::demarreLAnimation(bool apercu) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace pavo {
 
@@ -41,6 +42,12 @@ public:
     /// `apercu` it is shown at once. `couleur` and `tourne` take no part in recognition.
     void chercheEtAfficheDessin(const std::string& forme, const std::string& couleur, int rotation,
                                 bool tourne, bool apercu, float delay);
+    /// Shows at once, silent and still, the drawing of a shape of kind `forme` at its own
+    /// quarter turn `rotation` lying at `place` on a sheet whose horizon passes through
+    /// `horizon` (both in the sheet's frame), the sheet read upright as it is laid out: the
+    /// drawing that shape made there. For a shape on an album card: it stands upright on
+    /// the card, whichever way the card is turned.
+    void afficheDessinDApercu(const std::string& forme, int rotation, Vec2 place, Vec2 horizon);
     /// Looks key `nom` up and shows its drawing now; `comboNumero` -1 is the entry's own
     /// image (the only value used). A key without an entry leaves the shape bare.
     void afficheDessin(const std::string& nom, int comboNumero, bool apercu);
@@ -82,6 +89,8 @@ public:
     /// The next drawing shown is taken as named already: a picture put back on the sheet
     /// (reopened, or kept from the last time) was named when it was made.
     bool dejaNomme = false;
+    /// The shape lies on an album card: its drawing is turned within the card, not the screen.
+    bool dansUnApercu = false;
 
 private:
     /// Names a drawing new to this shape: its caption, and its voice `apres` seconds on,
@@ -93,6 +102,8 @@ private:
     void creerLesDessinsBonus();
     void demarreLAnimation(bool apercu);
     int orientationActuelle() const;
+    /// Turns `o`, a child of the shape, upright: on the screen, or on the album card.
+    void redresse(SceneObject& o, float tourSurLEcran) const;
 };
 
 } // namespace pavo

@@ -197,9 +197,12 @@ TEST(SceneAlbum, TheCaptionTellsTheDayOrHashesWhenTheRecordHasNoTitleTag) {
     EXPECT_EQ(objectAt(d, (*vus[2])["path"].str() + "/Titre")["text"].str(), dit + "###");
     EXPECT_EQ((*vus[2])["name"].str(), "Apercu_2-###-###");
     // Its shape is drawn on the miniature sheet at its place, a quarter of the way round.
+    // The shape itself, not its drawing, which is its child.
     const Json* forme = nullptr;
+    const std::string miniature = (*vus[2])["path"].str() + "/Feuille_apercu/";
     for (const Json& o : d["objects"].arr())
-        if (o["path"].str().rfind((*vus[2])["path"].str() + "/Feuille_apercu/+", 0) == 0)
+        if (o["path"].str().rfind(miniature + "+", 0) == 0 &&
+            o["path"].str().find('/', miniature.size()) == std::string::npos)
             forme = &o;
     ASSERT_NE(forme, nullptr);
     EXPECT_NEAR((*forme)["localPosition"][0].num(), 1.25, 1e-3);
