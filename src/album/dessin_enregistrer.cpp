@@ -57,11 +57,11 @@ std::string leRecord(std::string blocs, std::string_view nom, std::string_view t
            DessinEnregistrer::supprimeLesSharp(titre) + "#d" + std::string(timeStamp);
 }
 
-int compteur(const Prefs& prefs) {
-    return std::max(0, prefs.getInt(std::string(DessinEnregistrer::kCompteur), 0));
-}
-
 } // namespace
+
+int DessinEnregistrer::compteur(const Prefs& prefs) {
+    return prefs.getCount(std::string(kCompteur), kDessinsAuPlus);
+}
 
 std::string DessinEnregistrer::cle(int k) {
     return "dessin_" + std::to_string(k);
@@ -91,6 +91,10 @@ int DessinEnregistrer::enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_vi
     // A counter without its record is what an older version killed between its two writes
     // left: the slot is filled rather than left as a hole.
     if (n == 0 || prefs.hasKey(cle(n))) ++n;
+    if (n > kDessinsAuPlus) {
+        Log::warning("dessin : deja " + std::to_string(kDessinsAuPlus) + " dessins, pas de place");
+        return 0;
+    }
     Log::info("au final : \n" + record);
     // The counter and the record reach the file together or not at all: a kill between
     // them leaves the store as it was.

@@ -37,8 +37,12 @@ struct Horodatage {
 struct DessinEnregistrer {
     /// The key of the number of saved pictures.
     static constexpr std::string_view kCompteur = "dessinEnregistrer";
+    /// The most pictures kept: a counter read beyond it is damaged, and is read as it.
+    static constexpr int kDessinsAuPlus = 100'000;
     /// The key of record k (1..N), k in decimal without leading zeros.
     static std::string cle(int k);
+    /// N, the number of saved pictures, held within 0..`kDessinsAuPlus`.
+    static int compteur(const Prefs& prefs);
 
     /// `str` with every "#" replaced by "-", so the record's tags stay where they are put.
     static std::string supprimeLesSharp(std::string_view str);
@@ -47,7 +51,8 @@ struct DessinEnregistrer {
 
     /// Writes the record of a picture with `formes` lying on the sheet, counter first;
     /// writes nothing when there is no shape. A counter left without its record by a write
-    /// cut short has that number filled. Returns the new record's number, or 0.
+    /// cut short has that number filled; with `kDessinsAuPlus` pictures kept, nothing is
+    /// written (with a log line). Returns the new record's number, or 0.
     static int enregistreDansLesPlayerPrefs(Prefs& prefs, std::string_view nom,
                                             std::string_view titre, std::string_view timeStamp,
                                             const std::vector<FormeAEnregistrer>& formes);

@@ -1,5 +1,10 @@
 #include "album/dessin_lu.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+
 namespace pavo {
 
 namespace {
@@ -39,6 +44,14 @@ DessinLu DessinLu::lis(std::string_view record) {
 
 std::vector<BlocForme> DessinLu::lisLesFormes(std::string_view formesString) {
     std::vector<BlocForme> formes;
+    const std::size_t blocs =
+        (formesString.size() + BlocForme::kLongueur - 1) / BlocForme::kLongueur;
+    if (blocs > kFormesAuPlus) {
+        Log::warning("dessin : " + std::to_string(blocs - kFormesAuPlus) + " formes au-dela de " +
+                     std::to_string(kFormesAuPlus) + " sont laissees");
+        formesString = formesString.substr(0, kFormesAuPlus * BlocForme::kLongueur);
+    }
+    formes.reserve(std::min(blocs, kFormesAuPlus));
     for (std::size_t i = 0; i < formesString.size(); i += BlocForme::kLongueur) {
         if (auto bloc = BlocForme::lit(formesString.substr(i, BlocForme::kLongueur)))
             formes.push_back(*bloc);

@@ -12,6 +12,10 @@ namespace pavo {
 struct DessinLu {
     /// Shown for a name, title or date that the record does not hold.
     static constexpr std::string_view kAbsent = "###";
+    /// The most shapes read from one record: twice what lies side by side on the drawing
+    /// area. A longer record is damaged or made by hand; every shape of it would push the
+    /// others on the sheet, at a cost that grows with their square.
+    static constexpr std::size_t kFormesAuPlus = 300;
 
     std::string nom = std::string(kAbsent);   ///< the name, or "###"
     std::string titre = std::string(kAbsent); ///< the title, or "###"
@@ -19,9 +23,11 @@ struct DessinLu {
     std::string formesString;                 ///< the shapes part, the text before "#n"
     std::vector<BlocForme> formes;            ///< the blocks that parse, in record order
 
-    /// Reads a whole record; blocks that do not parse are left out with a log line.
+    /// Reads a whole record; blocks that do not parse are left out with a log line, and
+    /// blocks past the first `kFormesAuPlus` with one line for all of them.
     static DessinLu lis(std::string_view record);
-    /// Reads a shapes part alone, as the reopening receives it from the album.
+    /// Reads a shapes part alone, as the reopening receives it from the album, with the
+    /// same bound.
     static std::vector<BlocForme> lisLesFormes(std::string_view formesString);
 };
 

@@ -117,7 +117,7 @@ void _fenetreOuvrir::ouvre(int rafraichissement) {
     // Previews left by the share window's close are gone first: none is ever shown twice.
     detruitLesApercus();
     apercuSelectionner = nullptr;
-    dessins = scene().prefs().getInt(std::string(DessinEnregistrer::kCompteur), 0);
+    dessins = DessinEnregistrer::compteur(scene().prefs());
     rafraichissement_ = rafraichissement != 0;
     montres_ = 0;
     if (dessins <= 0) {

@@ -133,7 +133,7 @@ void _intro::afficher_popup() {
     // The third tap skips the rest of the video.
     arreteLaVideo();
     Prefs& prefs = scene().prefs();
-    int n = prefs.getInt(kNombreDePartie, 0) + 1;
+    int n = prefs.getCount(kNombreDePartie, kPartiesAuPlus) + 1;
     prefs.setInt(kNombreDePartie, n);
     for (const ObjectRef& o : {menu, tuto, feuille})
         if (SceneObject* obj = o.get()) obj->setActive(true);

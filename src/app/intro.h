@@ -17,6 +17,8 @@ public:
     static constexpr const char* kVideo = "intro-16-9-android.mp4";
     /// Preference key of the launch counter (absent means 0).
     static constexpr const char* kNombreDePartie = "nombreDePartie";
+    /// The most launches counted: a store holding more is damaged, and one more must fit.
+    static constexpr int kPartiesAuPlus = 1'000'000;
     /// Seconds the sheet takes to rise into place when the drawing screen appears.
     static constexpr float kMonteeFeuille = 2;
 

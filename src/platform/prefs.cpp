@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -342,6 +343,14 @@ int Prefs::getInt(const std::string& key, int fallback) const {
     // A string under the key, or a number too large for an int, is not an int.
     if (!v || *v < INT_MIN || *v > INT_MAX) return fallback;
     return int(*v);
+}
+
+int Prefs::getCount(const std::string& key, int most) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return 0;
+    const auto* v = std::get_if<long long>(&it->second);
+    if (!v) return 0;
+    return int(std::clamp<long long>(*v, 0, std::max(most, 0)));
 }
 
 std::string Prefs::getString(const std::string& key, const std::string& fallback) const {

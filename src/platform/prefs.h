@@ -38,6 +38,10 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     int getInt(const std::string& key, int fallback = 0) const;
+    /// A counter: the integer under `key` held within 0..`most`, 0 when absent or not an
+    /// integer. A damaged store may hold any number; a count past `most` would overflow
+    /// when the next event adds one to it.
+    int getCount(const std::string& key, int most) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);

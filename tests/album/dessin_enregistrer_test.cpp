@@ -166,6 +166,39 @@ TEST(DessinEnregistrer, RecordEdgeCases) {
     }
 }
 
+// A record longer than a sheet holds (damaged, or made by hand) gives its first shapes up to
+// the bound, in order, with one warning for the rest, for both readers; at the bound, all
+// of it is read without a word.
+TEST(DessinEnregistrer, ARecordLongerThanASheetHoldsIsReadUpToTheBound) {
+    const std::size_t bound = DessinLu::kFormesAuPlus;
+    struct Long {
+        std::size_t blocs, lues;
+        int avertissements;
+    };
+    for (const Long c : {Long{bound, bound, 0}, Long{bound + 1, bound, 1}, Long{6400, bound, 1}}) {
+        SCOPED_TRACE(c.blocs);
+        std::string formes;
+        for (std::size_t i = 0; i < c.blocs; ++i)
+            formes +=
+                BlocForme{int(i % 10), int(i % 5), int(i % 4), 0, float(i % 97) / 10, 0}.ecrit();
+        for (const bool entier : {true, false}) {
+            Log::clear();
+            const std::vector<BlocForme> lues =
+                entier ? DessinLu::lis(formes + "#nab#tcd#d240315").formes
+                       : DessinLu::lisLesFormes(formes);
+            ASSERT_EQ(lues.size(), c.lues);
+            for (std::size_t i = 0; i < lues.size(); i += 37) {
+                EXPECT_EQ(lues[i].formeInt, int(i % 10));
+                EXPECT_NEAR(lues[i].x, float(i % 97) / 10, 1e-4);
+            }
+            int avertissements = 0;
+            for (const LogLine& l : Log::lines())
+                avertissements += l.level == LogLevel::Warning;
+            EXPECT_EQ(avertissements, c.avertissements);
+        }
+    }
+}
+
 // The record built without writing is the one the save writes, shapes of an unknown kind or
 // colour left out the same way, and building it tells the log nothing.
 TEST(DessinEnregistrer, TheRecordBuiltAloneIsTheOneTheSaveWrites) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,6 +79,27 @@ TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheFallback) {
     prefs->setString("n", "now text");
     EXPECT_EQ(prefs->getInt("n", -2), -2);
     EXPECT_EQ(open()->getString("n"), "now text");
+}
+
+// A counter is held within 0..most whatever the file holds, so that adding one never
+// overflows; what is not an integer counts nothing.
+TEST_F(PrefsTest, ACounterIsHeldWithinItsRange) {
+    auto prefs = open();
+    struct Count {
+        const char* what;
+        int stored;
+        int read;
+    };
+    for (const Count& c : {Count{"inside", 42, 42}, Count{"at the bound", 1000, 1000},
+                           Count{"past it", 1001, 1000}, Count{"top of an int", INT_MAX, 1000},
+                           Count{"below zero", -1, 0}, Count{"bottom of an int", INT_MIN, 0}}) {
+        SCOPED_TRACE(c.what);
+        prefs->setInt("c", c.stored);
+        EXPECT_EQ(prefs->getCount("c", 1000), c.read);
+    }
+    prefs->setString("c", "12");
+    EXPECT_EQ(prefs->getCount("c", 1000), 0);
+    EXPECT_EQ(prefs->getCount("missing", 1000), 0);
 }
 
 TEST_F(PrefsTest, DeletingAKeyOrEverythingLasts) {
