@@ -114,6 +114,30 @@ TEST(Headless, ScriptsAndArgumentsThatCannotBeReadFailWithOneLine) {
     }
 }
 
+// A script past 64 MB, a file or a device that never ends, is refused with one line and
+// status 2 rather than read into memory without end; one just under the bound is read.
+TEST(Headless, AScriptLargerThanTheBoundIsRefusedWithOneLine) {
+    TempDir dir;
+    const std::size_t bound = 64u << 20;
+    const std::string big = (dir.path() / "big.txt").string();
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string comments(1u << 20, '#');
+        for (std::size_t i = 0; i < bound / comments.size(); ++i)
+            out << comments;
+        out << "\n";
+    }
+    for (const std::string& script : {big, std::string("/dev/zero"), std::string("/dev/urandom")}) {
+        SCOPED_TRACE(script);
+        ProgramRun r = runProgram({"--headless", "--script", script, "--frames", "1"}, dir);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.output, "cannot read the script " + script + ": larger than 64 MB\n");
+    }
+    std::filesystem::resize_file(big, bound);
+    ProgramRun r = runProgram({"--headless", "--script", big, "--frames", "1"}, dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
 // The README's example does what the README says: three shapes dragged onto the sheet
 // above and below the horizon, each a drawing, and a screenshot before and after a turn.
 TEST(Headless, TheExampleMakesThreeDrawingsAboveAndBelowAndTurns) {

@@ -28,8 +28,14 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-// The whole script file; none, with the reason in `why`, when it cannot be read. A folder
-// opens as a file does and reads as nothing: only the read tells it apart from an empty file.
+// The largest script read: a record of hours of play is a few megabytes, and a device that
+// never ends (/dev/zero) must not fill the memory.
+constexpr std::size_t kScriptMaxBytes = 64u << 20;
+
+// The whole script file; none, with the reason in `why`, when it cannot be read or is
+// larger than `kScriptMaxBytes`. A folder opens as a file does and reads as nothing: only
+// the read tells it apart from an empty file. The bound is checked as it is read, since a
+// device or a FIFO tells no size beforehand.
 std::optional<std::string> readFile(const std::string& path, std::string& why) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
@@ -38,9 +44,11 @@ std::optional<std::string> readFile(const std::string& path, std::string& why) {
     }
     std::string text;
     char buf[65536];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+    for (std::size_t n; why.empty() && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
         text.append(buf, n);
-    if (std::ferror(f)) why = std::strerror(errno);
+        if (text.size() > kScriptMaxBytes) why = "larger than 64 MB";
+    }
+    if (why.empty() && std::ferror(f)) why = std::strerror(errno);
     std::fclose(f);
     if (!why.empty()) return std::nullopt;
     return text;
