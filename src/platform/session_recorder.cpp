@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -55,19 +59,33 @@ std::unique_ptr<SessionRecorder> SessionRecorder::open(const std::string& path,
         Log::error("record: cannot write " + path);
         return nullptr;
     }
-    return std::unique_ptr<SessionRecorder>(new SessionRecorder(file, start));
+    return std::unique_ptr<SessionRecorder>(new SessionRecorder(file, path, start));
 }
 
-SessionRecorder::SessionRecorder(std::FILE* file, const RecordStart& start)
-    : file_(file), width_(start.width), height_(start.height),
+SessionRecorder::SessionRecorder(std::FILE* file, std::string path, const RecordStart& start)
+    : file_(file), path_(std::move(path)), width_(start.width), height_(start.height),
       synced_(std::chrono::steady_clock::now()) {
     writeStart(start);
 }
 
 SessionRecorder::~SessionRecorder() {
-    std::fflush(file_);
-    fsync(fileno(file_));
-    std::fclose(file_);
+    finish();
+}
+
+bool SessionRecorder::finish() {
+    if (!file_) return !failed_;
+    check(std::fflush(file_) == 0);
+    // A device or a FIFO cannot be synced, and that loses nothing.
+    check(fsync(fileno(file_)) == 0 || errno == EINVAL || errno == EROFS);
+    check(std::fclose(file_) == 0);
+    file_ = nullptr;
+    return !failed_;
+}
+
+void SessionRecorder::check(bool written) {
+    if (written || failed_) return;
+    failed_ = true;
+    Log::error("record: cannot write " + path_ + ": " + std::strerror(errno));
 }
 
 void SessionRecorder::writeStart(const RecordStart& s) {
@@ -168,28 +186,28 @@ void SessionRecorder::quietFrames(long n) {
 }
 
 void SessionRecorder::writeLine(const std::string& line) {
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    if (!file_) return;
+    check(std::fputs(line.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF &&
+          std::fflush(file_) == 0);
 }
 
 // A run of frames without change is one line, written again in place as it grows (its
 // count is padded to a fixed width): the record holds every frame up to the last one run.
 void SessionRecorder::writeIdle(long frames) {
+    if (!file_) return;
     if (idle_ == 0)
         idleAt_ = std::ftell(file_);
     else
         std::fseek(file_, idleAt_, SEEK_SET);
     idle_ += frames;
-    std::fprintf(file_, "frames %10ld\n", idle_);
-    std::fflush(file_);
+    check(std::fprintf(file_, "frames %10ld\n", idle_) > 0 && std::fflush(file_) == 0);
 }
 
 void SessionRecorder::syncEverySecond() {
     auto now = std::chrono::steady_clock::now();
     if (now - synced_ < std::chrono::seconds(1)) return;
     synced_ = now;
-    fsync(fileno(file_));
+    if (file_) fsync(fileno(file_));
 }
 
 bool RecordedVideoPlayer::play(const std::string& path) {

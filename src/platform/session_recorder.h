@@ -15,6 +15,10 @@ namespace pavo {
 
 class Scene;
 
+/// The exit status of a run whose record could not be written whole (a full disk): the run
+/// itself went on to its end.
+inline constexpr int kRecordNotWritten = 3;
+
 /// What a replay must start with to start as the session did.
 struct RecordStart {
     std::uint32_t seed = 0;
@@ -40,6 +44,7 @@ class SessionRecorder {
 public:
     /// Starts a record at `path`; none, with a log line, when it cannot be written.
     static std::unique_ptr<SessionRecorder> open(const std::string& path, const RecordStart& start);
+    /// Ends the record as `finish` does.
     ~SessionRecorder();
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;
@@ -63,16 +68,24 @@ public:
     /// `n` frames that ran with the input unchanged, on the current step (a window skips
     /// frames in which nothing was due; a replay runs them).
     void quietFrames(long n);
+    /// Writes what is left, pushes it to the disk and closes the file (later calls do
+    /// nothing); false when any part of the record could not be written (a full disk).
+    /// The first failure is logged as an error, once, as it happens.
+    bool finish();
 
 private:
-    SessionRecorder(std::FILE* file, const RecordStart& start);
+    SessionRecorder(std::FILE* file, std::string path, const RecordStart& start);
     void writeStart(const RecordStart& start);
     void pointerParts(const Input& input);
     void writeLine(const std::string& line);
     void writeIdle(long frames = 1);
     void syncEverySecond();
+    /// Notes the outcome of a write: the first failure is logged.
+    void check(bool written);
 
     std::FILE* file_;
+    std::string path_;    ///< for the log line only; never written into the record
+    bool failed_ = false; ///< a part of the record could not be written
     float step_ = 0;
     int width_ = 0, height_ = 0;
     Input last_;                      ///< the input of the last frame

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "support/run_program.h"
 
@@ -186,6 +191,53 @@ TEST(Record, TypingWithNoFieldOpenLeavesNothingInTheRecord) {
     const std::string record = readAll(dir.path() / "record.txt");
     EXPECT_EQ(record.find("secret"), std::string::npos) << record;
     EXPECT_NE(record.find("frames          3"), std::string::npos) << record;
+}
+
+} // namespace
+} // namespace pavo::test
+
+namespace pavo::test {
+namespace {
+
+int linesWith(const std::string& output, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = output.find(part); at != std::string::npos;
+         at = output.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A record that cannot be written (a full disk, /dev/full) is said once on stderr, and the
+// run, which goes on to its end, ends with status 3; a window stopped by a signal keeps the
+// signal's status and says it too.
+TEST(Record, ARecordThatCannotBeWrittenIsSaidOnceAndInTheStatus) {
+    TempDir dir;
+    const std::string script =
+        dir.write("s.txt", "skip-intro\nwait 2\npress 0 0\nrelease\nwait 2\n");
+    const std::string dump = dir.str() + "/dump.json";
+    ProgramRun r = runProgram({"--headless", "--data-dir", dir.str() + "/data", "--script", script,
+                               "--record", "/dev/full", "--dump", dump},
+                              dir);
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_EQ(linesWith(r.output, "record: cannot write /dev/full: No space left on device"), 1)
+        << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dump)) << "the run itself went to its end";
+
+    StartedProgram window = startProgram(
+        {"--data-dir", dir.str() + "/data2", "--skip-intro", "--record", "/dev/full"}, dir);
+    ASSERT_GT(window.pid, 0);
+    // The record's first lines go out with the first frame: wait for its line.
+    for (int i = 0; i < 6000; ++i) {
+        std::ifstream in(window.output);
+        std::stringstream s;
+        s << in.rdbuf();
+        if (s.str().find("record: cannot write") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(window.pid, SIGTERM);
+    ProgramRun w = waitProgram(window);
+    EXPECT_EQ(w.status, 128 + SIGTERM) << w.output;
+    EXPECT_EQ(linesWith(w.output, "record: cannot write /dev/full"), 1) << w.output;
 }
 
 } // namespace

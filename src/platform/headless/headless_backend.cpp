@@ -394,6 +394,8 @@ int runHeadless(const Options& commandLine, const SystemSetup& systemSetup) {
         if (status == 0 && !options.screenshot.empty() && !run.shot(options.screenshot))
             status = fail("cannot write the screenshot " + options.screenshot);
     }
+    // Its error line went out as the write failed; the status says the record is not whole.
+    if (recorder && !recorder->finish() && status == 0) status = kRecordNotWritten;
     return status;
 }
 

@@ -144,6 +144,8 @@ int runWindow(const Options& options, const SystemSetup& setup) {
                 record.quietFrames(pacing.restWhileQuiet(video.playing()));
             }
             if (status == 0) writeAtQuit(options, scene, *renderer);
+            // A window stopped by a signal says so by its status; the record's line has gone out.
+            if (!record.finish() && status == 0 && !stopSignal()) status = kRecordNotWritten;
         }
         memory.keep(window, *platform.prefs);
     }

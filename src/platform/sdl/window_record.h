@@ -35,6 +35,9 @@ public:
     void quietFrames(long n) {
         if (recorder_) recorder_->quietFrames(n);
     }
+    /// When the window closes: ends the record; false when a part of it could not be
+    /// written (its error line went out then). True without a record.
+    bool finish() { return !recorder_ || recorder_->finish(); }
 
 private:
     std::unique_ptr<SessionRecorder> recorder_;
