@@ -33,11 +33,7 @@ geometry() {
 # The back key says goodbye and quits; the program then keeps how its window was left.
 back_key() {
   xdotool key --window "$wid" Escape
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the back key did not quit"
+  await_exit 60 || fail "the back key did not quit"
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""

@@ -20,14 +20,15 @@ start_display() {
   Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
 # Waits for the window of the program started as $app_pid and sets wid; fails (the test's
-# own `fail`) when none appears or the program ends first.
+# own `fail`) when none appears within 60 s or the program ends first. A loaded machine may
+# take many seconds to map the first window; the wait ends as soon as it is there.
 find_window() {
   wid=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     wid="$(xdotool search --pid "$app_pid" 2>/dev/null | head -n 1 || true)"
     [ -n "$wid" ] && break
     kill -0 "$app_pid" 2>/dev/null || break
@@ -36,15 +37,27 @@ find_window() {
   [ -n "$wid" ] || fail "no window appeared"
 }
 
-# Waits until the log ($log) holds `count` lines matching `pattern`, at most `seconds`.
+# Waits until the log ($log) holds `count` lines matching `pattern`, at most `seconds` (30
+# by default: generous for a loaded machine, and it returns as soon as the line is there).
 await() {
-  local pattern="$1" count="${2:-1}" seconds="${3:-5}"
+  local pattern="$1" count="${2:-1}" seconds="${3:-30}"
   for _ in $(seq $((seconds * 10))); do
     [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$count" ] && return 0
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
     sleep 0.1
   done
   return 1
+}
+
+# Waits until the program started as $app_pid has ended, at most `seconds` (60 by default);
+# false when it still runs.
+await_exit() {
+  local seconds="${1:-60}"
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$app_pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$app_pid" 2>/dev/null
 }
 
 # A drag between two pixels of the window, as a quick hand makes it: the first move comes

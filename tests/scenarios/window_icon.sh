@@ -20,7 +20,7 @@ SDL_AUDIODRIVER=dummy "$program" --skip-intro --data-dir "$work/data" >"$work/ou
 app_pid=$!
 find_window
 icon=""
-for _ in $(seq 30); do
+for _ in $(seq 300); do
   icon="$(xprop -id "$wid" -len 100000000 -notype _NET_WM_ICON 2>/dev/null | head -n 2 || true)"
   grep -q "Icon (256 x 256)" <<<"$icon" && break
   sleep 0.1

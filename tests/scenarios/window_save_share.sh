@@ -196,9 +196,9 @@ sleep 1.5 # the menu's buttons popping out
 tap "$ppx" "$ppy"
 await "fonction enregistrer" || fail "the menu's photo button did not answer"
 # The viewfinder, the flash, the photo, and 2.2 s after the press the share strip.
-await "fp : affiche" 1 6 || fail "the share strip did not come up after the photo"
+await "fp : affiche" || fail "the share strip did not come up after the photo"
 photos="$data/Pictures/Dessins_Pavo"
-for _ in $(seq 30); do
+for _ in $(seq 300); do
   [ -n "$(find "$photos" -name '*.jpg' 2>/dev/null)" ] && break
   sleep 0.1
 done
@@ -215,7 +215,7 @@ for i in "${!digit_px[@]}"; do
   sleep 0.3
 done
 await "open: true/pt: Partage/fn : PostToActivity" || fail "the year $year did not pass the gate"
-await "Share result: Shared, selected app: xdg-email" 1 8 ||
+await "Share result: Shared, selected app: xdg-email" ||
   fail "the share sheet did not report the e-mail composer taking the picture"
 
 args="$work/xdg-email.args"

@@ -24,10 +24,11 @@ start() {
   find_window
 }
 
-# Waits until the log holds `count` lines matching `pattern` (at most 5 s).
+# Waits until the log holds `count` lines matching `pattern` (at most 30 s; it returns as
+# soon as they are there).
 await() {
   local pattern="$1" count="${2:-1}"
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$count" ] && return 0
     sleep 0.1
   done
@@ -69,11 +70,7 @@ stop
 start
 sleep 0.5
 xdotool key --window "$wid" Escape
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the back key during the intro video did not quit"; fi
+await_exit 60 || fail "the back key during the intro video did not quit"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

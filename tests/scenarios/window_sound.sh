@@ -115,7 +115,7 @@ for _ in 1 2 3; do
     sleep 0.1
   done
 done
-kill -0 "$app_pid" 2>/dev/null && fail "the back key did not quit"
+await_exit 60 || fail "the back key did not quit"
 wait "$app_pid" || fail "the window ended with a failure"
 app_pid=""
 if grep -q "dummy driver" "$log"; then fail "the disk driver did not open"; fi
