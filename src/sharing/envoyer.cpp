@@ -49,6 +49,9 @@ bool _envoyer::parentaleGateTest(const std::string& fonctionApresOuverture) {
 }
 
 void _envoyer::ShareAndroid() {
+    // The step that sends tests the gate itself: a name reaches it from a script, a button
+    // or a message as well as from `partager`, and none of them may send without a pass.
+    if (!parentaleGateTest("ShareAndroid")) return;
     const Folders* dossiers = scene().services().folders;
     if (!dossiers) {
         Log::warning("_envoyer: no data folder on this device; nothing shared");

@@ -40,8 +40,9 @@ public:
     /// The gate test: true when the gate is open; otherwise shows it over the share window
     /// with `fonctionApresOuverture` held back for this object, and false.
     bool parentaleGateTest(const std::string& fonctionApresOuverture);
-    /// At the end of this frame: writes the screen's picture, starts the intent when there
-    /// is an Android runtime, then `OnFinishedPostToService`.
+    /// Through the gate when it is closed (held back as "ShareAndroid"); past it, at the end
+    /// of this frame: writes the screen's picture, starts the intent when there is an
+    /// Android runtime, then `OnFinishedPostToService`.
     void ShareAndroid();
     /// Activates "Fenetres" and "Menu".
     void OnFinishedPostToService();

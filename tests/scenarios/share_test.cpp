@@ -156,6 +156,39 @@ TEST(SceneShare, TheDirectShareWaitsForTheGateThenSharesAtOnce) {
     }
 }
 
+// The operations that send a picture, called by name as a script, a button or a message may
+// call them, never send without a pass: each shows the gate and holds itself back; passing
+// the gate then sends once.
+TEST(SceneShare, EverySendingOperationCalledByNameWaitsForTheGate) {
+    struct Route {
+        const char* call;
+        const char* held;  ///< the operation the gate holds back
+        const char* sends; ///< the service call it makes once past the gate
+    };
+    const Route routes[] = {
+        {"call \"Main Camera\" ShareAndroid\n", "ShareAndroid", "AndroidBridge.startActivity"},
+        {"call \"Main Camera\" partager\n", "partager", "AndroidBridge.startActivity"},
+        {"call Partage PostToActivity\n", "PostToActivity", "ShareSheet.share"},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.call);
+        TempDir dir;
+        const std::string ferme = (dir.path() / "ferme.json").string();
+        HeadlessRun h =
+            runHeadless(dir, kDebut + r.call + "frames 2\ndump " + ferme + "\n" + kPasse,
+                        avec(kAnnee, {"--android"}));
+        ASSERT_EQ(h.run.status, 0) << h.run.output;
+        ASSERT_TRUE(h.dump);
+        const Json d = dumpAt(ferme);
+        EXPECT_TRUE(portail(d)["estAfficher"].boolean()) << "the gate is shown";
+        EXPECT_EQ(portail(d)["fonctionApresOuverture"].str(), r.held);
+        EXPECT_TRUE(appels(d, r.sends).empty()) << "nothing sent before the pass";
+        EXPECT_TRUE(appels(d, "AndroidBridge.startActivity").empty());
+        EXPECT_TRUE(appels(d, "ShareSheet.share").empty());
+        EXPECT_EQ(appels(*h.dump, r.sends).size(), 1u) << "sent once, past the gate";
+    }
+}
+
 // The share sheet's picture goes to the cache folder; its answer comes back in a later frame
 // and is logged.
 TEST(SceneShare, TheShareSheetOffersThePictureFromTheCacheFolder) {
