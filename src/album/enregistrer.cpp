@@ -85,6 +85,9 @@ void _enregistrer::start() {
     boutonPrincipal = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     photo_objectif = scene().find(objets::kPhotoObjectif);
     if (photo_objectif) photo_objectif->setActive(false);
+    // Photos killed mid-write in earlier runs left hidden temporary files in the album.
+    if (GallerySaver* galerie = scene().services().gallery)
+        galerie->removeLeftovers(std::string(kAlbum));
 }
 
 void _enregistrer::enregistre() {

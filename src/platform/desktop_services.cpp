@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/data_folder.h"
+#include "platform/file_write.h"
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -176,10 +177,17 @@ std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const s
         Log::error("gallery: cannot make " + folder.string() + ": " + ec.message());
         return std::nullopt;
     }
+    // A photo killed mid-write left its hidden temporary file here for good.
+    removeLeftoverParts(folder.string());
     const std::string path = (folder / fileName).string();
     // The encoder writes its own line when it fails.
     if (!ImageIo::saveJpeg(path, Image{w, h, 3, rgb}, kJpegQuality)) return std::nullopt;
     return path;
+}
+
+void removeGalleryLeftovers(const std::string& pictures, const std::string& album) {
+    if (!isPlainFileName(album)) return;
+    removeLeftoverParts((fs::path(pictures) / album).string());
 }
 
 DesktopFolders::DesktopFolders(const std::string& dataDir) {
@@ -200,6 +208,10 @@ std::optional<std::string> DesktopGallerySaver::saveJpeg(const std::string& albu
                                                          const std::vector<unsigned char>& rgb,
                                                          int w, int h) {
     return writeGalleryJpeg(folders_.pictures(), album, fileName, rgb, w, h);
+}
+
+void DesktopGallerySaver::removeLeftovers(const std::string& album) {
+    removeGalleryLeftovers(folders_.pictures(), album);
 }
 
 bool DesktopAndroidBridge::startActivity(const Intent& intent) {

@@ -44,6 +44,9 @@ desktopLocale(const std::function<std::string(const char*)>& variable,
 std::optional<std::string> writeGalleryJpeg(const std::string& pictures, const std::string& album,
                                             const std::string& fileName,
                                             const std::vector<unsigned char>& rgb, int w, int h);
+/// Removes the leftovers of photo writes cut short from `pictures`/`album`, as
+/// `removeLeftoverParts` finds them; a plain album name only.
+void removeGalleryLeftovers(const std::string& pictures, const std::string& album);
 
 /// The user's pictures folder as the desktop names it: XDG_PICTURES_DIR from
 /// `<configHome>/user-dirs.dirs` (`<home>/.config` when `configHome` is empty), where only
@@ -75,6 +78,7 @@ public:
     std::optional<std::string> saveJpeg(const std::string& album, const std::string& fileName,
                                         const std::vector<unsigned char>& rgb, int w,
                                         int h) override;
+    void removeLeftovers(const std::string& album) override;
 
 private:
     const Folders& folders_;

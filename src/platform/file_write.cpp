@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +83,42 @@ bool writeFileSafely(const std::string& path, const void* data, std::size_t size
     std::error_code ec;
     fs::path real = fs::canonical(path, ec);
     return ec ? fail(path, ec.message()) : replace(real.string(), p, size);
+}
+
+namespace {
+
+// ".NAME.PID.part", as `replace` names its temporary files.
+bool isLeftoverName(const std::string& n) {
+    const std::string suffix = ".part";
+    if (n.size() < 1 + 1 + 2 + suffix.size() || n[0] != '.') return false;
+    if (n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    const std::string stem = n.substr(1, n.size() - 1 - suffix.size()); // NAME.PID
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size()) return false;
+    return std::all_of(stem.begin() + long(dot) + 1, stem.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+int removeLeftoverParts(const std::string& folder, std::chrono::seconds olderThan) {
+    std::error_code ec;
+    const auto before = fs::file_time_type::clock::now() - olderThan;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (!isLeftoverName(p.filename().string())) continue;
+        std::error_code e;
+        // Not through a link: only a file of ours is ours to remove.
+        if (!fs::is_regular_file(fs::symlink_status(p, e)) || e) continue;
+        const auto changed = fs::last_write_time(p, e);
+        if (e || changed > before) continue;
+        if (fs::remove(p, e) && !e) {
+            Log::info("removed the leftover of a write cut short: " + p.string());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace pavo

@@ -53,6 +53,10 @@ std::optional<std::string> RecordingGallerySaver::saveJpeg(const std::string& al
     return path;
 }
 
+void RecordingGallerySaver::removeLeftovers(const std::string& album) {
+    if (!pictures_.empty()) removeGalleryLeftovers(pictures_, album);
+}
+
 void RecordingShareSheet::share(const std::string& file, const std::string& subject,
                                 const std::string& text, Done done) {
     log_.record("ShareSheet.share", {file, subject, text, shareOutcomeName(outcome_), app_});

@@ -71,6 +71,8 @@ public:
     std::optional<std::string> saveJpeg(const std::string& album, const std::string& fileName,
                                         const std::vector<unsigned char>& rgb, int w,
                                         int h) override;
+    /// As the desktop does, when it writes.
+    void removeLeftovers(const std::string& album) override;
 
 private:
     ServiceLog& log_;

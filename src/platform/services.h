@@ -37,6 +37,9 @@ public:
                                                 const std::string& fileName,
                                                 const std::vector<unsigned char>& rgb, int w,
                                                 int h) = 0;
+    /// Removes what photo writes cut short by a kill left in `album` (the hidden temporary
+    /// files of our own naming, a minute old or more); nothing else there is touched.
+    virtual void removeLeftovers(const std::string& album) { (void)album; }
 };
 
 /// What became of a share, as far as the device can tell.

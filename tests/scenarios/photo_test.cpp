@@ -4,6 +4,7 @@
 // parents; the developer's capture on the Space key.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -352,6 +353,33 @@ TEST(SceneCapture, SpaceWritesAPngOfTheViewInTheDataFolder) {
     }
     EXPECT_EQ(debut, 1);
     EXPECT_EQ(fin, 1);
+}
+
+// Photos killed mid-write in earlier runs left hidden temporary files in the album: the next
+// start removes those a minute old, before any photo, and leaves the child's photos, a write
+// of this minute and every other file alone.
+TEST(ScenePhotoFolder, AStartRemovesTheLeftoversOfPhotosKilledMidWrite) {
+    TempDir dir;
+    const fs::path album = dir.path() / "data" / "Pictures" / "Dessins_Pavo";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(3);
+    struct Left {
+        const char* name;
+        bool old, removed;
+    };
+    const Left files[] = {
+        {".dessin_Pavo_02-45-31_15-03-24.jpg.31337.part", true, true},
+        {".dessin_Pavo_02-45-32_15-03-24.jpg.31338.part", false, false},
+        {"dessin_Pavo_02-45-30_15-03-24.jpg", true, false},
+        {"notes.txt.31337.part", true, false},
+    };
+    for (const Left& f : files) {
+        dir.write(fs::relative(album / f.name, dir.path()).string(), "bytes");
+        if (f.old) fs::last_write_time(album / f.name, old);
+    }
+    HeadlessRun h = runHeadless(dir, "wait 1\n");
+    ASSERT_EQ(h.run.status, 0) << h.run.output;
+    for (const Left& f : files)
+        EXPECT_EQ(!fs::exists(album / f.name), f.removed) << f.name;
 }
 
 } // namespace
