@@ -38,7 +38,7 @@ struct DessinEnregistrer {
     /// The key of the number of saved pictures.
     static constexpr std::string_view kCompteur = "dessinEnregistrer";
     /// The most pictures kept: a counter read beyond it is damaged, and is read as it.
-    static constexpr int kDessinsAuPlus = 100'000;
+    static constexpr int kDessinsAuPlus = 10'000;
     /// The key of record k (1..N), k in decimal without leading zeros.
     static std::string cle(int k);
     /// N, the number of saved pictures, held within 0..`kDessinsAuPlus`.
