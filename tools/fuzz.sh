@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for real: tools/fuzz.sh TARGET MINUTES [LIBFUZZER OPTIONS...]
 # TARGET is one of script, translation, dictionary, drawing_record, scene, image, store,
-# command_line. The
-# clang build with the fuzzer goes to build-fuzz/; new inputs found go to
+# command_line. The clang build with the fuzzer goes to build-fuzz/; new inputs found go to
 # build-fuzz/corpus/TARGET (the seed corpus in tests/fuzz/corpus/TARGET is only read), and a
 # crash is written as build-fuzz/crash-* : add it to tests/fuzz/reproducers/TARGET.
 set -euo pipefail
