@@ -236,7 +236,11 @@ const char* versionText() {
     return "pavo " PAVO_VERSION "\n";
 }
 
-std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+namespace {
+
+// The options, or the line naming what cannot be read, which may quote the argument as
+// it was given.
+std::variant<Options, std::string> readOptions(int argc, const char* const* argv) {
     // getopt_long moves the arguments it has read to the front, so it works on a copy of
     // the list; the strings themselves are left alone.
     std::vector<char*> args;
@@ -256,6 +260,18 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
     }
     if (optind < argc) return "unexpected argument " + std::string(args[optind]);
     return o;
+}
+
+} // namespace
+
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+    auto read = readOptions(argc, argv);
+    // An argument quoted in the line may hold a line break or a control character: the
+    // message stays one plain line on the terminal.
+    if (auto* why = std::get_if<std::string>(&read))
+        for (char& c : *why)
+            if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
+    return read;
 }
 
 } // namespace pavo

@@ -109,6 +109,10 @@ TEST(CommandLine, WhatCannotBeReadIsNamedInOneLine) {
         {{"--help=yes"}, "--help takes no value"},
         {{"--mute=1"}, "--mute takes no value"},
         {{"extra"}, "unexpected argument extra"},
+        // What is quoted from the argument stays on the one line.
+        {{"--\n"}, "unknown option --?"},
+        {{"--size=3\n4"}, "bad value for --size: 3?4"},
+        {{"a\r\x1b[2J\x7f"}, "unexpected argument a??[2J?"},
     };
     for (const auto& [args, message] : cases) {
         auto r = parse(args);
