@@ -39,7 +39,10 @@ TEST(JsonQuote, KeepsValidUtf8AndReplacesEachBrokenSequenceOnce) {
         {"FF byte", "x\xFFy", "x" + kFffd + "y"},
         {"truncated two bytes at the end", "ab\xC3", "ab" + kFffd},
         {"truncated three bytes at the end", "\xE2\x82", kFffd},
-        {"truncated four bytes, then ascii", "\xF0\x9F\x8E" "a", kFffd + "a"},
+        {"truncated four bytes, then ascii",
+         "\xF0\x9F\x8E"
+         "a",
+         kFffd + "a"},
         {"truncated, then valid", "\xE2\x82\xC3\xA9", kFffd + "\xC3\xA9"},
         {"truncated, then a quote", "\xC3\"", kFffd + "\\\""},
     };
