@@ -81,3 +81,23 @@ tap() {
   sleep 0.05
   xdotool mouseup 1
 }
+
+# Where things are, from headless runs of the program ($program) with the test's options
+# (its array `options`): `where SCRIPT [OPTION ...]` runs the script's text (printf escapes),
+# with those options too, into the dump $work/where.json, and `place NAME WHAT [ARG]` reads a place from it (see window_dump.py's
+# `locate`) into NAMEx, NAMEy (world units), NAMEpx and NAMEpy (the window's pixels).
+window_dump="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_dump.py"
+where() {
+  printf '%b' "$1" >"$work/where.txt"
+  shift
+  "$program" --headless "${options[@]}" "$@" --data-dir "$work/where" \
+    --script "$work/where.txt" --dump "$work/where.json" >"$work/where.out" 2>&1 ||
+    { cat "$work/where.out"; fail "the headless run that finds the places failed"; }
+}
+place() {
+  local name="$1" out
+  shift
+  out="$(python3 "$window_dump" locate "$work/where.json" "$@")" ||
+    fail "no place for $* in the headless dump"
+  read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
+}

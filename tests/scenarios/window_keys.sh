@@ -19,41 +19,9 @@ fail() {
   exit 1
 }
 
-# Where the palette's lowest shape is, from a headless run of the same seed and size:
-# "PX PY" in the window's pixels.
-cat >"$work/dump.py" <<'EOF'
-import json, sys
-
-dump = json.load(open(sys.argv[2]))
-
-def find(path):
-    for o in dump["objects"]:
-        if o["path"] == path:
-            return o
-    sys.exit(f"no object {path}")
-
-def fields(path, component):
-    for c in find(path)["components"]:
-        if c["type"] == component:
-            return c["fields"]
-    sys.exit(f"no {component} on {path}")
-
-def names(value):
-    return [n for n in value.split("; ") if n]
-
-if sys.argv[1] == "palette":
-    column = names(fields("Menu/Menu_forme", "_formeMenu")["formesDuMenu"])
-    x, y = find("Menu/Menu_forme/" + column[0])["position"][:2]
-    # 1280 x 720 in landscape: 72 pixels a unit, the origin in the middle.
-    print(round(640 + x * 72), round(360 - y * 72))
-elif sys.argv[1] == "sheet":
-    print(len(names(fields("Menu/Menu_forme", "_formeMenu")["formes"])))
-EOF
-printf 'wait 4\n' >"$work/palette.txt"
-"$program" --headless "${options[@]}" --data-dir "$work/headless" --script "$work/palette.txt" \
-  --dump "$work/palette.json" >"$work/headless.out" 2>&1 ||
-  { cat "$work/headless.out"; fail "the headless run failed"; }
-read -r spx spy <<<"$(python3 "$work/dump.py" palette "$work/palette.json")"
+# Where the palette's lowest shape is, from a headless run of the same seed and size.
+where 'wait 4\n'
+place s palette
 
 # What the desktop sends when its close button or Alt+F4 closes a window: a WM_DELETE_WINDOW
 # client message (there is no window manager under Xvfb to send it).
@@ -130,7 +98,7 @@ app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status when its window was closed"
 if grep -q "^\[error\]" "$log"; then fail "the program wrote an error line"; fi
 [ -f "$work/quit.json" ] || fail "no dump written at the quit"
-[ "$(python3 "$work/dump.py" sheet "$work/quit.json")" = 1 ] ||
+[ "$(python3 "$window_dump" sheet "$work/quit.json")" = 1 ] ||
   fail "the shape is not on the sheet at the quit"
 
 # The next start, headless on the same store, puts the shape back on the sheet.
@@ -138,7 +106,7 @@ printf 'wait 6\n' >"$work/again.txt"
 "$program" --headless --skip-intro --seed 7 --data-dir "$data" --script "$work/again.txt" \
   --dump "$work/again.json" >"$work/again.out" 2>&1 ||
   { cat "$work/again.out"; fail "the next start on the store failed"; }
-[ "$(python3 "$work/dump.py" sheet "$work/again.json")" = 1 ] ||
+[ "$(python3 "$window_dump" sheet "$work/again.json")" = 1 ] ||
   fail "the next start did not put the kept shape back on the sheet"
 
 echo "window keys test passed"

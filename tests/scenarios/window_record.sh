@@ -23,106 +23,40 @@ fail() {
   exit 1
 }
 
-# The dump's reader. `locate DUMP WHAT [ARG]` prints "X Y PX PY", a world point and its
-# pixel in the window: WHAT is `object PATH`, `palette` (the shape at the bottom of the palette's column)
-# or `point X Y`. `sheet DUMP` prints how many shapes lie on the sheet, `sounds DUMP` the
-# clips played. `same A B DATA_A
-# DATA_B` compares two dumps field for field, each data folder's path taken for the same,
-# leaving out what the first marks as measured with the real clock and the service calls
-# that a window does not log; it prints what differs.
-cat >"$work/dump.py" <<'EOF'
+# `same.py A B DATA_A DATA_B` compares two dumps field for field, each data folder's path
+# taken for the same, leaving out what the first marks as measured with the real clock and
+# the service calls that a window does not log; it prints what differs.
+cat >"$work/same.py" <<'EOF'
 import json, sys
-
-def load(path):
-    return json.load(open(path))
-
-def find(dump, path):
-    for o in dump["objects"]:
-        if o["path"] == path and o["activeInHierarchy"]:
-            return o
-    sys.exit(f"no active object {path}")
-
-def fields(dump, path, component):
-    for o in dump["objects"]:
-        if o["path"] == path:
-            for c in o["components"]:
-                if c["type"] == component:
-                    return c["fields"]
-    sys.exit(f"no {component} on {path}")
-
-def pixel(dump, x, y):
-    w, h = dump["screen"]
-    cam = fields(dump, "Main Camera", "Camera")
-    half_h = cam["orthographicSize"]
-    if half_h * w / h < cam["designWidth"] / 2:
-        half_h = cam["designWidth"] / 2 / (w / h)
-    half_w = half_h * w / h
-    cx, cy = find(dump, "Main Camera")["position"][:2]
-    return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
-
-def sheet(dump):
-    return [n for n in fields(dump, "Menu/Menu_forme", "_formeMenu")["formes"].split("; ") if n]
-
-command = sys.argv[1]
-if command == "locate":
-    dump = load(sys.argv[2])
-    what = sys.argv[3]
-    if what == "object":
-        x, y = find(dump, sys.argv[4])["position"][:2]
-    elif what == "palette":
-        column = [n for n in fields(dump, "Menu/Menu_forme", "_formeMenu")["formesDuMenu"].split("; ") if n]
-        x, y = find(dump, "Menu/Menu_forme/" + column[0])["position"][:2]
-    else:
-        x, y = float(sys.argv[4]), float(sys.argv[5])
-    print(round(x, 3), round(y, 3), *pixel(dump, x, y))
-elif command == "sheet":
-    print(len(sheet(load(sys.argv[2]))))
-elif command == "sounds":
-    print(*[s["clip"] for s in load(sys.argv[2])["sounds"]])
-elif command == "same":
-    texts = [open(sys.argv[2]).read().replace(sys.argv[4], "DATA"),
-             open(sys.argv[3]).read().replace(sys.argv[5], "DATA")]
-    a, b = (json.loads(t) for t in texts)
-    if "wallClock" not in a or a["services"] is not None:
-        sys.exit("the window's dump marks no real-clock values, or lists service calls")
-    for key in sorted(set(a) | set(b)):
-        # What the resource store decoded counts the renderer's work, not the scene: a window
-        # draws nothing of the scene while the intro video plays, a headless run does.
-        if key in ("wallClock", "services", "resources"):
-            continue
-        if key == "objects":
-            for x, y in zip(a[key], b[key]):
-                if x != y:
-                    print("object", x["path"], "differs")
-            if len(a[key]) != len(b[key]):
-                print("objects: not as many")
-        elif a.get(key) != b.get(key):
-            print(key, "differs:", json.dumps(a.get(key))[:300], json.dumps(b.get(key))[:300])
+texts = [open(sys.argv[1]).read().replace(sys.argv[3], "DATA"),
+         open(sys.argv[2]).read().replace(sys.argv[4], "DATA")]
+a, b = (json.loads(t) for t in texts)
+if "wallClock" not in a or a["services"] is not None:
+    sys.exit("the window's dump marks no real-clock values, or lists service calls")
+for key in sorted(set(a) | set(b)):
+    # What the resource store decoded counts the renderer's work, not the scene: a window
+    # draws nothing of the scene while the intro video plays, a headless run does.
+    if key in ("wallClock", "services", "resources"):
+        continue
+    if key == "objects":
+        for x, y in zip(a[key], b[key]):
+            if x != y:
+                print("object", x["path"], "differs")
+        if len(a[key]) != len(b[key]):
+            print("objects: not as many")
+    elif a.get(key) != b.get(key):
+        print(key, "differs:", json.dumps(a.get(key))[:300], json.dumps(b.get(key))[:300])
 EOF
-
-# `place NAME DUMP WHAT [ARG]` sets NAMEx, NAMEy, NAMEpx and NAMEpy.
-place() {
-  local name="$1" out
-  shift
-  out="$(python3 "$work/dump.py" locate "$@")" || fail "no place for ${*:2} in $1"
-  read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
-}
 
 # --- Where things are: headless runs of the same seed and size ------------------------------
 
 options=(--seed 11 --size "$size" --lang ENGLISH)
-where() {
-  printf '%b' "$1" >"$work/where.txt"
-  "$program" --headless "${options[@]}" --skip-intro --data-dir "$work/where" \
-    --script "$work/where.txt" --dump "$work/where.json" >"$work/where.out" 2>&1 ||
-    { cat "$work/where.out"; fail "the headless run that finds the places failed"; }
-}
-where 'wait 4\n'
-place s "$work/where.json" palette
-place t "$work/where.json" point -3 2
-place h "$work/where.json" object Chapeau/Bouton_principal
-where "wait 4\npress $hx $hy\nrelease\nwait 1.5\n"
-place p "$work/where.json" object Menu_principal/enregistrer
+where 'wait 4\n' --skip-intro
+place s palette
+place t point -3 2
+place h object Chapeau/Bouton_principal
+where "wait 4\npress $hx $hy\nrelease\nwait 1.5\n" --skip-intro
+place p object Menu_principal/enregistrer
 
 # --- The window -----------------------------------------------------------------------------
 
@@ -189,13 +123,13 @@ grep -q "orient 1" "$record" || fail "the record does not hold the turn"
 grep -q "^size 1000x700" "$record" || fail "the record does not hold the new size of the window"
 if grep -q "/" "$record"; then fail "the record holds a path: $(grep / "$record")"; fi
 replay session
-[ "$(python3 "$work/dump.py" sheet "$work/session-replay.json")" = 1 ] ||
+[ "$(python3 "$window_dump" sheet "$work/session-replay.json")" = 1 ] ||
   fail "the replay has no shape on the sheet"
-sounds="$(python3 "$work/dump.py" sounds "$work/session-replay.json")"
+sounds="$(python3 "$window_dump" sounds "$work/session-replay.json")"
 for clip in Voix/ENGLISH/dessin_ forme_tourne forme_couleur clic photo; do
   [[ "$sounds" == *"Sons/$clip"* ]] || fail "the replay played no $clip: $sounds"
 done
-differences="$(python3 "$work/dump.py" same "$work/window.json" "$work/session-replay.json" \
+differences="$(python3 "$work/same.py" "$work/window.json" "$work/session-replay.json" \
   "$work/session" "$work/session-replay")" || fail "$differences"
 [ -z "$differences" ] || fail "the replay's dump is not the window's: $differences"
 cmp -s "$work/window.png" "$work/session-replay.png" ||
@@ -232,6 +166,6 @@ frame="$(python3 -c "import json; print(json.load(open('$work/killed-replay.json
   fail "the killed session's record replays $frame frames, fewer than the $before it held before the kill"
 [ "$frame" -le $((before + 30)) ] ||
   fail "the killed session's record replays $frame frames, far more than the $before before the kill"
-[ "$(python3 "$work/dump.py" sheet "$work/killed-replay.json")" = 1 ] ||
+[ "$(python3 "$window_dump" sheet "$work/killed-replay.json")" = 1 ] ||
   fail "the killed session's replay has no shape on the sheet"
 echo "window record test: passed"

@@ -22,74 +22,12 @@ fail() {
   exit 1
 }
 
-# `locate DUMP WHAT [ARG]` prints "X Y PX PY", a world point and its pixel in the window:
-# WHAT is `object PATH`, `palette KIND` (the lowest shape of that kind in the palette's
-# column) or `point X Y`. `sounds DUMP` prints "FRAME CLIP" a line.
-cat >"$work/dump.py" <<'EOF'
-import json, sys
-
-dump = json.load(open(sys.argv[2]))
-
-def find(path):
-    for o in dump["objects"]:
-        if o["path"] == path and o["activeInHierarchy"]:
-            return o
-    sys.exit(f"no active object {path}")
-
-def fields(o, component):
-    for c in o["components"]:
-        if c["type"] == component:
-            return c["fields"]
-    sys.exit(f"no {component} on {o['path']}")
-
-def pixel(x, y):
-    w, h = dump["screen"]
-    cam = fields(find("Main Camera"), "Camera")
-    half_h = cam["orthographicSize"]
-    if half_h * w / h < cam["designWidth"] / 2:
-        half_h = cam["designWidth"] / 2 / (w / h)
-    half_w = half_h * w / h
-    cx, cy = find("Main Camera")["position"][:2]
-    return round((x - cx + half_w) / (2 * half_w) * w), round(h - (y - cy + half_h) / (2 * half_h) * h)
-
-if sys.argv[1] == "locate":
-    what = sys.argv[3]
-    if what == "object":
-        x, y = find(sys.argv[4])["position"][:2]
-    elif what == "palette":
-        column = fields(find("Menu/Menu_forme"), "_formeMenu")["formesDuMenu"].split("; ")
-        kind = [find("Menu/Menu_forme/" + n) for n in column if n]
-        kind = [o for o in kind if fields(o, "_forme")["forme"] == sys.argv[4]]
-        if not kind:
-            sys.exit(f"no {sys.argv[4]} in the palette")
-        x, y = min(kind, key=lambda o: o["position"][1])["position"][:2]
-    else:
-        x, y = float(sys.argv[4]), float(sys.argv[5])
-    print(round(x, 3), round(y, 3), *pixel(x, y))
-elif sys.argv[1] == "sounds":
-    for s in dump["sounds"]:
-        print(s["frame"], s["clip"])
-EOF
-
-place() {
-  local name="$1" out
-  shift
-  out="$(python3 "$work/dump.py" locate "$@")" || fail "no place for ${*:2} in $1"
-  read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
-}
-
-where() {
-  printf '%b' "$1" >"$work/where.txt"
-  "$program" --headless "${options[@]}" --data-dir "$work/where" \
-    --script "$work/where.txt" --dump "$work/where.json" >"$work/where.out" 2>&1 ||
-    { cat "$work/where.out"; fail "the headless run that finds the places failed"; }
-}
 where 'wait 4\n'
-place s "$work/where.json" palette Rond
-place t "$work/where.json" point -3 3
-place h "$work/where.json" object Chapeau/Bouton_principal
+place s palette Rond
+place t point -3 3
+place h object Chapeau/Bouton_principal
 where "wait 4\npress $hx $hy\nrelease\nwait 1.5\n"
-place m "$work/where.json" object Menu_principal/langue
+place m object Menu_principal/langue
 
 # --- The window, heard through the disk driver ----------------------------------------------
 
@@ -123,7 +61,7 @@ if grep -q "dummy driver" "$log"; then fail "the disk driver did not open"; fi
 
 # --- What was played, and when --------------------------------------------------------------
 
-sounds="$(python3 "$work/dump.py" sounds "$work/window.json")"
+sounds="$(python3 "$window_dump" sounds "$work/window.json")"
 frame_of() { awk -v clip="$1" '$2 ~ clip { print $1; exit }' <<<"$sounds"; }
 drawing="$(frame_of "Sons/carillon")"
 voice="$(frame_of "Sons/Voix/ENGLISH/dessin_soleil")"
