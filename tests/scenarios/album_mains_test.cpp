@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "album/dessin_lu.h"
-#include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "support/run_program.h"
+#include "support/traductions.h"
 
 namespace pavo::test {
 namespace {
@@ -27,16 +27,6 @@ const std::string kPoubelle = "Fenetres/FenetrePartager/Boutons/Bouton_supprimer
 const double kHatX = -7.9, kHatY = -4.2;
 // The first cell of the grid, world units: columns 3.15 apart, rows 2.45 apart.
 const double kColonne = 3.15, kRangee = 2.45, kHaut = 2.8;
-
-std::string traduction(const std::string& langue, const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/" + langue + ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    for (const auto& [k, texte] : TradManager::parse(s.str()))
-        if (k == cle) return texte;
-    ADD_FAILURE() << "no " << cle << " in " << langue;
-    return {};
-}
 
 struct Forme {
     int forme, couleur, tour;

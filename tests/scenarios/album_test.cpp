@@ -6,14 +6,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "album/dessin_lu.h"
-#include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "support/run_program.h"
+#include "support/traductions.h"
 #include "support/view.h"
 
 namespace pavo::test {
@@ -27,16 +25,6 @@ const std::string kParLeMenu = "press " + std::to_string(kHatX) + " " + std::to_
                                "\nrelease\nwait 1\npress -3.3 -0.8\nrelease\n";
 // A cell of the grid in world units: columns 3.15 apart, rows 2.45 apart from y 2.8.
 const double kColonne = 3.15, kRangee = 2.45, kHaut = 2.8;
-
-std::string traduction(const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/ENGLISH.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    for (const auto& [k, texte] : TradManager::parse(s.str()))
-        if (k == cle) return texte;
-    ADD_FAILURE() << "no " << cle;
-    return {};
-}
 
 // A record of shapes (kind, colour, turn at local x, y) saved on 15 March 2024 + k days.
 struct Forme {
@@ -146,7 +134,7 @@ TEST(SceneAlbum, TheMenusAlbumButtonListsThePicturesNewestFirstThreeARow) {
     {
         Album a({});
         Json d = a.run(kDebut + kParLeMenu + "wait 1\n");
-        EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(), traduction("album_vide"));
+        EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(), traduction("ENGLISH", "album_vide"));
         EXPECT_FALSE(objectAt(d, "Fenetres/FenetreOuvrir")["active"].boolean());
         EXPECT_FALSE(objectAt(d, "Menu_principal/nouveau")["activeInHierarchy"].boolean())
             << "the menu closed with it";
@@ -192,7 +180,7 @@ TEST(SceneAlbum, TheCaptionTellsTheDayOrHashesWhenTheRecordHasNoTitleTag) {
     Json d = a.run(kDebut + "call Fenetres album\nwait 1\n");
     std::map<int, const Json*> vus = apercus(d);
     ASSERT_EQ(vus.size(), 2u);
-    const std::string dit = traduction("photo_prise_le");
+    const std::string dit = traduction("ENGLISH", "photo_prise_le");
     EXPECT_EQ(objectAt(d, (*vus[1])["path"].str() + "/Titre")["text"].str(), dit + "15/03/24");
     EXPECT_EQ(objectAt(d, (*vus[2])["path"].str() + "/Titre")["text"].str(), dit + "###");
     EXPECT_EQ((*vus[2])["name"].str(), "Apercu_2-###-###");
@@ -262,7 +250,7 @@ TEST(SceneAlbum, AMissingOrDamagedRecordIsPassedOverAndThePicturesBelowItShow) {
             passes += l["text"].str().rfind("album : dessin_", 0) == 0;
         EXPECT_EQ(passes, c.compteur - int(c.montres.size())) << "one line per record passed over";
         if (c.montres.empty()) {
-            EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(), traduction("album_vide"));
+            EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str(), traduction("ENGLISH", "album_vide"));
             EXPECT_FALSE(objectAt(d, "Fenetres/FenetreOuvrir")["active"].boolean());
         }
     }
@@ -410,7 +398,7 @@ TEST(SceneAlbum, TheBinAsksThenDeletesAndRenumbers) {
         EXPECT_EQ(parFin(question, "FenetreValidation/Texte")
                       ? (*parFin(question, "FenetreValidation/Texte"))["text"].str()
                       : "",
-                  traduction("supprimer_dessin"));
+                  traduction("ENGLISH", "supprimer_dessin"));
         EXPECT_GT(
             objectAt(question, "Fenetres/FenetrePartager/FondPourLeClic")["position"][0].num(),
             5000)

@@ -6,29 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "support/run_program.h"
+#include "support/traductions.h"
 
 namespace pavo::test {
 namespace {
 
 const double kHatX = -7.9, kHatY = -4.2; // the main button, as the scene places it
 const char* const kAvertissement = "Fenetres/FenetrePartager/Boutons/Bouton_non_enregistre";
-
-std::string traduction(const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/ENGLISH.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    for (const auto& [k, texte] : TradManager::parse(s.str()))
-        if (k == cle) return texte;
-    ADD_FAILURE() << "no " << cle;
-    return {};
-}
 
 // Each run starts from the same folder: the pictures given and nothing else (a store kept
 // from run to run would count launches, and every fourth opens the rating page).
@@ -89,12 +77,14 @@ TEST(SceneDiskFull, AStoreThatRefusesTheSaveWarnsTheParentAndTheNextSaveWritesIt
     const std::string appuye = plein + presse(strip, kAvertissement);
     const Json portail = d.run(appuye);
     EXPECT_TRUE(fieldsOf(portail, "ParentalGate", "_parentalGate")["estAfficher"].boolean());
-    EXPECT_NE(objectAt(portail, "Aide/Texte")["text"].str(), traduction("dessin_non_enregistre"));
+    EXPECT_NE(objectAt(portail, "Aide/Texte")["text"].str(),
+              traduction("ENGLISH", "dessin_non_enregistre"));
     std::string annee;
     for (char c : std::string("1985"))
         annee += std::string("call ParentalGate bouton_clic_") + c + "\n";
     const Json explique = d.run(appuye + annee + "wait 1.5\n");
-    EXPECT_EQ(objectAt(explique, "Aide/Texte")["text"].str(), traduction("dessin_non_enregistre"));
+    EXPECT_EQ(objectAt(explique, "Aide/Texte")["text"].str(),
+              traduction("ENGLISH", "dessin_non_enregistre"));
 
     // The album shows the two pictures the disk holds, not the lost one.
     const Json album =

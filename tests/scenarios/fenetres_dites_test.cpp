@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "language/trad_manager.h"
 #include "platform/prefs.h"
 #include "support/run_program.h"
+#include "support/traductions.h"
 
 namespace pavo::test {
 namespace {
@@ -19,16 +17,6 @@ const std::string kMenu = "press -7.9 -4.2\nrelease\nwait 1\n"; // the hat opens
 const std::string kQuestion = "Main Camera/FenetreValidation";
 const std::string kPoubelle = "Fenetres/FenetrePartager/Boutons/Bouton_supprimer";
 const std::string kPage4 = "Fenetres/FenetreApropos/Pages/Page4";
-
-std::string traduction(const std::string& langue, const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/" + langue + ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    for (const auto& [k, texte] : TradManager::parse(s.str()))
-        if (k == cle) return texte;
-    ADD_FAILURE() << "no " << cle << " in " << langue;
-    return {};
-}
 
 // How many times the clip of `cle` in `langue` was played, and how many voices in all.
 int dits(const Json& d, const std::string& langue, const std::string& cle) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "support/run_program.h"
+#include "support/traductions.h"
 
 namespace pavo::test {
 namespace {
@@ -25,14 +25,6 @@ std::string pose(const std::vector<std::pair<double, double>>& buts, double atte
         script += glisse(f.first, f.second, x, y) + "frames 2\nwait " + num(attente) + "\n";
     }
     return script;
-}
-
-std::string traduction(const std::string& langue, const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/" + langue + ".txt");
-    for (std::string ligne; std::getline(in, ligne);)
-        if (ligne.rfind(cle + " = ", 0) == 0) return ligne.substr(cle.size() + 3);
-    ADD_FAILURE() << "no " << cle << " in " << langue;
-    return "";
 }
 
 // The drawing images named so far, one per shape on the sheet.

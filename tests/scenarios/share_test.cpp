@@ -7,10 +7,9 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
-#include "language/trad_manager.h"
 #include "support/run_program.h"
+#include "support/traductions.h"
 
 namespace pavo::test {
 namespace {
@@ -34,16 +33,6 @@ const std::vector<std::string> kAnnee = {"--year", "2031"};
 std::vector<std::string> avec(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-std::string traduction(const std::string& langue, const std::string& cle) {
-    std::ifstream in(std::string(PAVO_SOURCE_DIR) + "/resources/Traductions/" + langue + ".txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    for (const auto& [k, texte] : TradManager::parse(s.str()))
-        if (k == cle) return texte;
-    ADD_FAILURE() << "no " << cle << " in " << langue;
-    return {};
 }
 
 std::vector<const Json*> appels(const Json& dump, const std::string& service) {
