@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     static void keepLast(std::size_t lines);
     /// Whether lines are echoed to stderr (on by default; tests turn it off).
     static void setEcho(bool echo);
+    /// Where echoed lines go: `out`, or with none the terminal, as stderr was when the log
+    /// was first used (a device probe that hides stderr for a moment hides none of ours).
+    static void echoTo(std::FILE* out);
     /// Whether info lines are echoed too, when lines are (on by default; the program turns
     /// it off unless --verbose). Every line is kept in `lines()` either way.
     static void setEchoInfo(bool echo);

@@ -29,6 +29,21 @@ struct LogTest : ::testing::Test {
     }
 };
 
+// What `write` echoes, read from a file the log is pointed at meanwhile.
+template <typename Write> std::string echoed(Write write) {
+    std::FILE* f = std::tmpfile();
+    if (!f) return "(no temporary file)";
+    Log::echoTo(f);
+    write();
+    Log::echoTo(nullptr);
+    std::rewind(f);
+    std::string out;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        out += char(c);
+    std::fclose(f);
+    return out;
+}
+
 // What the terminal shows of each kind of line, quiet (the program without --verbose) and
 // verbose, and what the log keeps for the dump: every written line, whatever is echoed; a
 // backend's own note (a press in a window) on the terminal alone, and only when verbose.
@@ -52,9 +67,7 @@ TEST_F(LogTest, TheTerminalShowsInfoLinesOnlyWhenVerboseWhileTheLogKeepsEveryLin
             Log::clear();
             Log::setEcho(true);
             Log::setEchoInfo(verbose);
-            ::testing::internal::CaptureStderr();
-            c.write(c.text);
-            const std::string printed = ::testing::internal::GetCapturedStderr();
+            const std::string printed = echoed([&] { c.write(c.text); });
             Log::setEcho(false);
             EXPECT_EQ(printed, verbose || c.quietEchoes ? c.printed : "");
             ASSERT_EQ(Log::lines().size(), c.kept ? 1u : 0u);

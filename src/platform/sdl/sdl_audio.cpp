@@ -75,8 +75,8 @@ void pan(int channel, float worldX) {
 
 // Keeps what the C libraries below write on stderr out of the terminal for as long as it
 // lives: without a sound card ALSA prints a dozen lines of its own while SDL probes it,
-// where our one log line says all there is to say. Stderr is the process's, so a line
-// another thread writes meanwhile is lost from the terminal too (never from the log).
+// where our one log line says all there is to say. Stderr is the process's: the log writes
+// through a copy of it made before, so its lines from any thread still reach the terminal.
 class QuietStderr {
 public:
     QuietStderr() : saved_(::dup(STDERR_FILENO)) {
