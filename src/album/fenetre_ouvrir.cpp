@@ -1,5 +1,6 @@
 #include "album/fenetre_ouvrir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +37,8 @@ namespace {
 // The card's press area, preview units, as the template "Apercu" makes it: a little
 // smaller than its cell, so that the cards stand apart.
 constexpr Vec2 kZoneDeLaCarte{8.4f, 6.6f};
+// The card's picture "Fond", preview units, as the template makes it.
+constexpr Vec2 kLaCarte{8.6f, 6.8f};
 
 void montreTexte(SceneObject& apercu, const char* nom, const std::string& texte) {
     SceneObject* o = apercu.findChild(nom);
@@ -44,10 +47,20 @@ void montreTexte(SceneObject& apercu, const char* nom, const std::string& texte)
 
 } // namespace
 
-// Standing in portrait, the windows shrink to fit across the screen's short side, and the
-// previews with them: each card's press area then grows toward a fingertip, filling its
-// cell where cards stand on both sides and reaching outward where none does.
 void _fenetreOuvrir::update() {
+    const bool retaille = garderLaTaille();
+    if (const Grille g = grilleDuMoment(); !(g == grille_)) {
+        grille_ = g;
+        replaceLesCartes();
+    } else if (retaille) {
+        borneLeScrolleur();
+    }
+    ajusteLesZones();
+}
+
+// Each card's press area is a fingertip across whatever scale the cards stand at: it fills
+// its cell where cards stand on both sides and reaches outward where none does.
+void _fenetreOuvrir::ajusteLesZones() {
     const float pasX = scale * float(largeurApercu), pasY = scale * float(hauteurApercu);
     auto voisin = [&](const SceneObject& a, float dx, float dy) {
         const Vec3 p = a.localPosition();
@@ -66,6 +79,76 @@ void _fenetreOuvrir::update() {
                         voisin(*a, 0, pasY)};
         ajusteAuDoigt(*zone, kZoneDeLaCarte, {float(largeurApercu), float(hauteurApercu)}, v);
     }
+}
+
+float _fenetreOuvrir::echelleDuConteneur() const {
+    const SceneObject* conteneur = object().parent();
+    const float k = conteneur ? std::abs(conteneur->lossyScale().x) : 1.f;
+    return k > 0 ? k : 1.f;
+}
+
+bool _fenetreOuvrir::garderLaTaille() {
+    // Standing in portrait the windows shrink to fit across the screen's short side; a card
+    // half its size would be hard for a small child to know the picture by, so the album
+    // keeps its landscape size and lays out fewer columns instead.
+    const float k = 1.f / echelleDuConteneur();
+    if (object().localScale().x == k) return false;
+    object().setLocalScale({k, k, 1});
+    return true;
+}
+
+_fenetreOuvrir::Grille _fenetreOuvrir::grilleDuMoment() const {
+    const Grille aPlat{std::max(1, apercuParLigne), float(depart_x), float(depart_y),
+                       kRangeesEnVueAPlat};
+    const Camera* cam = scene().mainCamera();
+    const auto* orientation = cam ? cam->object().getComponent<_orientationEcran>() : nullptr;
+    const int o = orientation ? orientation->orientationInt : 0;
+    if (o != 1 && o != 3) return aPlat;
+    // Turned a quarter, the interface's x runs along the world's y, across the screen.
+    const Vec2 demi = cam->halfView();
+    return grilleDebout(demi.y, demi.x);
+}
+
+_fenetreOuvrir::Grille _fenetreOuvrir::grilleDebout(float demiTravers, float demiLong) const {
+    const float pasX = scale * float(largeurApercu), pasY = scale * float(hauteurApercu);
+    const Vec2 carte{scale * kLaCarte.x, scale * kLaCarte.y};
+    // As many columns as the short side holds clear of the hat's band at both ends, so that
+    // the grid stays in the middle; never more than landscape shows.
+    const float place = 2 * (demiTravers - kBandeDuChapeau) - carte.x;
+    const int tiennent = place >= 0 ? 1 + int(std::floor(place / pasX)) : 1;
+    Grille g;
+    g.colonnes = std::clamp(tiennent, 1, std::max(1, apercuParLigne));
+    g.departX = -float(largeurApercu) * float(g.colonnes - 1) / 2;
+    // The first row stands as far below the top as it does in landscape.
+    const Camera* cam = scene().mainCamera();
+    const float marge = (cam ? cam->orthographicSize : 5.f) - scale * float(depart_y);
+    const float premiere = demiLong - marge;
+    g.departY = premiere / scale;
+    g.rangeesEnVue = 1 + std::max(0, int(std::floor((premiere - carte.y / 2 + demiLong) / pasY)));
+    return g;
+}
+
+Vec2 _fenetreOuvrir::cellule(int p) const {
+    const int n = std::max(1, grille_.colonnes);
+    return {grille_.departX + float(largeurApercu * (p % n)),
+            grille_.departY - float(hauteurApercu * (p / n))};
+}
+
+void _fenetreOuvrir::replaceLesCartes() {
+    int p = 0;
+    for (const auto& a : object().children()) {
+        if (!a->getComponent<_apercu>()) continue;
+        const Vec2 c = cellule(p++);
+        a->setLocalPosition({scale * c.x, scale * c.y, a->localPosition().z});
+    }
+    const Vec2 prochaine = cellule(montres_);
+    position_x = prochaine.x;
+    position_y = prochaine.y;
+    borneLeScrolleur();
+    // The list settles within its new bound, unless a finger holds it or it waits out of
+    // sight behind a reopened picture.
+    _scrolleurApercu* s = scrolleurApercu.get();
+    if (s && s->actif && !s->dragEnCours) s->stop();
 }
 
 const OpTable& _fenetreOuvrir::operations() const {
@@ -129,8 +212,11 @@ void _fenetreOuvrir::ouvre(int rafraichissement) {
     scene().tweens().stop(object(), TweenKind::Move);
     placeLaFenetre(0, 0);
     if (_boutonPrincipal* b = boutonPrincipal.get()) b->cacheTout(&object());
-    position_x = depart_x;
-    position_y = depart_y;
+    garderLaTaille();
+    grille_ = grilleDuMoment();
+    const Vec2 premiere = cellule(0);
+    position_x = premiere.x;
+    position_y = premiere.y;
     i = dessins;
     enListe_ = true;
     // The list scrolls from the start: with many pictures it fills for seconds, and a
@@ -190,11 +276,9 @@ void _fenetreOuvrir::afficheApercu() {
     creerApercu(*record);
     ++montres_;
     borneLeScrolleur();
-    position_x += largeurApercu;
-    if (apercuParLigne > 0 && montres_ % apercuParLigne == 0) {
-        position_x = depart_x;
-        position_y -= hauteurApercu;
-    }
+    const Vec2 prochaine = cellule(montres_);
+    position_x = prochaine.x;
+    position_y = prochaine.y;
     --i;
 }
 
@@ -229,17 +313,19 @@ void _fenetreOuvrir::finDeListe() {
 
 void _fenetreOuvrir::borneLeScrolleur() {
     // Only the bound: a list gone out of sight behind a reopened picture while it filled
-    // keeps its scroller off.
+    // keeps its scroller off. The last row may rise to the lowest place a row shows whole.
+    const int rangees = montres_ / std::max(1, grille_.colonnes);
     if (_scrolleurApercu* s = scrolleurApercu.get())
-        s->borne(float(montres_ / 3 - 2), palierDuScrolleur());
+        s->borne(float(rangees - (grille_.rangeesEnVue - 1)), palierDuScrolleur());
 }
 
 float _fenetreOuvrir::palierDuScrolleur() const {
     // One step is one row as it shows on the screen: the row height in world units. A
     // step of the row height in preview units (7, nearly three rows) would let a dozen
     // pictures settle with every preview off the screen. The rows are those shown,
-    // records passed over taking none.
-    return float(hauteurApercu) * scale;
+    // records passed over taking none. The window moves in the windows' container, whose
+    // shrinking the album undoes: a row there is as much larger.
+    return float(hauteurApercu) * scale / echelleDuConteneur();
 }
 
 void _fenetreOuvrir::albumVide() {
@@ -255,7 +341,7 @@ SceneObject* _fenetreOuvrir::creerApercu(const std::string& record) {
     const DessinLu lu = DessinLu::lis(record);
     SceneObject* a = instantiate(scene(), apercu, &object());
     if (!a) return nullptr; // the template is missing; its loader said so
-    a->setLocalPosition({scale * float(position_x), scale * float(position_y), 0});
+    a->setLocalPosition({scale * position_x, scale * position_y, 0});
     const Vec3 p = a->position();
     a->setPosition({p.x, p.y, kProfondeurApercu});
     a->setLocalEulerAngles({0, 0, 0});
