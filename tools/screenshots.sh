@@ -157,8 +157,51 @@ shoot_partage() {
   echo "$out/$name.png"
 }
 
-# The portrait window, a device held upright: the drawing screen, the menu open, and the
-# share strip come up after the menu's photo of a drawing.
+# fill_album_store: a dozen saved pictures written into the store the program opens (the
+# saved-drawing records: shapes of twelve digits, then the tags of name, title and time
+# stamp), in a data folder that starts empty.
+fill_album_store() {
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  python3 - "$work/data/prefs.sqlite" <<'PY'
+import random, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")
+rng = random.Random(7)
+def bloc(kind, colour, turn, x, y):
+    return "%d%d%d0%04d%04d" % (kind, colour, turn, round((x + 50) * 100), round((y + 50) * 100))
+for k in range(1, 13):
+    shapes = bloc(1, 1, 0, rng.uniform(-6, 6), rng.uniform(2, 3.5))  # a sun up high
+    for _ in range(rng.randint(2, 5)):
+        shapes += bloc(rng.randrange(10), rng.randrange(5), rng.randrange(4),
+                       rng.uniform(-7, 7), rng.uniform(-3.5, 1.5))
+    db.execute("INSERT INTO prefs VALUES (?, ?)", ("dessin_%d" % k,
+               shapes + "#n#t#d2403%02d02453107" % k))
+db.execute("INSERT INTO prefs VALUES ('dessinEnregistrer', 12)")
+db.commit()
+PY
+}
+
+# shoot_album_portrait: the album of a dozen pictures in a 720x1280 window, opened with the
+# menu's round button: its cards at their landscape size, two to a row.
+shoot_album_portrait() {
+  local x y
+  fill_album_store
+  open_window album_720x1280 720x1280 FRENCH keep
+  read -r x y < <(hat_pixel 720 1280)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1.5
+  # The menu's buttons keep their world places in the turned view.
+  read -r x y < <(world_pixel 720 1280 -3.3 -0.8)
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 3
+  import -window "$wid" "$out/album_720x1280.png"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$out/album_720x1280.png"
+}
+
+# The portrait window, a device held upright: the drawing screen, the menu open, the
+# share strip come up after the menu's photo of a drawing, and the album.
 portrait_shots() {
   local x y
   open_window dessin_720x1280 720x1280 FRENCH
@@ -186,6 +229,7 @@ portrait_shots() {
   import -window "$wid" "$out/partage_720x1280.png"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$out/partage_720x1280.png"
+  shoot_album_portrait
 }
 
 mkdir -p "$out"
@@ -206,31 +250,12 @@ shoot_photo photo_objectif
 # The share strip after a photo of three drawings.
 shoot_partage partage
 
-# The album with a dozen saved pictures, in a 1280x720 window: the pictures are written
-# into the store the program opens (the saved-drawing records: shapes of twelve digits,
-# then the tags of name, title and time stamp), the album is opened with the menu's round
-# button beside the photo button, then a picture is reopened and the strip offers the bin.
+# The album with a dozen saved pictures, in a 1280x720 window: the album is opened with the
+# menu's round button beside the photo button, then a picture is reopened and the strip
+# offers the bin.
 shoot_album() {
   local x y
-  rm -rf "$work/data"
-  mkdir -p "$work/data"
-  python3 - "$work/data/prefs.sqlite" <<'PY'
-import random, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")
-rng = random.Random(7)
-def bloc(kind, colour, turn, x, y):
-    return "%d%d%d0%04d%04d" % (kind, colour, turn, round((x + 50) * 100), round((y + 50) * 100))
-for k in range(1, 13):
-    shapes = bloc(1, 1, 0, rng.uniform(-6, 6), rng.uniform(2, 3.5))  # a sun up high
-    for _ in range(rng.randint(2, 5)):
-        shapes += bloc(rng.randrange(10), rng.randrange(5), rng.randrange(4),
-                       rng.uniform(-7, 7), rng.uniform(-3.5, 1.5))
-    db.execute("INSERT INTO prefs VALUES (?, ?)", ("dessin_%d" % k,
-               shapes + "#n#t#d2403%02d02453107" % k))
-db.execute("INSERT INTO prefs VALUES ('dessinEnregistrer', 12)")
-db.commit()
-PY
+  fill_album_store
   open_window album 1280x720 FRENCH keep
   read -r x y < <(hat_pixel 1280 720)
   xdotool mousemove --window "$wid" "$x" "$y" click 1
