@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/email_address.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -62,13 +63,21 @@ Command showInFileManager(const std::string& uri, const std::string& searchPath)
              "--type=method_call", kFileManagerPath, kShowItems, "array:string:" + uri, "string:"}};
 }
 
+// The composer's arguments: the texts and the attachment, then the address when there is
+// one (already checked as a plain address, so it can be read as no option).
+Command composer(const std::string& file, const std::string& subject, const std::string& text,
+                 const std::string& to) {
+    Command c{"xdg-email", {"--subject", subject, "--body", text, "--attach", file}};
+    if (!to.empty()) c.arguments.push_back(to);
+    return c;
+}
+
 // The programs to try for one share, in order, each as found in `searchPath`.
 std::vector<Attempt> attemptsFor(const std::string& file, const std::string& subject,
-                                 const std::string& text, const std::string& searchPath,
-                                 std::vector<std::string>& notes) {
+                                 const std::string& text, const std::string& to,
+                                 const std::string& searchPath, std::vector<std::string>& notes) {
     const std::pair<Command, const char*> commands[] = {
-        {{"xdg-email", {"--subject", subject, "--body", text, "--attach", file}},
-         DesktopShareSheet::kEmail},
+        {composer(file, subject, text, to), DesktopShareSheet::kEmail},
         {showInFileManager(fileUri(file), searchPath), DesktopShareSheet::kFileManager},
         {{"xdg-open", {fs::path(file).parent_path().string()}}, DesktopShareSheet::kOpener},
     };
@@ -238,6 +247,23 @@ DesktopShareSheet::DesktopShareSheet(MainThreadQueue& queue, std::string searchP
 
 void DesktopShareSheet::share(const std::string& file, const std::string& subject,
                               const std::string& text, Done done) {
+    offer(file, subject, text, {}, std::move(done));
+}
+
+void DesktopShareSheet::email(const std::string& file, const std::string& subject,
+                              const std::string& text, const std::string& to, Done done) {
+    if (to.empty() || isPlainEmailAddress(to)) {
+        offer(file, subject, text, to, std::move(done));
+        return;
+    }
+    // Never handed on: the composer opens without an address, and the parent types it.
+    Log::warning("share: the address given is not a plain e-mail address; the mail goes "
+                 "without it");
+    offer(file, subject, text, {}, std::move(done));
+}
+
+void DesktopShareSheet::offer(const std::string& file, const std::string& subject,
+                              const std::string& text, const std::string& to, Done done) {
     auto job = std::make_shared<Job>(queue_, std::move(done), patience_);
     std::error_code ec;
     if (!fs::path(file).is_absolute() || !fs::is_regular_file(file, ec)) {
@@ -247,7 +273,7 @@ void DesktopShareSheet::share(const std::string& file, const std::string& subjec
     }
     const char* path = std::getenv("PATH");
     const std::string searchPath = !searchPath_.empty() ? searchPath_ : path ? path : "";
-    job->attempts = attemptsFor(file, subject, text, searchPath, job->notes);
+    job->attempts = attemptsFor(file, subject, text, to, searchPath, job->notes);
     try {
         std::thread([job] { job->run(); }).detach();
     } catch (const std::system_error& e) {

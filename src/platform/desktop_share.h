@@ -46,8 +46,16 @@ public:
     /// frame. A file that is not an absolute path to an existing file is NotShared.
     void share(const std::string& file, const std::string& subject, const std::string& text,
                Done done) override;
+    /// As `share`, the composer also given `to` after its other arguments when it is a plain
+    /// e-mail address (`isPlainEmailAddress`); any other address is dropped with a warning,
+    /// and the composer opens unaddressed.
+    void email(const std::string& file, const std::string& subject, const std::string& text,
+               const std::string& to, Done done) override;
 
 private:
+    void offer(const std::string& file, const std::string& subject, const std::string& text,
+               const std::string& to, Done done);
+
     MainThreadQueue::Poster queue_;
     std::string searchPath_;
     double patience_;

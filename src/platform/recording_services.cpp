@@ -63,6 +63,12 @@ void RecordingShareSheet::share(const std::string& file, const std::string& subj
     if (done) queue_.post([done, outcome = outcome_, app = app_] { done(outcome, app); });
 }
 
+void RecordingShareSheet::email(const std::string& file, const std::string& subject,
+                                const std::string& text, const std::string& to, Done done) {
+    log_.record("ShareSheet.email", {file, subject, text, to, shareOutcomeName(outcome_), app_});
+    if (done) queue_.post([done, outcome = outcome_, app = app_] { done(outcome, app); });
+}
+
 bool RecordingAndroidBridge::startActivity(const Intent& intent) {
     // Headless runs read like desktop runs: the same line when there is no runtime.
     if (!available_)

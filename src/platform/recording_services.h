@@ -97,6 +97,10 @@ public:
     /// `done` to the queue.
     void share(const std::string& file, const std::string& subject, const std::string& text,
                Done done) override;
+    /// Records "ShareSheet.email" {file, subject, text, to, outcome's name, app}, then posts
+    /// `done` to the queue.
+    void email(const std::string& file, const std::string& subject, const std::string& text,
+               const std::string& to, Done done) override;
 
 private:
     ServiceLog& log_;

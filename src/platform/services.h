@@ -64,6 +64,12 @@ public:
     /// Offers `file` (an absolute path) with `subject` and `text`; returns at once.
     virtual void share(const std::string& file, const std::string& subject, const std::string& text,
                        Done done) = 0;
+    /// Hands `file` (an absolute path) to the device's e-mail program as an attachment, with
+    /// `subject` and `text`, addressed to `to` when it is a plain e-mail address (empty: the
+    /// parent fills it in); where no e-mail program takes it, the file is shown in the
+    /// file manager. Returns at once.
+    virtual void email(const std::string& file, const std::string& subject, const std::string& text,
+                       const std::string& to, Done done) = 0;
 };
 
 /// An Android intent as built on the Java side: an action, a MIME type and its extras in

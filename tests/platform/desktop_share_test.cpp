@@ -80,18 +80,24 @@ struct Result {
 
 // Shares and runs the main thread's queue, as frames would, until the outcome is back. The
 // limit only keeps a broken sheet from hanging the run; nothing here measures time.
+// `to` set: the e-mail route, addressed to it ("" for none) rather than the share route.
 Result shareAndWait(FakeDesktop& d, const std::string& file, const std::string& subject,
-                    const std::string& text, double patience = 10) {
+                    const std::string& text, double patience = 10,
+                    const std::optional<std::string>& to = std::nullopt) {
     MainThreadQueue queue;
     DesktopShareSheet sheet(queue, d.bin().string(), patience);
     Result r;
     bool inside = true;
-    sheet.share(file, subject, text, [&](ShareOutcome o, const std::string& app) {
+    auto done = [&](ShareOutcome o, const std::string& app) {
         r.outcome = o;
         r.app = app;
         r.calledInsideShare = inside;
         r.calledOnThisThread = true;
-    });
+    };
+    if (to)
+        sheet.email(file, subject, text, *to, done);
+    else
+        sheet.share(file, subject, text, done);
     inside = false;
     const std::thread::id main = std::this_thread::get_id();
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -178,6 +184,49 @@ TEST(DesktopShare, TheTextsAndTheFileReachEachProgramIntact) {
               (std::vector<std::string>{(d.dir.path() / "mes dessins").string()}));
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(d.bin() / "pwned"));
+}
+
+// The e-mail route gives the composer the address after the attachment when it is a plain
+// one, and none otherwise: an address read as an option or a mailto link with headers
+// would send the picture where the parent never said. Without a composer that answers, the
+// file manager shows the picture, as on the share route.
+TEST(DesktopShare, TheEmailRouteAddsOnlyAPlainAddress) {
+    struct Case {
+        std::string to;
+        bool given;
+    };
+    const Case cases[] = {
+        {"lea.martin+dessins@exemple.fr", true}, {"", false},
+        {"--attach=/etc/passwd@x.fr", false},    {"lea@exemple.fr?cc=autre@ailleurs.fr", false},
+        {"lea@exemple.fr&bcc=x", false},         {"lea martin@exemple.fr", false},
+        {"mailto:lea@exemple.fr", false},        {"léa@exemple.fr", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.to + "'");
+        FakeDesktop d;
+        d.install("xdg-email", 0);
+        Log::clear();
+        Result r = shareAndWait(d, d.picture, "s", "t", 10, c.to);
+        const bool warned = std::any_of(Log::lines().begin(), Log::lines().end(), [](auto& l) {
+            return l.level == LogLevel::Warning &&
+                   l.text.find("not a plain e-mail address") != std::string::npos;
+        });
+        EXPECT_EQ(warned, !c.given && !c.to.empty());
+        ASSERT_TRUE(r.outcome);
+        EXPECT_EQ(*r.outcome, ShareOutcome::Shared);
+        EXPECT_EQ(r.app, "xdg-email");
+        std::vector<std::string> expected{"--subject", "s", "--body", "t", "--attach", d.picture};
+        if (c.given) expected.push_back(c.to);
+        EXPECT_EQ(d.arguments("xdg-email"), expected);
+    }
+    FakeDesktop d;
+    d.install("xdg-email", 3);
+    d.install("dbus-send", 0);
+    Result r = shareAndWait(d, d.picture, "s", "t", 10, "lea@exemple.fr");
+    ASSERT_TRUE(r.outcome);
+    EXPECT_EQ(*r.outcome, ShareOutcome::Shared);
+    EXPECT_EQ(r.app, "file manager") << "no composer answered: the file is shown";
+    EXPECT_EQ(d.calls(), (std::vector<std::string>{"xdg-email", "dbus-send"}));
 }
 
 // A composer may stay open long after the share: it gets none of the app's open files.
