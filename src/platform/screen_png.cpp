@@ -8,6 +8,9 @@
 #include "platform/image_io.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
 
 namespace pavo {
 
@@ -36,7 +39,50 @@ std::optional<std::string> writePng(const std::string& folder, const std::string
     return path;
 }
 
+// Turns the renderer switch off on every sprite and label under `o` that has it on, and
+// remembers each, so that exactly those are turned on again.
+void switchOff(SceneObject& o, std::vector<bool*>& switched) {
+    for (auto& c : o.components()) {
+        bool* on = nullptr;
+        if (auto* s = dynamic_cast<Sprite*>(c.get()))
+            on = &s->rendererEnabled;
+        else if (auto* l = dynamic_cast<TextLabel*>(c.get()))
+            on = &l->rendererEnabled;
+        if (on && *on) *on = false, switched.push_back(on);
+    }
+    for (auto& child : o.children())
+        switchOff(*child, switched);
+}
+
+// The scene drawn off screen at the screen's size without `leftOut`. The switches go back
+// before anything else runs: no code sees them off.
+bool drawWithout(Scene& scene, const std::vector<ObjectRef>& leftOut,
+                 std::vector<unsigned char>& rgb) {
+    std::vector<bool*> switched;
+    for (const ObjectRef& o : leftOut)
+        if (SceneObject* obj = o.get()) switchOff(*obj, switched);
+    const bool drawn = scene.renderToTarget(scene.screenWidth(), scene.screenHeight(), rgb);
+    for (bool* on : switched)
+        *on = true;
+    return drawn;
+}
+
 } // namespace
+
+void saveScenePngAtEndOfFrame(Scene& scene, std::vector<ObjectRef> leftOut,
+                              const std::string& folder, const std::string& fileName,
+                              std::function<void(const std::optional<std::string>& path)> done) {
+    scene.atEndOfFrame(
+        [&scene, leftOut = std::move(leftOut), folder, fileName, done = std::move(done)] {
+            std::vector<unsigned char> rgb;
+            std::optional<std::string> path;
+            if (drawWithout(scene, leftOut, rgb))
+                path = writePng(folder, fileName, rgb, scene.screenWidth(), scene.screenHeight());
+            else
+                Log::warning("screen png: nothing drawn for " + fileName);
+            if (done) done(path);
+        });
+}
 
 void saveScreenPngAtEndOfFrame(Scene& scene, const std::string& folder, const std::string& fileName,
                                std::function<void(const std::optional<std::string>& path)> done) {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/refs.h"
 
 namespace pavo {
 
@@ -15,5 +18,13 @@ class Scene;
 /// written (each logged); it runs within that end-of-frame work.
 void saveScreenPngAtEndOfFrame(Scene& scene, const std::string& folder, const std::string& fileName,
                                std::function<void(const std::optional<std::string>& path)> done);
+
+/// As `saveScreenPngAtEndOfFrame`, but the picture is drawn anew off screen at the end of
+/// the frame, the screen's size, with nothing that `leftOut` and their descendants draw:
+/// what stands over a picture (buttons, a viewfinder) stays out of the file while the
+/// screen's own frame keeps showing it. Objects gone by then are skipped.
+void saveScenePngAtEndOfFrame(Scene& scene, std::vector<ObjectRef> leftOut,
+                              const std::string& folder, const std::string& fileName,
+                              std::function<void(const std::optional<std::string>& path)> done);
 
 } // namespace pavo

@@ -7,7 +7,10 @@
 #include "platform/input.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/screen_png.h"
+#include "platform/sprite.h"
+#include "platform/text_label.h"
 #include "support/temp_dir.h"
 
 namespace pavo {
@@ -71,6 +74,67 @@ TEST_F(ScreenPngTest, NoScreenOrABadNameWritesNothingAndSaysSo) {
     EXPECT_EQ(*badName, std::nullopt);
     EXPECT_TRUE(fs::is_empty(dir.path()));
     EXPECT_FALSE(fs::exists(dir.path().parent_path() / "share-1.png"));
+}
+
+// Draws off screen a picture whose every pixel counts the sprites and labels drawn: those
+// with their switch on, in active objects.
+class SpriteCountingRenderer : public CountingRenderer {
+public:
+    bool renderToTarget(Scene& scene, int w, int h, std::vector<unsigned char>& rgb,
+                        float) override {
+        int n = 0;
+        scene.forEach([&](SceneObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (auto* s = o.getComponent<Sprite>(); s && s->rendererEnabled) ++n;
+            if (auto* l = o.getComponent<TextLabel>(); l && l->rendererEnabled) ++n;
+        });
+        rgb.assign(std::size_t(w) * std::size_t(h) * 3, static_cast<unsigned char>(n));
+        return true;
+    }
+};
+
+// What stands over the picture stays out of the file, and only of the file: every switch
+// is back as it was once the picture is drawn, one already off stays off, and an object
+// gone before the end of the frame is passed over.
+TEST_F(ScreenPngTest, ThePictureLeavesOutWhatIsGivenAndOnlyThere) {
+    platform.screenWidth = 6, platform.screenHeight = 3;
+    SceneObject& image = scene.create("image");
+    image.addComponent<Sprite>();
+    SceneObject& bouton = scene.create("bouton");
+    bouton.addComponent<Sprite>();
+    SceneObject& texte = scene.create("texte", &bouton);
+    texte.addComponent<TextLabel>();
+    SceneObject& eteint = scene.create("eteint", &bouton);
+    eteint.addComponent<Sprite>()->rendererEnabled = false;
+    SceneObject& parti = scene.create("parti");
+    parti.addComponent<Sprite>();
+    SpriteCountingRenderer r;
+    std::optional<std::optional<std::string>> written;
+    saveScenePngAtEndOfFrame(scene, {&bouton, &parti}, dir.str(), "share-1.png",
+                             [&](const std::optional<std::string>& p) { written = p; });
+    parti.destroy();
+    scene.frame(0.02f, Input{}, &r);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(*written);
+    auto png = ImageIo::load(**written);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 6);
+    EXPECT_EQ(png->height, 3);
+    EXPECT_EQ(png->pixels[0], 1) << "the picture alone";
+    EXPECT_TRUE(bouton.getComponent<Sprite>()->rendererEnabled);
+    EXPECT_TRUE(texte.getComponent<TextLabel>()->rendererEnabled);
+    EXPECT_FALSE(eteint.getComponent<Sprite>()->rendererEnabled);
+}
+
+// A renderer that draws nothing off screen gives no file, and says why.
+TEST_F(ScreenPngTest, NoOffScreenPictureWritesNothing) {
+    std::optional<std::optional<std::string>> written;
+    saveScenePngAtEndOfFrame(scene, {}, dir.str(), "share-1.png",
+                             [&](const std::optional<std::string>& p) { written = p; });
+    scene.frame(0.02f, Input{}, &renderer);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, std::nullopt);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 } // namespace
