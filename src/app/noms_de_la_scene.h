@@ -7,6 +7,8 @@ namespace pavo::objets {
 // The names of the scene's objects that the code looks up, in one place: the scene files
 // under resources/ give these names, and a renamed object is then one line to change here.
 
+/// The hat's corner, holding the hat and the line under it.
+inline constexpr std::string_view kChapeau = "Chapeau";
 /// The hat that switches between drawing and the main menu (`_boutonPrincipal`).
 inline constexpr std::string_view kBoutonPrincipal = "Bouton_principal";
 /// The line under the hat, hidden while everything is hidden.

@@ -2,12 +2,14 @@
 
 #include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
+#include "language/fenetre_joueur_info.h"
 #include "language/trad_manager.h"
+#include "platform/email_address.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-#include "platform/screen_png.h"
 #include "sharing/partage.h"
 
 namespace pavo {
@@ -59,26 +61,46 @@ void _envoyer::ShareAndroid() {
         return;
     }
     Ref<_envoyer> moi(this);
-    // Read after the frame is drawn, so that the picture is a whole frame, strip included.
-    saveScreenPngAtEndOfFrame(scene(), dossiers->persistentData(),
-                              nomDuPartage(kPrefixe, maintenant(scene())),
-                              [moi](const std::optional<std::string>& fichier) {
-                                  _envoyer* e = moi.get();
-                                  if (!e) return;
-                                  if (fichier) e->envoie(*fichier);
-                                  e->OnFinishedPostToService();
-                              });
+    // Drawn once the frame is over, so that the picture is a whole frame.
+    ecritLImagePartagee(scene(), dossiers->persistentData(),
+                        nomDuPartage(kPrefixe, maintenant(scene())),
+                        [moi](const std::optional<std::string>& fichier) {
+                            _envoyer* e = moi.get();
+                            if (!e) return;
+                            if (fichier) e->envoie(*fichier);
+                            e->OnFinishedPostToService();
+                        });
 }
 
 void _envoyer::envoie(const std::string& fichier) {
     dernierFichier = fichier;
     AndroidBridge* android = scene().services().android;
-    // A desktop development run has no Android runtime: the picture is written all the same.
-    if (!android || !android->available()) {
-        Log::info("_envoyer: no Android runtime; " + fichier + " written, no intent started");
+    if (android && android->available()) {
+        android->startActivity(intentionDEnvoi(fichier, text, title));
         return;
     }
-    android->startActivity(intentionDEnvoi(fichier, text, title));
+    // A desktop has no intent to start: the envelope opens its e-mail program instead, so
+    // that the parent who passed the gate meets a letter to send, not a dead button.
+    ShareSheet* bureau = scene().services().share;
+    if (!bureau) {
+        Log::warning("_envoyer: no e-mail program on this device; " + fichier + " written");
+        return;
+    }
+    bureau->email(fichier, title, text, adresseDuJoueur(),
+                  [](ShareOutcome r, const std::string& app) {
+                      Log::info(std::string("Mail result: ") + shareOutcomeName(r) +
+                                ", selected app: " + app);
+                  });
+}
+
+std::string _envoyer::adresseDuJoueur() const {
+    const Prefs& prefs = scene().prefs();
+    const std::string adresse =
+        prefs.getString(_fenetreJoueurInfo::cle(prefs.getInt("profil", 0), "_mail"));
+    if (adresse.empty() || isPlainEmailAddress(adresse)) return adresse;
+    // The form's check is looser than what a composer may safely be given.
+    Log::info("_envoyer: the player's address is not a plain one; the mail goes unaddressed");
+    return {};
 }
 
 void _envoyer::OnFinishedPostToService() {

@@ -11,9 +11,11 @@ namespace pavo {
 class _parentalGate;
 
 /// The direct share on the main camera's object: behind the parental gate, a PNG of the
-/// whole screen goes into the persistent data folder and an Android send intent carrying
-/// it, with a subject and a text, is started from the host activity. The window manager's
-/// "envoyer" reaches it with "partager".
+/// picture goes into the persistent data folder and an Android send intent carrying it,
+/// with a subject and a text, is started from the host activity; a desktop, which has no
+/// intents, hands it to its e-mail program instead, addressed to the current player when
+/// the profile holds a plain address. The window manager's "envoyer" reaches it with
+/// "partager".
 class _envoyer : public Component {
     PAVO_COMPONENT(_envoyer)
 public:
@@ -41,8 +43,8 @@ public:
     /// with `fonctionApresOuverture` held back for this object, and false.
     bool parentaleGateTest(const std::string& fonctionApresOuverture);
     /// Through the gate when it is closed (held back as "ShareAndroid"); past it, at the end
-    /// of this frame: writes the screen's picture, starts the intent when there is an
-    /// Android runtime, then `OnFinishedPostToService`.
+    /// of this frame: writes the picture, starts the intent when there is an Android
+    /// runtime or else offers the picture by e-mail, then `OnFinishedPostToService`.
     void ShareAndroid();
     /// Activates "Fenetres" and "Menu".
     void OnFinishedPostToService();
@@ -54,6 +56,8 @@ public:
 
 private:
     void envoie(const std::string& fichier);
+    /// The current profile's address when it is a plain one; empty otherwise.
+    std::string adresseDuJoueur() const;
 };
 
 } // namespace pavo

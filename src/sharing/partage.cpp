@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/screen_png.h"
 #include "platform/services.h"
 #include "sharing/fenetre_partager.h"
 
@@ -24,6 +25,15 @@ LocalTime maintenant(const Scene& scene) {
     if (Calendar* calendrier = scene.services().calendar) return calendrier->now();
     Log::warning("share: no calendar on this device; the picture is named for 2000-01-01");
     return {};
+}
+
+void ecritLImagePartagee(Scene& scene, const std::string& dossier, const std::string& nom,
+                         std::function<void(const std::optional<std::string>& fichier)> fini) {
+    // What leaves the app is the picture the child made, not the buttons that send it.
+    std::vector<ObjectRef> pardessus;
+    for (std::string_view n : {objets::kFenetrePartager, objets::kChapeau, objets::kPhotoObjectif})
+        if (SceneObject* o = scene.find(n)) pardessus.emplace_back(o);
+    saveScenePngAtEndOfFrame(scene, std::move(pardessus), dossier, nom, std::move(fini));
 }
 
 bool testeLePortailParental(Component& demandeur, _parentalGate* portail,

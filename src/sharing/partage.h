@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,13 @@ std::string nomDuPartage(std::string_view prefixe, const LocalTime& heure);
 
 /// The device's local time now; 2000-01-01 00:00:00, with a log line, without a calendar.
 LocalTime maintenant(const Scene& scene);
+
+/// At the end of this frame, writes the picture to share as the PNG `nom` in `dossier`: the
+/// screen as drawn then, but without what stands over the picture (the share window, the
+/// hat or back button, the viewfinder), as the photo shows it. `fini` gets the absolute
+/// path written, or none.
+void ecritLImagePartagee(Scene& scene, const std::string& dossier, const std::string& nom,
+                         std::function<void(const std::optional<std::string>& fichier)> fini);
 
 /// The gate test before a share. Open gate: logs "_envoyer : pg open" and answers true.
 /// Closed: logs "_envoyer : pg close", puts the share window's strip at its hidden place

@@ -7,7 +7,6 @@
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-#include "platform/screen_png.h"
 #include "platform/services.h"
 #include "sharing/partage.h"
 
@@ -45,11 +44,11 @@ void Share::PostToActivity() {
         return;
     }
     Ref<Share> moi(this);
-    saveScreenPngAtEndOfFrame(scene(), dossiers->temporaryCache(),
-                              nomDuPartage(kPrefixe, maintenant(scene())),
-                              [moi](const std::optional<std::string>& fichier) {
-                                  if (Share* s = moi.get(); s && fichier) s->propose(*fichier);
-                              });
+    ecritLImagePartagee(scene(), dossiers->temporaryCache(),
+                        nomDuPartage(kPrefixe, maintenant(scene())),
+                        [moi](const std::optional<std::string>& fichier) {
+                            if (Share* s = moi.get(); s && fichier) s->propose(*fichier);
+                        });
 }
 
 void Share::propose(const std::string& fichier) {

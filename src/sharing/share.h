@@ -10,7 +10,7 @@ namespace pavo {
 class _parentalGate;
 
 /// The share through the device's share sheet, on "Partage": behind the parental gate, a
-/// PNG of the whole screen goes into the temporary cache folder and is offered to other
+/// PNG of the picture goes into the temporary cache folder and is offered to other
 /// apps with a subject and a text in the language of the moment; the outcome is logged.
 class Share : public Component {
     PAVO_COMPONENT(Share)
