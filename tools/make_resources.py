@@ -11,6 +11,7 @@ resources/, data/icons/ and docs/drawings.png, and nothing else.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -300,9 +301,15 @@ def make_icon():
     tmp = os.path.join(folder, APP_ID + ".svg.tmp")
     icone.svg(tmp)
     with open(tmp) as f:
-        # Cairo embeds a bitmap for what an SVG cannot draw; the scalable icon must not be one.
-        if "<image" in f.read():
-            raise SystemExit("the SVG icon holds a bitmap")
+        text = f.read()
+    # Cairo embeds a bitmap for what an SVG cannot draw; the scalable icon must not be one.
+    if "<image" in text:
+        raise SystemExit("the SVG icon holds a bitmap")
+    # Cairo names the drawing after how many surfaces the run made before it, so a picture
+    # added or redrawn anywhere would change the icon's bytes: it gets a name of its own.
+    text = re.sub(r'id="surface[0-9]+"', 'id="icone"', text)
+    with open(tmp, "w") as f:
+        f.write(text)
     os.replace(tmp, os.path.join(folder, APP_ID + ".svg"))
     write_png(os.path.join(RESOURCES, "Divers_png", "icone.png"), icone.png(icone.WINDOW_SIZE))
     return len(icone.SIZES)
