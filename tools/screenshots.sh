@@ -3,8 +3,8 @@
 # screen with the menu open at several window shapes, the about window with the
 # interface turned to portrait, a photo being taken, and the share strip after a photo. Needs
 # xvfb, xdotool and imagemagick (tools/install-deps.sh --test installs them).
-# Usage: tools/screenshots.sh [PROGRAM [portrait]] (default build/pavo; `portrait`: the
-# portrait window's shots alone).
+# Usage: tools/screenshots.sh [PROGRAM [portrait|partage]] (default build/pavo; `portrait`:
+# the portrait window's shots alone; `partage`: the share strip's, landscape and portrait).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/pavo}"
@@ -203,12 +203,17 @@ shoot_album_portrait() {
 # The portrait window, a device held upright: the drawing screen, the menu open, the
 # share strip come up after the menu's photo of a drawing, and the album.
 portrait_shots() {
-  local x y
   open_window dessin_720x1280 720x1280 FRENCH
   import -window "$wid" "$out/dessin_720x1280.png"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$out/dessin_720x1280.png"
   shoot menu_720x1280 720x1280 FRENCH 0
+  shoot_partage_portrait
+}
+
+# The share strip come up after the menu's photo of a drawing, in the portrait window.
+shoot_partage_portrait() {
+  local x y
   open_window partage_720x1280 720x1280 FRENCH
   # The palette's lowest shape (the seed's circle) up onto the sheet: a picture to take.
   drag_w=720 drag_h=1280
@@ -233,9 +238,15 @@ portrait_shots() {
 }
 
 mkdir -p "$out"
-# `tools/screenshots.sh PROGRAM portrait` takes the portrait window's shots alone.
+# `tools/screenshots.sh PROGRAM portrait` takes the portrait window's shots alone, and
+# `tools/screenshots.sh PROGRAM partage` the share strip's two.
 if [ "${2:-}" = portrait ]; then
   portrait_shots
+  exit 0
+fi
+if [ "${2:-}" = partage ]; then
+  shoot_partage partage
+  shoot_partage_portrait
   exit 0
 fi
 shoot menu_800x600 800x600 FRENCH 0
