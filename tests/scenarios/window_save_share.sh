@@ -3,7 +3,9 @@
 # set), driven by xdotool: two shapes dragged from the palette onto the sheet, the hat, the
 # menu's photo button; a JPEG lands in the data folder's pictures and the share strip comes
 # up; its share button, past the parental gate, hands a PNG from the cache folder to the
-# e-mail composer, here a stand-in first on the PATH that writes down its arguments.
+# e-mail composer, here a stand-in first on the PATH that writes down its arguments; then the
+# strip's envelope hands the picture to the composer again, addressed to the player chosen
+# last (a profile put into the store before the start).
 #
 # Every place pressed comes from headless runs of the same seed, size, language and time,
 # which make the same gestures step by step and dump the scene where the window will be
@@ -102,8 +104,22 @@ place() {
 # the end as $work/NAME.json.
 script="$work/script.txt"
 : >"$script"
+# The player chosen last and the address of that profile, written into a store as the
+# program keeps it, before the program opens it.
+address=lea.martin@exemple.fr
+profile() {
+  python3 - "$1" "$address" <<'PY'
+import os, sqlite3, sys
+os.makedirs(sys.argv[1], exist_ok=True)
+db = sqlite3.connect(os.path.join(sys.argv[1], "prefs.sqlite"))
+db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")
+db.executemany("INSERT OR REPLACE INTO prefs VALUES (?, ?)", [("profil", 1), ("1_mail", sys.argv[2])])
+db.commit()
+PY
+}
 rehearse() {
   rm -rf "$work/headless"
+  profile "$work/headless"
   "$program" --headless --verbose "${options[@]}" --data-dir "$work/headless" --script "$script" \
     --dump "$work/$1.json" >"$work/$1.out" 2>&1 ||
     { cat "$work/$1.out"; fail "the headless run up to \"$1\" failed"; }
@@ -146,6 +162,7 @@ rehearse_tap "$px" "$py"
 echo "wait 3" >>"$script"
 rehearse strip
 place b "$work/strip.json" object Fenetres/FenetrePartager/Boutons/Bouton_partager
+place e "$work/strip.json" object Fenetres/FenetrePartager/Boutons/Bouton_envoyer
 rehearse_tap "$bx" "$by"
 echo "wait 1" >>"$script"
 rehearse gate
@@ -176,6 +193,7 @@ printf '%s\n' "\$@" >"$work/xdg-email.args"
 EOF
 chmod +x "$work/bin/xdg-email"
 
+profile "$data"
 PATH="$work/bin:$PATH" SDL_AUDIODRIVER=dummy "$program" --verbose "${options[@]}" --data-dir "$data" \
   >"$log" 2>&1 &
 app_pid=$!
@@ -233,6 +251,21 @@ png="${got[5]}"
 [ -f "$png" ] || fail "the attachment $png does not exist"
 [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
   fail "the attachment $png does not begin as a PNG does"
+
+# The envelope, the gate passed already: the picture of the data folder, to the player.
+mv "$args" "$work/xdg-email.share.args"
+tap "$epx" "$epy"
+await "Mail result: Shared, selected app: xdg-email" ||
+  fail "the envelope did not hand the picture to the e-mail composer"
+[ -f "$args" ] || fail "the e-mail composer was not started by the envelope"
+mapfile -t got <"$args"
+[ "${#got[@]}" = 7 ] || fail "the envelope gave the composer ${#got[@]} arguments: ${got[*]}"
+[ "${got[0]}" = --subject ] && [ "${got[1]}" = "${texts[0]}" ] &&
+  [ "${got[2]}" = --body ] && [ "${got[3]}" = "${texts[1]}" ] && [ "${got[4]}" = --attach ] ||
+  fail "the envelope's subject and body are not the share's: ${got[*]}"
+[[ "${got[5]}" == "$data/share-2031-03-15-14"*.png ]] && [ -f "${got[5]}" ] ||
+  fail "the envelope's attachment ${got[5]} is not a share- PNG of the data folder"
+[ "${got[6]}" = "$address" ] || fail "the envelope's mail is not addressed to $address: ${got[*]}"
 
 if grep -q "^\[error\]" "$log"; then fail "the program wrote an error line"; fi
 kill "$app_pid" 2>/dev/null || true
