@@ -11,16 +11,16 @@
 
 #include "bench/program_run.h"
 #include "composition/forme_menu.h"
-#include "platform/camera.h"
-#include "platform/desktop_services.h"
-#include "platform/log.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_desktop.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/desktop/sdl_desktop.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_renderer.h"
 
 namespace pavo::bench {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "composition/forme_menu.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 
 namespace pavo::bench {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/options.h"
-#include "platform/program.h"
+#include "platform/program/options.h"
+#include "platform/program/program.h"
 
 namespace pavo {
 

@@ -11,12 +11,12 @@
 #include <random>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/texture.h"
+#include "platform/media/sdl_renderer.h"
 
 namespace pavo {
 namespace {

@@ -16,15 +16,15 @@
 
 #include "album/feuille_en_cours.h"
 #include "app/noms_de_la_scene.h"
-#include "platform/log.h"
-#include "platform/physics.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_audio.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/prefs.h"
+#include "platform/files/scene_loader.h"
+#include "platform/media/sdl_audio.h"
 
 namespace pavo {
 namespace {

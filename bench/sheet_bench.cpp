@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "composition/forme.h"
-#include "platform/desktop_services.h"
-#include "platform/log.h"
-#include "platform/physics.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/texture.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/texture.h"
+#include "platform/files/prefs.h"
+#include "platform/files/scene_loader.h"
+#include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_renderer.h"
 
 namespace pavo {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <variant>
 
-#include "platform/data_folder.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/instance_lock.h"
-#include "platform/log.h"
-#include "platform/options.h"
-#include "platform/program.h"
+#include "platform/program/options.h"
+#include "platform/program/program.h"
 #include "platform/sdl/window_backend.h"
 
 int main(int argc, char** argv) {

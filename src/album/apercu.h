@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "composition/forme_types.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 

@@ -5,8 +5,8 @@
 
 #include "album/bloc_forme.h"
 
-#include "platform/component.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

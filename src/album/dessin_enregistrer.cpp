@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "composition/forme_types.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/engine/log.h"
+#include "platform/files/prefs.h"
 
 namespace pavo {
 

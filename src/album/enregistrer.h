@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "album/dessin_enregistrer.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/fields.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

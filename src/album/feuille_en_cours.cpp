@@ -6,11 +6,11 @@
 #include "app/noms_de_la_scene.h"
 #include "app/sound.h"
 #include "composition/forme.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/prefs.h"
 
 namespace pavo {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/noms_de_la_scene.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
 #include "shell/aide.h"
 
 namespace pavo {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "album/apercu.h"
-#include "platform/camera.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 
 namespace pavo {
 

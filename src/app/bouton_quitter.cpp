@@ -4,11 +4,11 @@
 #include "app/quitter.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
 
 namespace pavo {
 

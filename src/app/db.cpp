@@ -1,6 +1,6 @@
 #include "app/db.h"
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 

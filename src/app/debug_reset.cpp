@@ -2,11 +2,11 @@
 
 #include "album/feuille_en_cours.h"
 #include "app/noms_de_la_scene.h"
-#include "platform/camera.h"
-#include "platform/prefs.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/prefs.h"
 #include "shell/aide.h"
 
 namespace pavo {

@@ -1,12 +1,12 @@
 #include "app/quitter.h"
 
 #include "app/noms_de_la_scene.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
+#include "platform/files/prefs.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
 

@@ -1,7 +1,7 @@
 #include "app/sound.h"
 
-#include "platform/audio.h"
-#include "platform/scene.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/scene.h"
 
 namespace pavo {
 

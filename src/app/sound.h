@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

@@ -5,11 +5,11 @@
 #include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_mouse_manager.h"
-#include "platform/camera.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

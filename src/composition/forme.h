@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/fields.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

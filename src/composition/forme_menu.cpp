@@ -6,14 +6,14 @@
 #include "composition/forme.h"
 #include "composition/forme_menu_scrolleur.h"
 #include "composition/forme_mouse_manager.h"
-#include "platform/collider.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
+#include "platform/files/scene_loader.h"
 
 namespace pavo {
 

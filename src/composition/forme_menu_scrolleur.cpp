@@ -5,10 +5,10 @@
 #include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
-#include "platform/camera.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

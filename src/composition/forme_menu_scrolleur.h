@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/math.h"
+#include "platform/engine/component.h"
+#include "platform/engine/fields.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

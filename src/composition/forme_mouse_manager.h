@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

@@ -1,12 +1,12 @@
 #include "composition/menu.h"
 
 #include "app/noms_de_la_scene.h"
-#include "platform/camera.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 
 namespace pavo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dictionary/records.h"
-#include "platform/component.h"
+#include "platform/engine/component.h"
 
 namespace pavo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "app/noms_de_la_scene.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
-#include "platform/text_label.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
+#include "platform/engine/text_label.h"
+#include "platform/files/scene_loader.h"
 #include "sharing/fenetre_partager.h"
 #include "shell/bouton.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

@@ -3,13 +3,13 @@
 #include "language/majuscules.h"
 #include "language/text_mesh_trad.h"
 #include "language/trad_manager.h"
-#include "platform/collider.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
 
 namespace pavo {
 

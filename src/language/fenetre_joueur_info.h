@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "language/profil_joueur.h"
-#include "platform/component.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

@@ -1,9 +1,9 @@
 #include "language/mail_liste.h"
 
 #include "language/text_mesh_input.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

@@ -6,10 +6,10 @@
 #include "language/bouton_langue.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/trad_manager.h"
-#include "platform/audio.h"
-#include "platform/prefs.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/prefs.h"
 #include "shell/menu_principal.h"
 
 namespace pavo {

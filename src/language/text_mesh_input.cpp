@@ -2,12 +2,12 @@
 
 #include "language/clavier.h"
 #include "language/mail.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
 
 namespace pavo {
 

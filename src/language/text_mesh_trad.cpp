@@ -3,9 +3,9 @@
 #include "app/db.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/text_label.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/text_label.h"
 
 namespace pavo {
 

@@ -2,13 +2,13 @@
 
 #include "app/db.h"
 #include "app/noms_de_la_scene.h"
-#include "platform/prefs.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
+#include "platform/files/prefs.h"
+#include "platform/files/scene_loader.h"
 
 namespace pavo {
 

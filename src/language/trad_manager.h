@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

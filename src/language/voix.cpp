@@ -6,14 +6,14 @@
 #include "app/sound.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
-#include "platform/audio.h"
-#include "platform/prefs.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
+#include "platform/files/prefs.h"
 
 namespace pavo {
 

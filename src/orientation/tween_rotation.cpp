@@ -4,10 +4,10 @@
 #include <cmath>
 #include <random>
 
-#include "platform/clock.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

@@ -1,14 +1,14 @@
 #include "recognition/forme_dessin.h"
 
 #include "dictionary/records.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/texture.h"
+#include "platform/files/scene_loader.h"
 
 namespace pavo {
 

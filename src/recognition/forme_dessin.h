@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/engine/component.h"
 
 namespace pavo {
 

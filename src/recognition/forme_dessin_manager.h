@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

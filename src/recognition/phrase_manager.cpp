@@ -6,12 +6,12 @@
 #include "dictionary/records.h"
 #include "language/trad_manager.h"
 #include "orientation/orientation_ecran.h"
-#include "platform/camera.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/text_label.h"
-#include "platform/texture.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/text_label.h"
+#include "platform/engine/texture.h"
 
 namespace pavo {
 

@@ -1,6 +1,6 @@
 #include "sharing/credits_bouton_liens.h"
 
-#include "platform/registry.h"
+#include "platform/engine/registry.h"
 
 namespace pavo {
 

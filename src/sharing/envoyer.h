@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/refs.h"
-#include "platform/services.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
+#include "platform/engine/services.h"
 
 namespace pavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/refs.h"
+#include "platform/engine/component.h"
+#include "platform/engine/refs.h"
 
 namespace pavo {
 

@@ -4,12 +4,12 @@
 
 #include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
-#include "platform/component.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/screen_png.h"
-#include "platform/services.h"
+#include "platform/desktop/screen_png.h"
+#include "platform/engine/component.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
 #include "sharing/fenetre_partager.h"
 
 namespace pavo {

@@ -3,11 +3,12 @@
 #include "app/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "language/trad_manager.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
+#include "platform/desktop/screen_png.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/services.h"
 #include "sharing/partage.h"
 
 namespace pavo {

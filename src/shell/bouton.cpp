@@ -4,13 +4,13 @@
 #include "app/sound.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
-#include "platform/platform.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
-#include "platform/tween.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
+#include "platform/engine/tween.h"
 
 namespace pavo {
 

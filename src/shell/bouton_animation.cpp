@@ -1,11 +1,11 @@
 #include "shell/bouton_animation.h"
 
 #include "app/noms_de_la_scene.h"
-#include "platform/collider.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 #include "shell/bouton.h"
 
 namespace pavo {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/noms_de_la_scene.h"
-#include "platform/component.h"
+#include "platform/engine/component.h"
 
 namespace pavo {
 

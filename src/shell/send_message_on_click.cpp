@@ -1,9 +1,9 @@
 #include "shell/send_message_on_click.h"
 
 #include "app/db.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/collider.h"
-#include "platform/scene_object.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace pavo {
 

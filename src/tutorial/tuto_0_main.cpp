@@ -1,9 +1,9 @@
 #include "tutorial/tuto_0_main.h"
 
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 
 namespace pavo {
 

@@ -4,9 +4,9 @@
 
 #include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
-#include "platform/registry.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "recognition/cle.h"
 #include "tutorial/tuto_1_main.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/engine/component.h"
 
 namespace pavo {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "album/dessin_enregistrer.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/engine/log.h"
+#include "platform/files/prefs.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

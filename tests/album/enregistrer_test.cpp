@@ -5,10 +5,10 @@
 
 #include "album/dessin_enregistrer.h"
 #include "album/enregistrer.h"
-#include "platform/recording_services.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/tween.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/tween.h"
+#include "platform/files/scene_loader.h"
+#include "platform/media/sdl_renderer.h"
 #include "sharing/fenetre_partager.h"
 #include "support/shell_scene.h"
 

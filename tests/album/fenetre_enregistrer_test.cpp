@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "album/fenetre_enregistrer.h"
-#include "platform/text_label.h"
+#include "platform/engine/text_label.h"
 #include "support/shell_scene.h"
 
 namespace pavo {

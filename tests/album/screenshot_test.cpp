@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "album/screenshot.h"
-#include "platform/camera.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
+#include "platform/media/sdl_renderer.h"
 #include "shell/aide.h"
 #include "support/test_world.h"
 

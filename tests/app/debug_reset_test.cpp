@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
+#include "platform/engine/camera.h"
 #include "support/app_scene.h"
 
 namespace pavo::test {

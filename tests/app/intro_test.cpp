@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "composition/forme_menu.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/services.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/services.h"
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"
 #include "shell/fenetre_manager.h"

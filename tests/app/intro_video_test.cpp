@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/sdl/video_loader.h"
 #include "support/run_program.h"
 

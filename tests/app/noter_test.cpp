@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gate/parental_gate.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "shell/bouton_principal.h"
 #include "support/app_scene.h"
 

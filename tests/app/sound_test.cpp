@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/db.h"
-#include "platform/audio.h"
-#include "platform/log.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/log.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/scene.h"
 
 namespace pavo {
 namespace {

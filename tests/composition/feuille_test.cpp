@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "composition/feuille_bords.h"
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/platform.h"
-#include "platform/resources.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/scene_loader.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

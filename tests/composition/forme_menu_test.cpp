@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "composition/forme_mouse_manager.h"
-#include "platform/field_io.h"
+#include "platform/files/field_io.h"
 #include "recognition/forme_dessin_manager.h"
 #include "support/palette_scene.h"
 

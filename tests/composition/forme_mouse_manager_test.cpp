@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/rigidbody.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/rigidbody.h"
 #include "recognition/forme_dessin_manager.h"
 #include "support/shape_scene.h"
 #include "tutorial/tuto_manager.h"

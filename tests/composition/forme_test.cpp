@@ -7,12 +7,12 @@
 #include <map>
 
 #include "composition/forme_types.h"
-#include "platform/collider.h"
-#include "platform/image_io.h"
-#include "platform/physics.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
-#include "platform/tween.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/tween.h"
 #include "recognition/forme_dessin_manager.h"
 #include "support/shape_scene.h"
 

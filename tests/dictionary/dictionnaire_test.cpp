@@ -7,13 +7,13 @@
 #include <fstream>
 #include <random>
 
-#include "platform/audio.h"
-#include "platform/log.h"
-#include "platform/platform.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/texture.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/log.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/texture.h"
 
 namespace pavo {
 namespace {

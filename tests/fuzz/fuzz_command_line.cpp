@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/options.h"
+#include "platform/program/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> words = {"pavo"};

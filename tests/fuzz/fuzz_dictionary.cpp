@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dictionary/records.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pavo::Log::setEcho(false);

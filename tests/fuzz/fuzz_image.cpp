@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/image_io.h"
-#include "platform/log.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pavo::Log::setEcho(false);

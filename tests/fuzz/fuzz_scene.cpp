@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/files/scene_loader.h"
 #include "support/test_world.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "album/dessin_enregistrer.h"
 #include "album/dessin_lu.h"
 #include "app/intro.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/engine/log.h"
+#include "platform/files/json.h"
+#include "platform/files/prefs.h"
 #include "support/temp_dir.h"
 
 namespace {

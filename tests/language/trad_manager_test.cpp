@@ -5,12 +5,12 @@
 
 #include "app/db.h"
 #include "language/trad_manager.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/prefs.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "language/trad_manager.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/files/prefs.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -6,8 +6,8 @@
 
 #include "language/trad_manager.h"
 #include "language/voix.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "support/test_world.h"
 
 namespace pavo::test {

@@ -6,10 +6,10 @@
 
 #include "orientation/tourne.h"
 #include "orientation/tween_rotation.h"
-#include "platform/input.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/sdl/sdl_audio.h"
+#include "platform/engine/log.h"
+#include "platform/media/sdl_audio.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

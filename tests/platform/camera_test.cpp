@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/data_folder.h"
-#include "platform/instance_lock.h"
-#include "platform/log.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/engine/log.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

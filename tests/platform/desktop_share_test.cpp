@@ -15,9 +15,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/desktop_share.h"
-#include "platform/log.h"
-#include "platform/main_thread_queue.h"
+#include "platform/desktop/desktop_share.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread_queue.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

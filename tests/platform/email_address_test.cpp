@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/email_address.h"
+#include "platform/files/email_address.h"
 
 namespace pavo {
 namespace {

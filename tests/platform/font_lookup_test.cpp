@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/font_lookup.h"
+#include "platform/engine/font_lookup.h"
 
 namespace pavo {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/gallery_name.h"
+#include "platform/desktop/gallery_name.h"
 
 namespace pavo {
 namespace {

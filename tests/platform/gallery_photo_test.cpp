@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/gallery_photo.h"
-#include "platform/image_io.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/recording_services.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
+#include "platform/desktop/gallery_photo.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/scene.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/image_io.h"
-#include "platform/log.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

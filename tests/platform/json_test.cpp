@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 namespace pavo {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_services.h"
-#include "platform/file_write.h"
-#include "platform/log.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/engine/file_write.h"
+#include "platform/engine/log.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/local_time.h"
-#include "platform/recording_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/local_time.h"
 
 namespace pavo {
 namespace {

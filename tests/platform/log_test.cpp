@@ -1,4 +1,4 @@
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/scene.h"
 #include "platform/sdl/window_backend.h"
 #include "support/json.h"
 #include "support/run_program.h"

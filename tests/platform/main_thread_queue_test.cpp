@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/main_thread_queue.h"
-#include "platform/recording_services.h"
-#include "platform/scene.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/main_thread_queue.h"
+#include "platform/engine/scene.h"
 #include "support/test_world.h"
 
 namespace pavo {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/options.h"
+#include "platform/program/options.h"
 
 namespace pavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/parse.h"
+#include "platform/engine/parse.h"
 
 #include <gtest/gtest.h>
 

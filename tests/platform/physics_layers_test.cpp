@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/scene.h"
+#include "platform/files/scene_loader.h"
 
 namespace pavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/physics.h"
+#include "platform/engine/physics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/log.h"
-#include "platform/platform.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/log.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 
 namespace pavo {
 namespace {

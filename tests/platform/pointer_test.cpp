@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "support/probe.h"
 
 namespace pavo {

@@ -1,4 +1,4 @@
-#include "platform/polygon.h"
+#include "platform/engine/polygon.h"
 
 #include <gtest/gtest.h>
 

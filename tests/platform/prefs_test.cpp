@@ -7,8 +7,8 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/engine/log.h"
+#include "platform/files/prefs.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

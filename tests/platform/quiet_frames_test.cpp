@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/platform.h"
-#include "platform/renderer.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/tween.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/tween.h"
 #include "support/probe.h"
 
 namespace pavo {

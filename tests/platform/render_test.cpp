@@ -7,18 +7,18 @@
 #include <functional>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/ttf_font.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
-#include "platform/texture.h"
-#include "platform/tween.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/ttf_font.h"
+#include "platform/engine/tween.h"
+#include "platform/media/sdl_renderer.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

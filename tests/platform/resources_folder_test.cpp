@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/program.h"
+#include "platform/program/program.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

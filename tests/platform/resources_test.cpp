@@ -3,11 +3,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/audio.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/texture.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/texture.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/field_io.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/field_io.h"
+#include "platform/files/scene_loader.h"
 #include "support/probe.h"
 #include "support/temp_dir.h"
 

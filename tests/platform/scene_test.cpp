@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "support/probe.h"
 
 namespace pavo {

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/image_io.h"
-#include "platform/input.h"
-#include "platform/renderer.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/screen_png.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/desktop/screen_png.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/input.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/script.h"
-#include "platform/options.h"
+#include "platform/program/options.h"
 
 namespace pavo {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_io.h"
-#include "platform/log.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 namespace {

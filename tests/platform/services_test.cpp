@@ -13,10 +13,10 @@
 #include <map>
 #include <optional>
 
-#include "platform/desktop_services.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/recording_services.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
 #include "platform/sdl/video_loader.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"

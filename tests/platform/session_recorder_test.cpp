@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/script.h"
-#include "platform/recording_services.h"
-#include "platform/scene.h"
-#include "platform/session_recorder.h"
+#include "platform/program/session_recorder.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

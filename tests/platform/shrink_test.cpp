@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/shrink.h"
+#include "platform/engine/shrink.h"
 
 namespace pavo {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/easing.h"
-#include "platform/log.h"
-#include "platform/ops.h"
-#include "platform/platform.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/engine/easing.h"
+#include "platform/engine/log.h"
+#include "platform/engine/ops.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween.h"
 
 namespace pavo {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/view_layout.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/view_layout.h"
 
 namespace pavo {
 namespace {

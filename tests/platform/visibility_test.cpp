@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
-#include "platform/texture.h"
-#include "platform/visibility.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/visibility.h"
 
 namespace pavo {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/sdl/window_input.h"
 
 namespace pavo {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/window_placement.h"
+#include "platform/program/window_placement.h"
 #include "support/temp_dir.h"
 
 namespace pavo {

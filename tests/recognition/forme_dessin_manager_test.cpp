@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/texture.h"
+#include "platform/engine/texture.h"
 #include "support/drawing_scene.h"
 
 namespace pavo {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "album/dessin_lu.h"
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/traductions.h"
 

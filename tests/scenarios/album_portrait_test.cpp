@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/view.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "album/dessin_lu.h"
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/traductions.h"
 #include "support/view.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

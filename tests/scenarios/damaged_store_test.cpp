@@ -9,7 +9,7 @@
 #include "album/dessin_enregistrer.h"
 #include "album/dessin_lu.h"
 #include "app/intro.h"
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

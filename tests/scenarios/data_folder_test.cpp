@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/instance_lock.h"
+#include "platform/desktop/instance_lock.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

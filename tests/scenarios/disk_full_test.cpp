@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/traductions.h"
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/image_io.h"
-#include "platform/prefs.h"
+#include "platform/engine/image_io.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/view.h"
 

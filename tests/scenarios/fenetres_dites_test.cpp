@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 #include "support/traductions.h"
 

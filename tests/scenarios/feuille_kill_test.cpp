@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "album/dessin_lu.h"
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "composition/forme.h"
-#include "platform/physics.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/scene_loader.h"
 #include "support/shipped_scene.h"
 
 namespace pavo {

@@ -19,8 +19,8 @@
 
 #include "album/dessin_lu.h"
 #include "album/feuille_en_cours.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/engine/log.h"
+#include "platform/files/prefs.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "album/dessin_lu.h"
-#include "platform/image_io.h"
+#include "platform/engine/image_io.h"
 #include "support/run_program.h"
 
 namespace pavo::test {

@@ -21,9 +21,9 @@
 
 #include "composition/forme.h"
 #include "gate/parental_gate.h"
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene_object.h"
 #include "support/shipped_scene.h"
 
 namespace pavo {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "composition/forme.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/scene_loader.h"
+#include "platform/media/sdl_renderer.h"
 #include "support/shipped_scene.h"
 
 namespace pavo {

@@ -10,7 +10,7 @@
 #include "composition/feuille.h"
 #include "composition/forme_menu.h"
 #include "gate/parental_gate.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "sharing/bouton_url.h"
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton_principal.h"

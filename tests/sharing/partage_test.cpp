@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "gate/parental_gate.h"
-#include "platform/camera.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "sharing/envoyer.h"
 #include "sharing/fenetre_partager.h"
 #include "sharing/partage.h"

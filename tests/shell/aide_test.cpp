@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/text_label.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/text_label.h"
 #include "shell/aide.h"
 #include "support/probe.h"
 #include "support/temp_dir.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gate/parental_gate.h"
-#include "platform/log.h"
-#include "platform/texture.h"
+#include "platform/engine/log.h"
+#include "platform/engine/texture.h"
 #include "support/shell_scene.h"
 #include "tutorial/tuto_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/quitter.h"
 #include "language/trad_manager.h"
-#include "platform/physics.h"
-#include "platform/recording_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/physics.h"
 #include "support/probe.h"
 #include "support/shell_scene.h"
 

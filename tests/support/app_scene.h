@@ -5,13 +5,13 @@
 #include <string>
 
 #include "composition/forme_types.h"
-#include "platform/camera.h"
-#include "platform/platform.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/scene_object.h"
-#include "platform/text_label.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/text_label.h"
+#include "platform/files/scene_loader.h"
 #include "support/palette_scene.h"
 #include "support/test_world.h"
 

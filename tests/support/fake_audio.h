@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/engine/audio.h"
 
 namespace pavo::test {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/engine/component.h"
+#include "platform/engine/registry.h"
 
 namespace pavo::test {
 

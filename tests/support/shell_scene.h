@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/db.h"
-#include "platform/collider.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_label.h"
 #include "shell/aide.h"
 #include "shell/bouton.h"
 #include "shell/bouton_animation.h"

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/renderer.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/input.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/files/prefs.h"
+#include "platform/files/scene_loader.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "support/test_world.h"
 
-#include "platform/camera.h"
-#include "platform/log.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
 
 namespace pavo::test {
 

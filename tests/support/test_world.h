@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/platform.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/engine/input.h"
+#include "platform/engine/math.h"
+#include "platform/engine/platform.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/files/prefs.h"
 #include "support/fake_audio.h"
 #include "support/temp_dir.h"
 

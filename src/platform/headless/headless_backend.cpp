@@ -5,22 +5,22 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/camera.h"
-#include "platform/desktop_services.h"
-#include "platform/headless/dump.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/recording_services.h"
+#include "platform/desktop/sdl_desktop.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/files/json.h"
+#include "platform/files/prefs.h"
 #include "platform/headless/script.h"
-#include "platform/image_io.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/recording_services.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_desktop.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/session_recorder.h"
-#include "platform/stop_signal.h"
+#include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_renderer.h"
+#include "platform/program/dump.h"
+#include "platform/program/session_recorder.h"
+#include "platform/program/stop_signal.h"
 
 namespace pavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/options.h"
-#include "platform/program.h"
+#include "platform/program/options.h"
+#include "platform/program/program.h"
 
 namespace pavo {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/options.h"
-#include "platform/parse.h"
+#include "platform/engine/parse.h"
+#include "platform/program/options.h"
 
 namespace pavo {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/local_time.h"
-#include "platform/value.h"
+#include "platform/engine/local_time.h"
+#include "platform/engine/value.h"
 
 namespace pavo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 namespace pavo {
 

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/engine/services.h"
 
 struct SDL_Window;
 

@@ -6,23 +6,23 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/desktop_services.h"
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/main_thread_queue.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/sdl_desktop.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread_queue.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_renderer.h"
+#include "platform/program/stop_signal.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/heap_trim.h"
 #include "platform/sdl/screen_saver.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_desktop.h"
-#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/video_loader.h"
 #include "platform/sdl/window_input.h"
 #include "platform/sdl/window_memory.h"
 #include "platform/sdl/window_record.h"
-#include "platform/stop_signal.h"
 
 namespace pavo {
 

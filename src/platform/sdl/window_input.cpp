@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/desktop_services.h"
-#include "platform/log.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/engine/log.h"
 
 namespace pavo {
 

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "platform/options.h"
-#include "platform/prefs.h"
-#include "platform/window_placement.h"
+#include "platform/files/prefs.h"
+#include "platform/program/options.h"
+#include "platform/program/window_placement.h"
 
 namespace pavo {
 

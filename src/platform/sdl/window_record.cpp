@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include "platform/headless/dump.h"
-#include "platform/image_io.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/engine/image_io.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/files/json.h"
+#include "platform/media/sdl_renderer.h"
+#include "platform/program/dump.h"
 
 namespace pavo {
 

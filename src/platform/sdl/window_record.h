@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/options.h"
-#include "platform/program.h"
-#include "platform/session_recorder.h"
+#include "platform/engine/input.h"
+#include "platform/program/options.h"
+#include "platform/program/program.h"
+#include "platform/program/session_recorder.h"
 
 namespace pavo {
 
