@@ -15,7 +15,7 @@
 #include <string>
 
 #include "album/feuille_en_cours.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"

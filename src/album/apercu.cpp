@@ -4,7 +4,7 @@
 
 #include "album/fenetre_ouvrir.h"
 #include "album/scrolleur_apercu.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/collider.h"

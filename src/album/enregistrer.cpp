@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/noms_de_la_scene.h"
-#include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
+#include "frame/noms_de_la_scene.h"
+#include "frame/sound.h"
 #include "platform/desktop/gallery_name.h"
 #include "platform/desktop/gallery_photo.h"
 #include "platform/engine/log.h"

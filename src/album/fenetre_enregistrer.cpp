@@ -1,8 +1,8 @@
 #include "album/fenetre_enregistrer.h"
 
 #include "album/enregistrer.h"
-#include "app/noms_de_la_scene.h"
 #include "composition/feuille.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"

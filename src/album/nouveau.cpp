@@ -1,8 +1,8 @@
 #include "album/nouveau.h"
 
 #include "album/feuille_en_cours.h"
-#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

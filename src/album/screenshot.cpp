@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

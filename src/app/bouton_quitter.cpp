@@ -1,7 +1,7 @@
 #include "app/bouton_quitter.h"
 
-#include "app/noms_de_la_scene.h"
 #include "app/quitter.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
 #include "platform/engine/registry.h"

@@ -1,7 +1,7 @@
 #include "app/debug_reset.h"
 
 #include "album/feuille_en_cours.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

@@ -1,8 +1,8 @@
 #include "app/intro.h"
 
 #include "album/feuille_en_cours.h"
-#include "app/noms_de_la_scene.h"
 #include "composition/forme_menu.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_mouse_manager.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/registry.h"

@@ -5,10 +5,10 @@
 #include <random>
 #include <sstream>
 
-#include "app/noms_de_la_scene.h"
-#include "app/sound.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_types.h"
+#include "frame/noms_de_la_scene.h"
+#include "frame/sound.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

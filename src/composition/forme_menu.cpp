@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_menu_scrolleur.h"
 #include "composition/forme_mouse_manager.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

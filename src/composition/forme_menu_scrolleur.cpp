@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/sound.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
+#include "frame/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

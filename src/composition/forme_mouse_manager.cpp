@@ -1,9 +1,9 @@
 #include "composition/forme_mouse_manager.h"
 
-#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/rigidbody.h"

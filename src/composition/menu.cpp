@@ -1,6 +1,6 @@
 #include "composition/menu.h"
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

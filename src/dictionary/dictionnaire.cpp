@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"

@@ -1,6 +1,6 @@
 #include "gate/bouton_parent.h"
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/db.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/db.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/profil_joueur.h"
 #include "language/trad_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/mail.h"
 #include "language/profil_joueur.h"

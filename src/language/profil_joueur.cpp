@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/bouton_langue.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/trad_manager.h"

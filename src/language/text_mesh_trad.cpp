@@ -1,6 +1,6 @@
 #include "language/text_mesh_trad.h"
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
 #include "platform/engine/registry.h"

@@ -1,7 +1,7 @@
 #include "language/trad_manager.h"
 
-#include "app/db.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/db.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/noms_de_la_scene.h"
-#include "app/sound.h"
+#include "frame/noms_de_la_scene.h"
+#include "frame/sound.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
 #include "platform/engine/audio.h"

@@ -1,8 +1,8 @@
 #include "recognition/forme_dessin_manager.h"
 
-#include "app/noms_de_la_scene.h"
-#include "app/sound.h"
 #include "dictionary/dictionnaire.h"
+#include "frame/noms_de_la_scene.h"
+#include "frame/sound.h"
 #include "language/voix.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/audio.h"

@@ -1,6 +1,6 @@
 #include "sharing/avertissement_disque.h"
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/noms_de_la_scene.h"
 #include "composition/feuille.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/voix.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"

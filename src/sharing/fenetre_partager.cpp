@@ -1,7 +1,7 @@
 #include "sharing/fenetre_partager.h"
 
-#include "app/noms_de_la_scene.h"
 #include "composition/feuille.h"
+#include "frame/noms_de_la_scene.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/collider.h"

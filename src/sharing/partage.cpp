@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "platform/desktop/screen_png.h"
 #include "platform/engine/component.h"

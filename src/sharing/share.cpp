@@ -1,6 +1,6 @@
 #include "sharing/share.h"
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
 #include "language/trad_manager.h"
 #include "platform/desktop/screen_png.h"

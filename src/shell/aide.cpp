@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/db.h"
-#include "app/noms_de_la_scene.h"
+#include "frame/db.h"
+#include "frame/noms_de_la_scene.h"
 #include "language/trad_manager.h"
 #include "language/voix.h"
 #include "platform/engine/camera.h"

@@ -1,7 +1,7 @@
 #include "shell/bouton.h"
 
-#include "app/db.h"
-#include "app/sound.h"
+#include "frame/db.h"
+#include "frame/sound.h"
 #include "language/majuscules.h"
 #include "language/trad_manager.h"
 #include "platform/engine/platform.h"

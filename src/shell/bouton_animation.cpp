@@ -1,6 +1,6 @@
 #include "shell/bouton_animation.h"
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

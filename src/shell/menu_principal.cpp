@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/db.h"
 #include "app/quitter.h"
+#include "frame/db.h"
 #include "language/bouton_langue.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/noms_de_la_scene.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/component.h"
 
 namespace pavo {

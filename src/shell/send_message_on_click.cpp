@@ -1,6 +1,6 @@
 #include "shell/send_message_on_click.h"
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"

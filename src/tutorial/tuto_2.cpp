@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/noms_de_la_scene.h"
 #include "composition/forme.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "language/bouton_langue.h"
 #include "language/majuscules.h"
 #include "language/text_mesh_trad.h"

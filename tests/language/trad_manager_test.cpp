@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "language/trad_manager.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/log.h"

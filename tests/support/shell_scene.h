@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/log.h"

@@ -1,9 +1,9 @@
-#include "app/sound.h"
+#include "frame/sound.h"
 #include "support/fake_audio.h"
 
 #include <gtest/gtest.h>
 
-#include "app/db.h"
+#include "frame/db.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/log.h"
 #include "platform/engine/platform.h"

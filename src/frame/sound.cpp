@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "frame/sound.h"
 
 #include "platform/engine/audio.h"
 #include "platform/engine/scene.h"

@@ -1,4 +1,4 @@
-#include "app/db.h"
+#include "frame/db.h"
 
 #include "platform/engine/log.h"
 
