@@ -9,7 +9,6 @@
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
@@ -18,6 +17,7 @@
 #include "sharing/fenetre_partager.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

@@ -3,7 +3,6 @@
 #include "album/enregistrer.h"
 #include "composition/feuille.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/text_label.h"
 #include "platform/engine/tween.h"
 #include "shell/bouton_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

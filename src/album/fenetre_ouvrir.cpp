@@ -10,7 +10,6 @@
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/collider.h"
@@ -27,6 +26,7 @@
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
 #include "shell/zone_au_doigt.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

@@ -3,12 +3,12 @@
 #include "album/feuille_en_cours.h"
 #include "composition/forme_menu.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "translation/trad_manager.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {

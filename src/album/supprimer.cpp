@@ -5,13 +5,13 @@
 #include "album/fenetre_ouvrir.h"
 #include "composition/forme_menu.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "sharing/fenetre_partager.h"
 #include "shell/aide.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

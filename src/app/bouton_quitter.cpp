@@ -2,13 +2,13 @@
 
 #include "app/quitter.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/majuscules.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/text_label.h"
+#include "translation/majuscules.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

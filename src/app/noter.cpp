@@ -2,7 +2,6 @@
 
 #include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
-#include "language/trad_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/services.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

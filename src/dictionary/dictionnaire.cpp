@@ -3,11 +3,11 @@
 #include <string>
 
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

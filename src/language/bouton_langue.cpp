@@ -6,7 +6,6 @@
 #include "frame/noms_de_la_scene.h"
 #include "language/fenetre_joueur_info.h"
 #include "language/profil_joueur.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/text_label.h"
 #include "platform/files/prefs.h"
 #include "shell/menu_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

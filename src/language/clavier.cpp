@@ -1,8 +1,5 @@
 #include "language/clavier.h"
 
-#include "language/majuscules.h"
-#include "language/text_mesh_trad.h"
-#include "language/trad_manager.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -10,6 +7,9 @@
 #include "platform/engine/services.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/text_label.h"
+#include "translation/majuscules.h"
+#include "translation/text_mesh_trad.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

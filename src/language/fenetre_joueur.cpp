@@ -6,7 +6,6 @@
 #include "language/fenetre_joueur_info.h"
 #include "language/mail.h"
 #include "language/profil_joueur.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
@@ -15,6 +14,7 @@
 #include "platform/files/prefs.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

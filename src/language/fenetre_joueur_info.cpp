@@ -5,8 +5,6 @@
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"
 #include "language/mail.h"
-#include "language/majuscules.h"
-#include "language/trad_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
@@ -16,6 +14,8 @@
 #include "platform/engine/text_label.h"
 #include "platform/files/prefs.h"
 #include "shell/bouton_principal.h"
+#include "translation/majuscules.h"
+#include "translation/trad_manager.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {

@@ -5,12 +5,12 @@
 #include "frame/noms_de_la_scene.h"
 #include "language/bouton_langue.h"
 #include "language/fenetre_joueur_info.h"
-#include "language/trad_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/files/prefs.h"
 #include "shell/menu_principal.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

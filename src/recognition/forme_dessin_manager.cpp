@@ -3,7 +3,6 @@
 #include "dictionary/dictionnaire.h"
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"
-#include "language/voix.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/camera.h"
@@ -19,6 +18,7 @@
 #include "recognition/forme_dessin.h"
 #include "recognition/phrase_manager.h"
 #include "recognition/sprite_sheet.h"
+#include "translation/voix.h"
 
 namespace pavo {
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "dictionary/records.h"
-#include "language/trad_manager.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/text_label.h"
 #include "platform/engine/texture.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

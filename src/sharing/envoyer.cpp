@@ -2,8 +2,6 @@
 
 #include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
-#include "language/fenetre_joueur_info.h"
-#include "language/trad_manager.h"
 #include "platform/desktop/screen_png.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -12,6 +10,7 @@
 #include "platform/files/email_address.h"
 #include "platform/files/prefs.h"
 #include "sharing/partage.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 
@@ -94,10 +93,12 @@ void _envoyer::envoie(const std::string& fichier) {
                   });
 }
 
+// The players' keys are the store's own format (profile number + "_mail"), read here without
+// the profiles' window, which stands a floor above sharing.
 std::string _envoyer::adresseDuJoueur() const {
     const Prefs& prefs = scene().prefs();
     const std::string adresse =
-        prefs.getString(_fenetreJoueurInfo::cle(prefs.getInt("profil", 0), "_mail"));
+        prefs.getString(std::to_string(prefs.getInt("profil", 0)) + "_mail");
     if (adresse.empty() || isPlainEmailAddress(adresse)) return adresse;
     // The form's check is looser than what a composer may safely be given.
     Log::info("_envoyer: the player's address is not a plain one; the mail goes unaddressed");

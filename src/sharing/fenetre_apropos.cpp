@@ -5,7 +5,6 @@
 
 #include "composition/feuille.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/voix.h"
 #include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/tween.h"
 #include "shell/bouton.h"
 #include "shell/bouton_principal.h"
+#include "translation/voix.h"
 
 namespace pavo {
 

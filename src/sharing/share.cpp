@@ -2,7 +2,6 @@
 
 #include "frame/noms_de_la_scene.h"
 #include "gate/parental_gate.h"
-#include "language/trad_manager.h"
 #include "platform/desktop/screen_png.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/services.h"
 #include "sharing/partage.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

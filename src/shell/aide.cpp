@@ -4,8 +4,6 @@
 
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"
-#include "language/trad_manager.h"
-#include "language/voix.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -14,6 +12,8 @@
 #include "platform/engine/tween.h"
 #include "platform/files/scene_loader.h"
 #include "shell/bouton.h"
+#include "translation/trad_manager.h"
+#include "translation/voix.h"
 
 namespace pavo {
 

@@ -2,8 +2,6 @@
 
 #include "frame/db.h"
 #include "frame/sound.h"
-#include "language/majuscules.h"
-#include "language/trad_manager.h"
 #include "platform/engine/platform.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -11,6 +9,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/text_label.h"
 #include "platform/engine/tween.h"
+#include "translation/majuscules.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

@@ -4,7 +4,6 @@
 
 #include "album/nouveau.h"
 #include "composition/forme_menu.h"
-#include "language/trad_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -13,6 +12,7 @@
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
 #include "support/temp_dir.h"
+#include "translation/trad_manager.h"
 #include "tutorial/tuto_manager.h"
 
 namespace pavo {

@@ -19,7 +19,6 @@
 
 #include "composition/forme_types.h"
 #include "dictionary/dictionnaire.h"
-#include "language/trad_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/input.h"
@@ -35,6 +34,7 @@
 #include "platform/media/sdl_audio.h"
 #include "recognition/cle.h"
 #include "recognition/phrase_manager.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

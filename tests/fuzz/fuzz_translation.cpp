@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "language/trad_manager.h"
 #include "platform/engine/log.h"
+#include "translation/trad_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pavo::Log::setEcho(false);

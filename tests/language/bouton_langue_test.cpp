@@ -4,9 +4,6 @@
 
 #include "frame/db.h"
 #include "language/bouton_langue.h"
-#include "language/majuscules.h"
-#include "language/text_mesh_trad.h"
-#include "language/trad_manager.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/input.h"
@@ -18,6 +15,9 @@
 #include "platform/engine/text_label.h"
 #include "platform/files/prefs.h"
 #include "support/temp_dir.h"
+#include "translation/majuscules.h"
+#include "translation/text_mesh_trad.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

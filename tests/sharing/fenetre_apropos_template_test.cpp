@@ -8,8 +8,6 @@
 #include <set>
 #include <string>
 
-#include "language/text_mesh_trad.h"
-#include "language/trad_manager.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/log.h"
 #include "platform/engine/platform.h"
@@ -21,6 +19,8 @@
 #include "sharing/fenetre_apropos.h"
 #include "shell/bouton.h"
 #include "support/palette_scene.h"
+#include "translation/text_mesh_trad.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/quitter.h"
-#include "language/trad_manager.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/physics.h"
 #include "support/probe.h"
 #include "support/shell_scene.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "language/trad_manager.h"
+#include "translation/trad_manager.h"
 
 namespace pavo::test {
 

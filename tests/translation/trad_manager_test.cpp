@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "frame/db.h"
-#include "language/trad_manager.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/files/prefs.h"
 #include "support/temp_dir.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

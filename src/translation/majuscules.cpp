@@ -1,4 +1,4 @@
-#include "language/majuscules.h"
+#include "translation/majuscules.h"
 
 namespace pavo {
 

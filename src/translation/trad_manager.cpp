@@ -1,4 +1,4 @@
-#include "language/trad_manager.h"
+#include "translation/trad_manager.h"
 
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"

@@ -1,11 +1,9 @@
-#include "language/voix.h"
+#include "translation/voix.h"
 
 #include <algorithm>
 
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"
-#include "language/majuscules.h"
-#include "language/trad_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
@@ -14,6 +12,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/text_label.h"
 #include "platform/files/prefs.h"
+#include "translation/majuscules.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

@@ -1,11 +1,11 @@
-#include "language/text_mesh_trad.h"
+#include "translation/text_mesh_trad.h"
 
 #include "frame/db.h"
-#include "language/majuscules.h"
-#include "language/trad_manager.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/text_label.h"
+#include "translation/majuscules.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 

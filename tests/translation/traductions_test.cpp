@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "language/trad_manager.h"
 #include "platform/desktop/recording_services.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/files/prefs.h"
 #include "support/temp_dir.h"
+#include "translation/trad_manager.h"
 
 namespace pavo {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "language/trad_manager.h"
-#include "language/voix.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "support/test_world.h"
+#include "translation/trad_manager.h"
+#include "translation/voix.h"
 
 namespace pavo::test {
 namespace {
