@@ -7,15 +7,12 @@
 #include "composition/feuille.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
+#include "orientation/tourne_avec_l_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween.h"
-#include "sharing/fenetre_partager.h"
-#include "shell/bouton_principal.h"
-#include "shell/menu_principal.h"
-#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -140,11 +137,12 @@ bool _orientationEcran::clicAutoriser() const {
 }
 
 void _orientationEcran::previentLesAutres() {
-    if (auto* t = componentOf<_tutoManager>(tuto.get())) t->changeOrientation();
+    // The tutorial and the share window stand on floors above: they hear of it by name.
+    scene().offer(tuto.get(), "changeOrientation");
     // The keys are built now, with the new orientation and the horizon point of the
     // previous change: that point depends only on the camera, which does not move.
     if (auto* m = componentOf<_formeMenu>(menuForme.get())) m->afficheLesDessins();
-    if (auto* p = componentOf<_fenetrePartager>(fenetrePartager.get())) p->changeOrientation();
+    scene().offer(fenetrePartager.get(), "changeOrientation");
 }
 
 void _orientationEcran::calculePositionHorizon() {
@@ -156,9 +154,9 @@ void _orientationEcran::calculePositionHorizon() {
 }
 
 void _orientationEcran::tourneLInterface(int angle) {
-    if (auto* b = componentOf<_boutonPrincipal>(boutonPrincipal.get()))
+    if (auto* b = componentOf<TourneAvecLEcran>(boutonPrincipal.get()))
         b->effectueRotation(angle, tweenSpeed);
-    if (auto* m = componentOf<_menuPrincipal>(menuPrincipal.get()))
+    if (auto* m = componentOf<TourneAvecLEcran>(menuPrincipal.get()))
         m->effectueRotation(angle, tweenSpeed);
     if (auto* m = componentOf<_menu>(menu.get())) m->effectueRotation(angle, tweenSpeed);
     const TweenParams p{.duration = tweenSpeed};

@@ -10,10 +10,6 @@ namespace pavo {
 class _feuille;
 class _formeMenu;
 class _menu;
-class _fenetrePartager;
-class _boutonPrincipal;
-class _menuPrincipal;
-class _tutoManager;
 class Camera;
 
 /// The orientation manager on the main camera's object: follows how the device is held,

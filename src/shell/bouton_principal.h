@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orientation/tourne_avec_l_ecran.h"
 #include "platform/engine/component.h"
 #include "platform/engine/refs.h"
 
@@ -14,7 +15,7 @@ class _tutoManager;
 /// The main button "Bouton_principal": the hat that switches between drawing (palette and
 /// tutorial shown) and the main menu. While a window is open it is that window's back
 /// button, so every window and refusing menu entry closes through `clic`.
-class _boutonPrincipal : public Component {
+class _boutonPrincipal : public Component, public TourneAvecLEcran {
     PAVO_COMPONENT(_boutonPrincipal)
 public:
     /// Local x the button slides to while everything is hidden without a window.
@@ -65,7 +66,7 @@ public:
     void start_sans_popup();
     /// Makes `newRotation` (degrees) the rest rotation and turns the button there over
     /// `tweenSpeed` seconds, whatever the menu's state: an open menu's half turn is dropped.
-    void effectueRotation(int newRotation, float tweenSpeed);
+    void effectueRotation(int newRotation, float tweenSpeed) override;
 
 private:
     void afficheTexture(const TextureRef& t);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/noms_de_la_scene.h"
+#include "orientation/tourne_avec_l_ecran.h"
 #include "platform/engine/component.h"
 
 namespace pavo {
@@ -11,7 +12,7 @@ namespace pavo {
 /// The main menu "Menu_principal": builds its buttons (its children) from a fixed table
 /// when the scene starts and shows or hides them in a column above the main button. It
 /// also hears the device's back key, which quits from every state of the shell.
-class _menuPrincipal : public Component {
+class _menuPrincipal : public Component, public TourneAvecLEcran {
     PAVO_COMPONENT(_menuPrincipal)
 public:
     /// Where the buttons wait before the menu first opens: far off screen, world units.
@@ -55,7 +56,7 @@ public:
     /// Turns every child of the menu to `newRotation` degrees over `tweenSpeed` seconds,
     /// and lays each out for the turn: its label toward the middle of the screen, its
     /// press area over icon and label within its slot of the column.
-    void effectueRotation(int newRotation, float tweenSpeed);
+    void effectueRotation(int newRotation, float tweenSpeed) override;
 
 private:
     /// Quarter turns of the interface (-90 degrees each) the buttons are laid out for.

@@ -80,14 +80,20 @@ void Scene::forEach(const std::function<void(SceneObject&)>& f) const {
 }
 
 bool Scene::dispatch(SceneObject& target, std::string_view op, const Value& arg) {
+    bool ran = offer(&target, op, arg);
+    if (!ran) Log::error("SendMessage " + std::string(op) + " has no receiver on " + target.path());
+    return ran;
+}
+
+bool Scene::offer(SceneObject* target, std::string_view op, const Value& arg) {
+    if (!target) return false;
     // Copy the serials first: an operation may add or remove components.
     std::vector<std::uint64_t> serials;
-    for (auto& c : target.components_)
+    for (auto& c : target->components_)
         serials.push_back(c->serial());
     bool ran = false;
     for (std::uint64_t s : serials)
         if (Component* c = Liveness::component(s)) ran = c->call(op, arg) || ran;
-    if (!ran) Log::error("SendMessage " + std::string(op) + " has no receiver on " + target.path());
     return ran;
 }
 

@@ -49,6 +49,9 @@ public:
     /// Runs `op` on every component of `target` that has it; when none has it, writes an
     /// error line to the log. Returns whether any ran.
     bool dispatch(SceneObject& target, std::string_view op, const Value& arg = {});
+    /// Runs `op` as `dispatch` does, for a call the target may not take: a null target or
+    /// one without the operation runs nothing and logs nothing. Returns whether any ran.
+    bool offer(SceneObject* target, std::string_view op, const Value& arg = {});
 
     /// Runs one frame of `dt` seconds: the whole frame order, see scene.cpp.
     void frame(float dt, const Input& input, Renderer* renderer = nullptr);
