@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "recognition/valeurs_orientation.h"
 
 namespace pavo {
 
@@ -14,14 +14,12 @@ class Camera;
 
 /// The orientation manager on the main camera's object: follows how the device is held,
 /// turns the interface inside the fixed landscape display and owns the orientation values
-/// the rest of the system reads (`orientationInt`, `orientation`, `positionHorizon`).
-class _orientationEcran : public Component {
+/// the rest of the system reads (`orientationInt`, `orientation`, `positionHorizon`, held in
+/// `ValeursOrientation` below it).
+class _orientationEcran : public ValeursOrientation {
     PAVO_COMPONENT(_orientationEcran)
 
 public:
-    /// No orientation accepted yet: `orientationInt` reads this until the first change.
-    static constexpr int kAucuneOrientation = 9999;
-
     /// The name of orientation 0..3 ("LandscapeLeft", "PortraitUpsideDown",
     /// "LandscapeRight", "Portrait"); empty for any other number.
     static std::string nomOrientation(int orientationInt);
@@ -49,13 +47,6 @@ public:
     /// Switches to the next orientation, (orientationInt + 1) mod 4.
     void tourneSimulation();
 
-    /// Current orientation number 0..3; kAucuneOrientation until the first change.
-    int orientationInt = kAucuneOrientation;
-    /// Current orientation name; empty until the first change.
-    std::string orientation;
-    /// The world point the main camera sees at the horizon's viewport position, depth 20;
-    /// recomputed at every change (world units).
-    Vec2 positionHorizon{};
     /// The current orientation's unit vector toward the screen's up; places the horizon.
     Vec2 normalizedPosition{};
     /// Viewport fraction (0..1, both axes) of the horizon point.

@@ -3,7 +3,6 @@
 #include "dictionary/dictionnaire.h"
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"
-#include "orientation/orientation_ecran.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
@@ -18,6 +17,7 @@
 #include "recognition/forme_dessin.h"
 #include "recognition/phrase_manager.h"
 #include "recognition/sprite_sheet.h"
+#include "recognition/valeurs_orientation.h"
 #include "translation/voix.h"
 
 namespace pavo {
@@ -82,7 +82,7 @@ void _formeDessinManager::trouveLesLiens() {
     formeDessin = dessin ? dessin->getComponent<_formeDessin>() : nullptr;
     spriteSheet = dessin ? dessin->getComponent<SpriteSheet>() : nullptr;
     Camera* camera = scene().mainCamera();
-    orientationEcran = camera ? camera->object().getComponent<_orientationEcran>() : nullptr;
+    orientationEcran = camera ? camera->object().getComponent<ValeursOrientation>() : nullptr;
 }
 
 void _formeDessinManager::update() {

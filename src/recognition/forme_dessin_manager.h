@@ -11,7 +11,7 @@ namespace pavo {
 class Texture;
 class SpriteSheet;
 class _formeDessin;
-class _orientationEcran;
+class ValeursOrientation;
 struct FormeXML;
 
 /// The drawing manager of one shape: builds the shape's recognition key from its kind,
@@ -65,7 +65,7 @@ public:
     Ref<_formeDessin> formeDessin;
     Ref<SpriteSheet> spriteSheet;
     /// The orientation manager on the main camera's object; empty when the scene has none.
-    Ref<_orientationEcran> orientationEcran;
+    Ref<ValeursOrientation> orientationEcran;
     /// "Divers_png/vide", shown while the shape has no drawing.
     std::shared_ptr<Texture> textureVide;
     /// The entry found by the last display, or null; valid while the dictionary is loaded.

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "dictionary/records.h"
-#include "orientation/orientation_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/text_label.h"
 #include "platform/engine/texture.h"
+#include "recognition/valeurs_orientation.h"
 #include "translation/trad_manager.h"
 
 namespace pavo {
@@ -146,7 +146,7 @@ void _phraseManager::update() {
 
 int _phraseManager::quartsDeLInterface() const {
     const Camera* camera = scene().mainCamera();
-    const auto* o = camera ? camera->object().getComponent<_orientationEcran>() : nullptr;
+    const auto* o = camera ? camera->object().getComponent<ValeursOrientation>() : nullptr;
     return o ? ((o->orientationInt % 4) + 4) % 4 : 0;
 }
 
