@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "composition/dessin_de_forme.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_types.h"
 #include "frame/noms_de_la_scene.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween.h"
 #include "platform/files/scene_loader.h"
-#include "recognition/forme_dessin_manager.h"
 
 namespace pavo {
 
@@ -117,7 +117,7 @@ void _forme::fields(FieldVisitor& f) {
 
 void _forme::awake() {
     menuForme = scene().componentOn<_formeMenu>(objets::kMenuForme);
-    dessinManager = object().getComponent<_formeDessinManager>();
+    dessinManager = object().getComponent<DessinDeForme>();
     choisirUneCouleur(-1);
     ++numero;
 }
@@ -315,7 +315,7 @@ void _forme::afficheDessin(bool, float delay, bool apercu) {
     // A turn of the device redraws every placed shape, also one on its way out: its pop
     // would stand it up again at full size.
     if (dansLaPoubelle) return;
-    if (_formeDessinManager* dm = dessinManager.get())
+    if (DessinDeForme* dm = dessinManager.get())
         dm->chercheEtAfficheDessin(forme, couleur, rotationInt, false, apercu, delay);
 }
 
@@ -329,7 +329,7 @@ void _forme::poubelle() {
             object().removeComponent(collider);
         }
     // A drawing still waiting from the last drop was asked for the shape on the sheet.
-    if (_formeDessinManager* dm = dessinManager.get()) dm->annuleAffichage();
+    if (DessinDeForme* dm = dessinManager.get()) dm->annuleAffichage();
     scene().tweens().scaleTo(object(), Axes::xy(0, 0), {.duration = kDureePoubelle});
     // The shape goes when its time is up, not when the shrink ends: another scale tween
     // would end the shrink and keep the shape for good.

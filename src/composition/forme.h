@@ -10,7 +10,7 @@
 namespace pavo {
 
 class _formeMenu;
-class _formeDessinManager;
+class DessinDeForme;
 class PolygonCollider;
 class BoxCollider;
 
@@ -42,10 +42,10 @@ public:
     bool formeApercu = false;          ///< album preview: no outline collider (template)
     bool dansLaPoubelle = false;       ///< thrown away: shrinking, gone 0.5 s after the throw
 
-    Ref<_formeDessinManager> dessinManager; ///< on the same object; found when it wakes
-    Ref<_formeMenu> menuForme;              ///< on "Menu_forme"; found when it wakes
-    Ref<PolygonCollider> poly_collider;     ///< the outline added by `ajouterCollider`
-    Ref<BoxCollider> zone_appui;            ///< the press area around the picture, with it
+    Ref<DessinDeForme> dessinManager;   ///< on the same object; found when it wakes
+    Ref<_formeMenu> menuForme;          ///< on "Menu_forme"; found when it wakes
+    Ref<PolygonCollider> poly_collider; ///< the outline added by `ajouterCollider`
+    Ref<BoxCollider> zone_appui;        ///< the press area around the picture, with it
 
     std::vector<SoundRef> sound_sortDuMenu; ///< one plays when the shape leaves the palette
     std::vector<SoundRef> sound_tourne;     ///< one plays on each quarter turn

@@ -1,5 +1,6 @@
 #include "composition/forme_mouse_manager.h"
 
+#include "composition/dessin_de_forme.h"
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
@@ -9,8 +10,6 @@
 #include "platform/engine/rigidbody.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
-#include "recognition/forme_dessin_manager.h"
-#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -51,10 +50,10 @@ void _formeMouseManager::fields(FieldVisitor& f) {
 
 void _formeMouseManager::start() {
     forme = object().getComponent<_forme>();
-    dessinManager = object().getComponent<_formeDessinManager>();
+    dessinManager = object().getComponent<DessinDeForme>();
     menuForme = scene().componentOn<_formeMenu>(objets::kMenuForme);
     menu = scene().componentOn<_menu>(objets::kMenu);
-    tutoManager = scene().componentOn<_tutoManager>(objets::kTuto);
+    tuto = scene().find(objets::kTuto);
 }
 
 void _formeMouseManager::onPointerDown() {
@@ -64,7 +63,7 @@ void _formeMouseManager::onPointerDown() {
     screenPoint = mondeVersEcran(p);
     Vec2 pointeur = scene().input().pointer;
     offset = p - ecranVersMonde({pointeur.x, pointeur.y, screenPoint.z});
-    if (auto* tuto = tutoManager.get()) tuto->commenceDrag();
+    scene().offer(tuto.get(), "commenceDrag");
     timeOfMouseDown = scene().clock().time;
     object().setPosition({p.x, p.y, float(z_whileDragged)});
     positionDeDepart = object().position();
@@ -84,7 +83,7 @@ void _formeMouseManager::onPointerDrag() {
         object().setPosition({p.x, p.y, float(z_whileDragged)});
         screenPoint = mondeVersEcran(object().position());
         f->retireDuMenu();
-        if (auto* tuto = tutoManager.get()) tuto->retireFormeDuMenu();
+        scene().offer(tuto.get(), "retireFormeDuMenu");
     }
     dragEnCours = true;
 }
@@ -116,7 +115,7 @@ void _formeMouseManager::maintien() {
     if (!scene().clock().elapsedMoreThan(timeOfMouseDown, timeForClickAndHold)) return;
     secondActionEffectue = true;
     if (auto* f = forme.get()) f->changeCouleur();
-    if (auto* tuto = tutoManager.get()) tuto->changeCouleur();
+    scene().offer(tuto.get(), "changeCouleur");
     timeOfMouseDown = scene().clock().time;
 }
 
@@ -132,12 +131,12 @@ void _formeMouseManager::finDuGeste(bool tapePossible) {
     if (tapePossible && !secondActionEffectue &&
         scene().clock().elapsedLessThan(timeOfMouseDown, timeForSimpleClick)) {
         f->tourne();
-        if (auto* tuto = tutoManager.get()) tuto->tourneUneForme();
+        scene().offer(tuto.get(), "tourneUneForme");
         tourne = true;
     }
     if (!surLeBord) f->afficheDessin(tourne, 0, false);
     if (auto* m = menu.get()) m->ouvreMenu(1.5f);
-    if (auto* tuto = tutoManager.get()) tuto->deposeForme();
+    scene().offer(tuto.get(), "deposeForme");
     fixeLaMasse(kMasseAuRepos);
 }
 

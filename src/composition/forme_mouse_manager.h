@@ -7,10 +7,9 @@
 namespace pavo {
 
 class _forme;
-class _formeDessinManager;
+class DessinDeForme;
 class _formeMenu;
 class _menu;
-class _tutoManager;
 
 /// The gestures of one shape: turns the pointer's press, drag and release on the shape
 /// into leaving the palette, moving, turning (tap), recolouring (hold) and throwing away.
@@ -33,11 +32,13 @@ public:
     bool menuCacher = false;           ///< this gesture has already hidden the palette
     bool surLeBord = false;            ///< the shape was at the left edge in the last drag frame
 
-    Ref<_forme> forme;                      ///< on the same object
-    Ref<_formeDessinManager> dessinManager; ///< on the same object
-    Ref<_formeMenu> menuForme;              ///< on "Menu_forme"
-    Ref<_menu> menu;                        ///< on "Menu"
-    Ref<_tutoManager> tutoManager;          ///< on "Tuto"; empty while there is no tutorial
+    Ref<_forme> forme;                ///< on the same object
+    Ref<DessinDeForme> dessinManager; ///< on the same object
+    Ref<_formeMenu> menuForme;        ///< on "Menu_forme"
+    Ref<_menu> menu;                  ///< on "Menu"
+    /// "Tuto", told of each gesture by name: the tutorial stands floors above. Empty while
+    /// there is no tutorial.
+    ObjectRef tuto;
 
     void fields(FieldVisitor& f) override;
     /// Finds the links by name, once the whole scene exists.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "composition/dessin_de_forme.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -18,7 +19,7 @@ struct FormeXML;
 /// its turn relative to the screen and its place relative to the horizon, and a short
 /// wait later dresses the shape with the dictionary entry of that key (image animated as a
 /// sprite sheet, pop, bonus drawings, sound). Lives on the shape object, beside `_forme`.
-class _formeDessinManager : public Component {
+class _formeDessinManager : public DessinDeForme {
     PAVO_COMPONENT(_formeDessinManager)
 
 public:
@@ -37,11 +38,8 @@ public:
     /// While it waits to show the drawing after a tap.
     bool needsFrames() const override { return timeClique > 0; }
 
-    /// Builds the key for kind `forme` at quarter turn `rotation` (0..3) and schedules its
-    /// display `delay` + 0.4 s from now (a new schedule replaces a pending one); with
-    /// `apercu` it is shown at once. `couleur` and `tourne` take no part in recognition.
     void chercheEtAfficheDessin(const std::string& forme, const std::string& couleur, int rotation,
-                                bool tourne, bool apercu, float delay);
+                                bool tourne, bool apercu, float delay) override;
     /// Shows at once, silent and still, the drawing of a shape of kind `forme` at its own
     /// quarter turn `rotation` lying at `place` on a sheet whose horizon passes through
     /// `horizon` (both in the sheet's frame), the sheet read upright as it is laid out: the
@@ -51,11 +49,8 @@ public:
     /// Looks key `nom` up and shows its drawing now; `comboNumero` -1 is the entry's own
     /// image (the only value used). A key without an entry leaves the shape bare.
     void afficheDessin(const std::string& nom, int comboNumero, bool apercu);
-    /// Drops the pending display, if any: the shape it was asked for has gone.
-    void annuleAffichage();
-    /// Erases the drawing and the bonus drawings; leaves the sprite sheet and any pending
-    /// display as they are. `deplacement` changes nothing in what is erased.
-    void effaceDessin(bool deplacement);
+    void annuleAffichage() override;
+    void effaceDessin(bool deplacement) override;
     /// Puts the empty image on the drawing object.
     void effaceDessinPrincipal();
 
