@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/refs.h"
+#include "shell/garde_des_fenetres.h"
 
 namespace pavo {
 
@@ -15,7 +16,7 @@ class _fenetrePartager;
 /// between `dateMinimum` and `dateMaximum` opens it for the rest of the run, and the
 /// held-back operation is then sent to its caller at once. The object stays in the scene
 /// and is moved into view (0, 0, 1) or out of it (5555, 5555, 1).
-class _parentalGate : public Component {
+class _parentalGate : public GardeDesFenetres {
     PAVO_COMPONENT(_parentalGate)
 public:
     /// Seconds between the fourth digit and the check.
@@ -52,7 +53,9 @@ public:
     /// Takes the gate away and brings the window back; sends the held-back operation when
     /// the gate is open. Also the cancel path: a check still waiting is dropped with its
     /// entry.
-    void cache();
+    void cache() override;
+    /// Whether the gate is on screen (`estAfficher`).
+    bool estAffichee() const override { return estAfficher; }
     /// Makes `bouton_total` buttons from the template "BoutonParentalGate" under "Boutons",
     /// each with one digit of a fresh shuffle drawn from the scene's random generator.
     void creerBoutons();

@@ -1,12 +1,11 @@
 #include "shell/bouton_principal.h"
+#include "shell/garde_des_fenetres.h"
 
-#include "album/feuille_en_cours.h"
 #include "composition/forme_menu.h"
 #include "composition/forme_menu_scrolleur.h"
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"
-#include "gate/parental_gate.h"
 #include "platform/engine/log.h"
 #include "platform/engine/platform.h"
 #include "platform/engine/registry.h"
@@ -16,7 +15,6 @@
 #include "platform/engine/tween.h"
 #include "shell/aide.h"
 #include "shell/menu_principal.h"
-#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -52,7 +50,7 @@ void _boutonPrincipal::start() {
     ligne = scene().find(objets::kLigneChapeau);
     menu_forme = scene().componentOn<_formeMenu>(objets::kMenuForme);
     menu_principal = scene().componentOn<_menuPrincipal>(objets::kMenuPrincipal);
-    tuto_manager = scene().componentOn<_tutoManager>(objets::kTuto);
+    tuto = scene().find(objets::kTuto);
     formeMenuScrolleur = scene().componentOn<_formeMenuScrolleur>(objets::kMenuForme);
     parentalGate = scene().find(objets::kParentalGate);
 }
@@ -70,7 +68,7 @@ void _boutonPrincipal::clic() {
     if (!tout_est_cacher) {
         Log::info("clic : normal");
         clicNormal();
-    } else if (_parentalGate* gate = gateAffichee()) {
+    } else if (GardeDesFenetres* gate = gateAffichee()) {
         Log::info("clic : tout est cacher");
         Log::info("clic : parentalGate cache");
         gate->cache(); // only the gate closes: its window stays open, the rest hidden
@@ -89,9 +87,9 @@ void _boutonPrincipal::clic() {
         if (creer_barre_de_forme) {
             creer_barre_de_forme = false;
             if (menu_forme) menu_forme->creerBarreDeForme();
-            if (tuto_manager) tuto_manager->demarreDecompteBouton();
-            if (auto* enCours = scene().componentOn<_feuilleEnCours>(objets::kFeuilleEnCours))
-                enCours->restaurer(0);
+            // The tutorial and the sheet in progress stand on floors above: by name.
+            scene().offer(tuto.get(), "demarreDecompteBouton");
+            scene().offer(scene().find(objets::kFeuilleEnCours), "restaurer", 0);
         }
         clicNormal();
     }
@@ -101,12 +99,12 @@ void _boutonPrincipal::clic() {
 void _boutonPrincipal::clicNormal() {
     if (menu_principal_ouvert) {
         if (menu_forme) menu_forme->ouvre();
-        if (tuto_manager) tuto_manager->affiche();
+        scene().offer(tuto.get(), "affiche");
         if (menu_principal) menu_principal->cache();
         tourneVers(float(baseRotation));
     } else {
         if (menu_forme) menu_forme->cache();
-        if (tuto_manager) tuto_manager->cache();
+        scene().offer(tuto.get(), "cache");
         if (menu_principal) menu_principal->ouvre();
         tourneVers(float(baseRotation + 180));
     }
@@ -124,7 +122,7 @@ void _boutonPrincipal::cacheTout(SceneObject* fenetre) {
     fenetre_en_cours = fenetre;
     if (menu_forme) menu_forme->cache();
     if (menu_principal) menu_principal->cache();
-    if (tuto_manager) tuto_manager->cache();
+    scene().offer(tuto.get(), "cache");
     tout_est_cacher = true;
     if (menu_forme) menu_forme->interditLeClic();
     if (ligne) ligne->setActive(false);
@@ -155,9 +153,9 @@ void _boutonPrincipal::tourneVers(float z) {
     scene().tweens().rotateTo(object(), Axes{.z = z}, {.duration = kTempsDeRotation});
 }
 
-_parentalGate* _boutonPrincipal::gateAffichee() const {
-    auto* gate = componentOf<_parentalGate>(parentalGate.get());
-    return gate && gate->estAfficher ? gate : nullptr;
+GardeDesFenetres* _boutonPrincipal::gateAffichee() const {
+    auto* gate = componentOf<GardeDesFenetres>(parentalGate.get());
+    return gate && gate->estAffichee() ? gate : nullptr;
 }
 
 } // namespace pavo

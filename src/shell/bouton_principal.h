@@ -9,8 +9,7 @@ namespace pavo {
 class _formeMenu;
 class _formeMenuScrolleur;
 class _menuPrincipal;
-class _parentalGate;
-class _tutoManager;
+class GardeDesFenetres;
 
 /// The main button "Bouton_principal": the hat that switches between drawing (palette and
 /// tutorial shown) and the main menu. While a window is open it is that window's back
@@ -40,7 +39,7 @@ public:
 
     Ref<_formeMenu> menu_forme;                  ///< on "Menu_forme"
     Ref<_menuPrincipal> menu_principal;          ///< on "Menu_principal"
-    Ref<_tutoManager> tuto_manager;              ///< on "Tuto"
+    ObjectRef tuto;                              ///< "Tuto", told by name
     Ref<_formeMenuScrolleur> formeMenuScrolleur; ///< on the palette's object
     /// "ParentalGate", whose gate component comes with the outward links; empty till then.
     ObjectRef parentalGate;
@@ -73,7 +72,7 @@ private:
     void glisseVers(float x);
     void tourneVers(float z);
     /// The gate's component while the gate is on screen, else null.
-    _parentalGate* gateAffichee() const;
+    GardeDesFenetres* gateAffichee() const;
 };
 
 } // namespace pavo
