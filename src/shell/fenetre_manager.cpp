@@ -1,18 +1,13 @@
 #include "shell/fenetre_manager.h"
 
-#include "album/enregistrer.h"
-#include "album/fenetre_enregistrer.h"
-#include "album/fenetre_ouvrir.h"
 #include "composition/forme_menu.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
-#include "sharing/fenetre_apropos.h"
 #include "shell/aide.h"
 #include "shell/bouton_principal.h"
-#include "tutorial/tuto_manager.h"
 
 namespace pavo {
 
@@ -20,8 +15,9 @@ PAVO_REGISTER(_fenetreManager);
 
 namespace {
 
-/// Whether a component of `o` answers `op`: the share and window components come with
-/// later parts of the app, and a missing one must not write dispatch errors.
+/// Whether a component of `o` answers `op`. The windows the manager opens (save, album,
+/// about, profiles, sharing) stand on floors above the shell: it reaches them by name, and
+/// a missing one must not write dispatch errors.
 bool repond(const SceneObject& o, std::string_view op) {
     for (const auto& c : o.components())
         if (c->operations().find(op)) return true;
@@ -63,7 +59,7 @@ void _fenetreManager::enregistrer() {
         refuse("photo_not_enough");
         return;
     }
-    if (auto* e = componentOf<_enregistrer>(objetCamera(scene()))) e->enregistre();
+    scene().offer(objetCamera(scene()), "enregistre");
 }
 
 void _fenetreManager::envoyer() {
@@ -84,7 +80,7 @@ void _fenetreManager::joueur() {
     if (!fenetreJoueur) return;
     // Opened from the about window's page for parents: one window at a time.
     if (fenetreApropos && fenetreApropos->activeSelf())
-        if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
+        scene().offer(fenetreApropos.get(), "cache");
     fenetreJoueur->setActive(true);
     if (repond(*fenetreJoueur.get(), "ouvre")) scene().dispatch(*fenetreJoueur.get(), "ouvre");
 }
@@ -92,27 +88,26 @@ void _fenetreManager::joueur() {
 void _fenetreManager::apropos(int page) {
     if (!fenetreApropos) return;
     fenetreApropos->setActive(true);
-    if (auto* f = componentOf<_fenetreApropos>(fenetreApropos.get())) f->ouvre(page);
+    scene().offer(fenetreApropos.get(), "ouvre", page);
 }
 
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
-    if (auto* tuto = componentOf<_tutoManager>(tutoManager.get())) tuto->recommenceDuDebut();
+    scene().offer(tutoManager.get(), "recommenceDuDebut");
 }
 
 void _fenetreManager::emplacement() {
     if (!fenetreEnregistrer) return;
     // One window at a time: the main button closes only the last one opened.
-    if (auto* apropos = componentOf<_fenetreApropos>(fenetreApropos.get())) apropos->cache();
+    scene().offer(fenetreApropos.get(), "cache");
     fenetreEnregistrer->setActive(true);
-    if (auto* f = componentOf<_fenetreEnregistrer>(fenetreEnregistrer.get())) f->ouvre();
+    scene().offer(fenetreEnregistrer.get(), "ouvre");
 }
 
 void _fenetreManager::album() {
-    auto* f = componentOf<_fenetreOuvrir>(fenetreOuvrir.get());
-    if (!f) return;
+    if (!fenetreOuvrir || !repond(*fenetreOuvrir.get(), "ouvre")) return;
     fenetreOuvrir->setActive(true);
-    f->ouvre(0);
+    scene().offer(fenetreOuvrir.get(), "ouvre", 0);
     // Empty, the album closed at once with its message: the menu goes as well.
     auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     if (!fenetreOuvrir->activeSelf() && bouton && !bouton->tout_est_cacher) clicBoutonPrincipal();
