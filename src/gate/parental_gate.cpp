@@ -14,7 +14,6 @@
 #include "platform/engine/services.h"
 #include "platform/engine/text_label.h"
 #include "platform/files/scene_loader.h"
-#include "sharing/fenetre_partager.h"
 #include "shell/bouton.h"
 
 namespace pavo {
@@ -181,7 +180,8 @@ void _parentalGate::affiche(SceneObject* parent, SceneObject* cible, const std::
     if (parent) parent->setActive(false);
     if (feuille && parentEstFenetrePartager()) {
         feuille->setActive(false);
-        if (_fenetrePartager* f = fenetrePartager()) f->desactiveLeClic();
+        // The share window stands on the floor above the gate: it is told by name.
+        scene().offer(fenetreParent.get(), "desactiveLeClic");
     }
     estAfficher = true;
 }
@@ -208,7 +208,7 @@ void _parentalGate::ramenerFenetre() {
     if (parentEstFenetrePartager()) {
         if (feuille) feuille->setActive(true);
         fenetreParent->setActive(true);
-        if (_fenetrePartager* f = fenetrePartager()) f->afficheBoutons();
+        scene().offer(fenetreParent.get(), "afficheBoutons");
     } else if (fenetreParent) {
         fenetreParent->setActive(true);
     }
@@ -226,10 +226,6 @@ void _parentalGate::envoieOperationRetenue() {
 
 bool _parentalGate::parentEstFenetrePartager() const {
     return fenetreParent && fenetreParent->name() == objets::kFenetrePartager;
-}
-
-_fenetrePartager* _parentalGate::fenetrePartager() const {
-    return componentOf<_fenetrePartager>(fenetreParent.get());
 }
 
 } // namespace pavo

@@ -9,7 +9,6 @@
 namespace pavo {
 
 class TextLabel;
-class _fenetrePartager;
 
 /// The parental gate on "ParentalGate": it covers the window that asked for it with ten
 /// digit buttons in a shuffled order and an entry of four digits. A birth year strictly
@@ -89,8 +88,6 @@ private:
     void montreErreur(bool visible);
     void placeBouton(SceneObject& bouton, int i, int chiffre);
     bool parentEstFenetrePartager() const;
-    /// The share window's component when the window under the gate is the share window.
-    _fenetrePartager* fenetrePartager() const;
     void ramenerFenetre();
     void envoieOperationRetenue();
 };

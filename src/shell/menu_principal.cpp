@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/quitter.h"
 #include "frame/db.h"
-#include "language/bouton_langue.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -78,8 +76,9 @@ void _menuPrincipal::start() {
 
 void _menuPrincipal::update() {
     if (!scene().input().keyPressed("Back")) return;
-    // The quit component is the application frame's; without it the key does nothing.
-    if (auto* quitter = object().getComponent<_quitter>()) quitter->quitterLeJeu();
+    // The quit component is the application frame's, on the top floor: it is told by name,
+    // and without it the key does nothing.
+    scene().offer(&object(), "quitterLeJeu");
 }
 
 void _menuPrincipal::creerLesBoutons() {
@@ -101,7 +100,8 @@ void _menuPrincipal::creerLesBoutons() {
         bouton->sound_clic = sound_clic;
         disposePourLeTour(*o, quart_);
     }
-    if (auto* langue = object().getComponent<_boutonLangue>()) langue->init_bouton_langue();
+    // The language button, on a floor above, shows its flag again.
+    scene().offer(&object(), "init_bouton_langue");
 }
 
 void _menuPrincipal::ouvre() {
