@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Pavo and runs every test: the format check, the g++ build with warnings as errors,
+# Builds Pavo and runs every test: the format check, the check that the includes of src/ follow
+# the floors of docs/architecture.md, the g++ build with warnings as errors,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer built with clang, and
 # the window tests (under Xvfb when no display is set): the smoke test, a photo saved and
 # shared from the window, the window's icon, the sounds as the mixer really played them, a
@@ -19,6 +20,9 @@ mkdir -p "$HOME"
 echo "== the code follows .clang-format"
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format-14 --dry-run --Werror
+
+echo "== the includes of src/ follow the floors of docs/architecture.md"
+python3 tools/check_floors.py
 
 echo "== g++ build (Release, warnings as errors)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DPAVO_WERROR=ON >/dev/null

@@ -52,8 +52,10 @@ def folder_of(path, known):
 
 
 def main():
-    src = ROOT / "src"
-    levels = floors(ROOT / "docs" / "architecture.md")
+    # A root given on the command line is a tree laid out as this one (its tests use it).
+    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT
+    src = root / "src"
+    levels = floors(root / "docs" / "architecture.md")
     floor = {f: i for i, names in enumerate(levels) for f in names}
     faults = []
     files = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp"))
@@ -79,7 +81,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} includes break the floors of docs/architecture.md")
+        print(f"{len(faults)} faults against the floors of docs/architecture.md")
         return 1
     print(f"{len(files)} files of src/ follow the floors of docs/architecture.md")
     return 0
