@@ -4,6 +4,7 @@
 #include "composition/forme.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
+#include "frame/appels_vers_le_haut.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
@@ -63,7 +64,7 @@ void _formeMouseManager::onPointerDown() {
     screenPoint = mondeVersEcran(p);
     Vec2 pointeur = scene().input().pointer;
     offset = p - ecranVersMonde({pointeur.x, pointeur.y, screenPoint.z});
-    scene().offer(tuto.get(), "commenceDrag");
+    scene().offer(tuto.get(), appels::kCommenceDrag);
     timeOfMouseDown = scene().clock().time;
     object().setPosition({p.x, p.y, float(z_whileDragged)});
     positionDeDepart = object().position();
@@ -83,7 +84,7 @@ void _formeMouseManager::onPointerDrag() {
         object().setPosition({p.x, p.y, float(z_whileDragged)});
         screenPoint = mondeVersEcran(object().position());
         f->retireDuMenu();
-        scene().offer(tuto.get(), "retireFormeDuMenu");
+        scene().offer(tuto.get(), appels::kRetireFormeDuMenu);
     }
     dragEnCours = true;
 }
@@ -115,7 +116,7 @@ void _formeMouseManager::maintien() {
     if (!scene().clock().elapsedMoreThan(timeOfMouseDown, timeForClickAndHold)) return;
     secondActionEffectue = true;
     if (auto* f = forme.get()) f->changeCouleur();
-    scene().offer(tuto.get(), "changeCouleur");
+    scene().offer(tuto.get(), appels::kChangeCouleur);
     timeOfMouseDown = scene().clock().time;
 }
 
@@ -131,12 +132,12 @@ void _formeMouseManager::finDuGeste(bool tapePossible) {
     if (tapePossible && !secondActionEffectue &&
         scene().clock().elapsedLessThan(timeOfMouseDown, timeForSimpleClick)) {
         f->tourne();
-        scene().offer(tuto.get(), "tourneUneForme");
+        scene().offer(tuto.get(), appels::kTourneUneForme);
         tourne = true;
     }
     if (!surLeBord) f->afficheDessin(tourne, 0, false);
     if (auto* m = menu.get()) m->ouvreMenu(1.5f);
-    scene().offer(tuto.get(), "deposeForme");
+    scene().offer(tuto.get(), appels::kDeposeForme);
     fixeLaMasse(kMasseAuRepos);
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "frame/appels_vers_le_haut.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -181,7 +182,7 @@ void _parentalGate::affiche(SceneObject* parent, SceneObject* cible, const std::
     if (feuille && parentEstFenetrePartager()) {
         feuille->setActive(false);
         // The share window stands on the floor above the gate: it is told by name.
-        scene().offer(fenetreParent.get(), "desactiveLeClic");
+        scene().offer(fenetreParent.get(), appels::kDesactiveLeClic);
     }
     estAfficher = true;
 }
@@ -208,7 +209,7 @@ void _parentalGate::ramenerFenetre() {
     if (parentEstFenetrePartager()) {
         if (feuille) feuille->setActive(true);
         fenetreParent->setActive(true);
-        scene().offer(fenetreParent.get(), "afficheBoutons");
+        scene().offer(fenetreParent.get(), appels::kAfficheBoutons);
     } else if (fenetreParent) {
         fenetreParent->setActive(true);
     }

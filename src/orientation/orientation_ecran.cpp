@@ -7,6 +7,7 @@
 #include "composition/feuille.h"
 #include "composition/forme_menu.h"
 #include "composition/menu.h"
+#include "frame/appels_vers_le_haut.h"
 #include "orientation/tourne_avec_l_ecran.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
@@ -138,11 +139,11 @@ bool _orientationEcran::clicAutoriser() const {
 
 void _orientationEcran::previentLesAutres() {
     // The tutorial and the share window stand on floors above: they hear of it by name.
-    scene().offer(tuto.get(), "changeOrientation");
+    scene().offer(tuto.get(), appels::kChangeOrientation);
     // The keys are built now, with the new orientation and the horizon point of the
     // previous change: that point depends only on the camera, which does not move.
     if (auto* m = componentOf<_formeMenu>(menuForme.get())) m->afficheLesDessins();
-    scene().offer(fenetrePartager.get(), "changeOrientation");
+    scene().offer(fenetrePartager.get(), appels::kChangeOrientation);
 }
 
 void _orientationEcran::calculePositionHorizon() {

@@ -1,8 +1,8 @@
 #include "shell/bouton_principal.h"
-#include "shell/garde_des_fenetres.h"
 
 #include "composition/forme_menu.h"
 #include "composition/forme_menu_scrolleur.h"
+#include "frame/appels_vers_le_haut.h"
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"
@@ -14,6 +14,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween.h"
 #include "shell/aide.h"
+#include "shell/garde_des_fenetres.h"
 #include "shell/menu_principal.h"
 
 namespace pavo {
@@ -88,8 +89,8 @@ void _boutonPrincipal::clic() {
             creer_barre_de_forme = false;
             if (menu_forme) menu_forme->creerBarreDeForme();
             // The tutorial and the sheet in progress stand on floors above: by name.
-            scene().offer(tuto.get(), "demarreDecompteBouton");
-            scene().offer(scene().find(objets::kFeuilleEnCours), "restaurer", 0);
+            scene().offer(tuto.get(), appels::kDemarreDecompteBouton);
+            scene().offer(scene().find(objets::kFeuilleEnCours), appels::kRestaurer, 0);
         }
         clicNormal();
     }
@@ -99,12 +100,12 @@ void _boutonPrincipal::clic() {
 void _boutonPrincipal::clicNormal() {
     if (menu_principal_ouvert) {
         if (menu_forme) menu_forme->ouvre();
-        scene().offer(tuto.get(), "affiche");
+        scene().offer(tuto.get(), appels::kAffiche);
         if (menu_principal) menu_principal->cache();
         tourneVers(float(baseRotation));
     } else {
         if (menu_forme) menu_forme->cache();
-        scene().offer(tuto.get(), "cache");
+        scene().offer(tuto.get(), appels::kCache);
         if (menu_principal) menu_principal->ouvre();
         tourneVers(float(baseRotation + 180));
     }
@@ -122,7 +123,7 @@ void _boutonPrincipal::cacheTout(SceneObject* fenetre) {
     fenetre_en_cours = fenetre;
     if (menu_forme) menu_forme->cache();
     if (menu_principal) menu_principal->cache();
-    scene().offer(tuto.get(), "cache");
+    scene().offer(tuto.get(), appels::kCache);
     tout_est_cacher = true;
     if (menu_forme) menu_forme->interditLeClic();
     if (ligne) ligne->setActive(false);

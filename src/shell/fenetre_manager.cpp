@@ -1,6 +1,7 @@
 #include "shell/fenetre_manager.h"
 
 #include "composition/forme_menu.h"
+#include "frame/appels_vers_le_haut.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"
@@ -59,7 +60,7 @@ void _fenetreManager::enregistrer() {
         refuse("photo_not_enough");
         return;
     }
-    scene().offer(objetCamera(scene()), "enregistre");
+    scene().offer(objetCamera(scene()), appels::kEnregistre);
 }
 
 void _fenetreManager::envoyer() {
@@ -80,7 +81,7 @@ void _fenetreManager::joueur() {
     if (!fenetreJoueur) return;
     // Opened from the about window's page for parents: one window at a time.
     if (fenetreApropos && fenetreApropos->activeSelf())
-        scene().offer(fenetreApropos.get(), "cache");
+        scene().offer(fenetreApropos.get(), appels::kCache);
     fenetreJoueur->setActive(true);
     if (repond(*fenetreJoueur.get(), "ouvre")) scene().dispatch(*fenetreJoueur.get(), "ouvre");
 }
@@ -88,26 +89,26 @@ void _fenetreManager::joueur() {
 void _fenetreManager::apropos(int page) {
     if (!fenetreApropos) return;
     fenetreApropos->setActive(true);
-    scene().offer(fenetreApropos.get(), "ouvre", page);
+    scene().offer(fenetreApropos.get(), appels::kOuvre, page);
 }
 
 void _fenetreManager::aide() {
     clicBoutonPrincipal();
-    scene().offer(tutoManager.get(), "recommenceDuDebut");
+    scene().offer(tutoManager.get(), appels::kRecommenceDuDebut);
 }
 
 void _fenetreManager::emplacement() {
     if (!fenetreEnregistrer) return;
     // One window at a time: the main button closes only the last one opened.
-    scene().offer(fenetreApropos.get(), "cache");
+    scene().offer(fenetreApropos.get(), appels::kCache);
     fenetreEnregistrer->setActive(true);
-    scene().offer(fenetreEnregistrer.get(), "ouvre");
+    scene().offer(fenetreEnregistrer.get(), appels::kOuvre);
 }
 
 void _fenetreManager::album() {
     if (!fenetreOuvrir || !repond(*fenetreOuvrir.get(), "ouvre")) return;
     fenetreOuvrir->setActive(true);
-    scene().offer(fenetreOuvrir.get(), "ouvre", 0);
+    scene().offer(fenetreOuvrir.get(), appels::kOuvre, 0);
     // Empty, the album closed at once with its message: the menu goes as well.
     auto* bouton = scene().componentOn<_boutonPrincipal>(objets::kBoutonPrincipal);
     if (!fenetreOuvrir->activeSelf() && bouton && !bouton->tout_est_cacher) clicBoutonPrincipal();

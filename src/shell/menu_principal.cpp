@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/appels_vers_le_haut.h"
 #include "frame/db.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"
@@ -78,7 +79,7 @@ void _menuPrincipal::update() {
     if (!scene().input().keyPressed("Back")) return;
     // The quit component is the application frame's, on the top floor: it is told by name,
     // and without it the key does nothing.
-    scene().offer(&object(), "quitterLeJeu");
+    scene().offer(&object(), appels::kQuitterLeJeu);
 }
 
 void _menuPrincipal::creerLesBoutons() {
@@ -101,7 +102,7 @@ void _menuPrincipal::creerLesBoutons() {
         disposePourLeTour(*o, quart_);
     }
     // The language button, on a floor above, shows its flag again.
-    scene().offer(&object(), "init_bouton_langue");
+    scene().offer(&object(), appels::kInitBoutonLangue);
 }
 
 void _menuPrincipal::ouvre() {
