@@ -13,13 +13,13 @@
 #include "composition/forme_menu.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/recording_services.h"
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_desktop.h"
 #include "platform/media/sdl_renderer.h"
 
 namespace pavo::bench {

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "bench/program_run.h"
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/media/sdl_desktop.h"
 #include "platform/sdl/window_backend.h"
 
 extern char** environ;

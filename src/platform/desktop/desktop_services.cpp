@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "platform/desktop/data_folder.h"
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/file_write.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/log.h"
+#include "platform/media/sdl_desktop.h"
 
 namespace pavo {
 

@@ -7,7 +7,6 @@
 
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/recording_services.h"
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/log.h"
@@ -17,6 +16,7 @@
 #include "platform/files/prefs.h"
 #include "platform/headless/script.h"
 #include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_desktop.h"
 #include "platform/media/sdl_renderer.h"
 #include "platform/program/dump.h"
 #include "platform/program/session_recorder.h"

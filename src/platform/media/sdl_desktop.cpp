@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_desktop.h"
+#include "platform/media/sdl_desktop.h"
 
 #include <SDL.h>
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <random>
 
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/media/sdl_desktop.h"
 
 namespace pavo {
 

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "platform/desktop/desktop_services.h"
-#include "platform/desktop/sdl_desktop.h"
 #include "platform/engine/image_io.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/media/sdl_audio.h"
+#include "platform/media/sdl_desktop.h"
 #include "platform/media/sdl_renderer.h"
 #include "platform/program/stop_signal.h"
 #include "platform/sdl/frame_pacing.h"

@@ -5,9 +5,6 @@
 
 namespace pavo {
 
-// What the desktop services, the program and both backends ask of SDL about the desktop.
-// Declared here, below all of them, and defined once in platform/media/sdl_desktop.cpp.
-
 /// The folder of the running program; none when SDL cannot tell.
 std::optional<std::string> sdlBasePath();
 
