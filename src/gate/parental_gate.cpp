@@ -6,7 +6,6 @@
 #include <random>
 #include <utility>
 
-#include "frame/appels_vers_le_haut.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

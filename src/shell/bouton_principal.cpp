@@ -2,7 +2,6 @@
 
 #include "composition/forme_menu.h"
 #include "composition/forme_menu_scrolleur.h"
-#include "frame/appels_vers_le_haut.h"
 #include "frame/db.h"
 #include "frame/noms_de_la_scene.h"
 #include "frame/sound.h"

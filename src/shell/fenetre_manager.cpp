@@ -1,7 +1,6 @@
 #include "shell/fenetre_manager.h"
 
 #include "composition/forme_menu.h"
-#include "frame/appels_vers_le_haut.h"
 #include "frame/noms_de_la_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/registry.h"

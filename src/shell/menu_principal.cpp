@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/appels_vers_le_haut.h"
 #include "frame/db.h"
+#include "frame/noms_de_la_scene.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

@@ -1,4 +1,4 @@
-#include "frame/appels_vers_le_haut.h"
+#include "frame/noms_de_la_scene.h"
 
 #include <gtest/gtest.h>
 
