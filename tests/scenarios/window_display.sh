@@ -4,8 +4,17 @@
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
+# The program keeps the sheet and the store as it ends: the folder goes once it has ended
+# (a rm racing its last writes would fail on a folder not yet empty).
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
+    for _ in $(seq 300); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
