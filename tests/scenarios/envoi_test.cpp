@@ -48,20 +48,6 @@ std::string envoiePar(const Json& bande, const std::string& nom) {
     return s + "wait 1.5\n";
 }
 
-std::vector<const Json*> appels(const Json& dump, const std::string& service) {
-    std::vector<const Json*> out;
-    for (const Json& c : dump["services"].arr())
-        if (c["service"].str() == service) out.push_back(&c);
-    return out;
-}
-
-std::vector<std::string> args(const Json& appel) {
-    std::vector<std::string> out;
-    for (const Json& a : appel["args"].arr())
-        out.push_back(a.str());
-    return out;
-}
-
 bool logged(const Json& dump, const std::string& text) {
     for (const Json& l : dump["log"].arr())
         if (l["text"].str() == text) return true;
@@ -121,12 +107,12 @@ TEST_F(SceneEnvoi, TheEnvelopeOpensTheEmailProgramAddressedToThePlayer) {
         ASSERT_TRUE(h.dump);
         std::vector<fs::path> ecrits = fichiers(dir.path() / "data", "share-");
         ASSERT_EQ(ecrits.size(), 1u);
-        auto mails = appels(*h.dump, "ShareSheet.email");
+        auto mails = serviceCalls(*h.dump, "ShareSheet.email");
         ASSERT_EQ(mails.size(), 1u) << "the envelope reached the e-mail program";
-        EXPECT_EQ(args(*mails[0]), (std::vector<std::string>{ecrits[0].string(), kSujet, kTexte,
-                                                             c.donnee, "Shared", "recorder"}));
-        EXPECT_TRUE(appels(*h.dump, "AndroidBridge.startActivity").empty());
-        EXPECT_TRUE(appels(*h.dump, "ShareSheet.share").empty());
+        EXPECT_EQ(argsOf(*mails[0]), (std::vector<std::string>{ecrits[0].string(), kSujet, kTexte,
+                                                               c.donnee, "Shared", "recorder"}));
+        EXPECT_TRUE(serviceCalls(*h.dump, "AndroidBridge.startActivity").empty());
+        EXPECT_TRUE(serviceCalls(*h.dump, "ShareSheet.share").empty());
         EXPECT_TRUE(logged(*h.dump, "Mail result: Shared, selected app: recorder"));
     }
 
@@ -138,10 +124,10 @@ TEST_F(SceneEnvoi, TheEnvelopeOpensTheEmailProgramAddressedToThePlayer) {
     HeadlessRun h = runHeadless(dir, *script + envoiePar(*bande, "Bouton_envoyer"),
                                 avec(kExtra, {"--android"}));
     ASSERT_TRUE(h.dump) << h.run.output;
-    auto intents = appels(*h.dump, "AndroidBridge.startActivity");
+    auto intents = serviceCalls(*h.dump, "AndroidBridge.startActivity");
     ASSERT_EQ(intents.size(), 1u) << "a device sends its intent";
-    EXPECT_EQ(args(*intents[0]).size(), 9u) << "the intent as it always was, no address in it";
-    EXPECT_TRUE(appels(*h.dump, "ShareSheet.email").empty());
+    EXPECT_EQ(argsOf(*intents[0]).size(), 9u) << "the intent as it always was, no address in it";
+    EXPECT_TRUE(serviceCalls(*h.dump, "ShareSheet.email").empty());
 }
 
 // Pixels of `a` and `b` whose colours differ by more than `seuil` (over the three channels)

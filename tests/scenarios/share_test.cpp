@@ -35,20 +35,6 @@ std::vector<std::string> avec(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-std::vector<const Json*> appels(const Json& dump, const std::string& service) {
-    std::vector<const Json*> out;
-    for (const Json& c : dump["services"].arr())
-        if (c["service"].str() == service) out.push_back(&c);
-    return out;
-}
-
-std::vector<std::string> args(const Json& appel) {
-    std::vector<std::string> out;
-    for (const Json& a : appel["args"].arr())
-        out.push_back(a.str());
-    return out;
-}
-
 // The frame of the first log line reading `text`, or -1.
 long ligne(const Json& dump, const std::string& text) {
     for (const Json& l : dump["log"].arr())
@@ -113,7 +99,7 @@ TEST(SceneShare, TheDirectShareWaitsForTheGateThenSharesAtOnce) {
         EXPECT_TRUE(portail(d)["estAfficher"].boolean());
         EXPECT_EQ(portail(d)["fonctionApresOuverture"].str(), "partager");
         EXPECT_EQ(fieldsOf(d, "Main Camera", "_envoyer")["dernierFichier"].str(), "");
-        EXPECT_TRUE(appels(d, "AndroidBridge.startActivity").empty());
+        EXPECT_TRUE(serviceCalls(d, "AndroidBridge.startActivity").empty());
 
         const Json& fin = *h.dump;
         std::vector<fs::path> ecrites = images(dir.path() / "data");
@@ -126,13 +112,13 @@ TEST(SceneShare, TheDirectShareWaitsForTheGateThenSharesAtOnce) {
         EXPECT_EQ(fieldsOf(fin, "Main Camera", "_envoyer")["dernierFichier"].str(), png.string());
         estUnEcranEntier(png, 1024, 640);
 
-        auto intents = appels(fin, "AndroidBridge.startActivity");
+        auto intents = serviceCalls(fin, "AndroidBridge.startActivity");
         if (!android) {
             EXPECT_TRUE(intents.empty());
             continue;
         }
         ASSERT_EQ(intents.size(), 1u);
-        EXPECT_EQ(args(*intents[0]),
+        EXPECT_EQ(argsOf(*intents[0]),
                   (std::vector<std::string>{
                       "android.intent.action.SEND", "image/jpeg", "android.intent.extra.STREAM",
                       "file://" + png.string(), "android.intent.extra.TEXT",
@@ -171,10 +157,10 @@ TEST(SceneShare, EverySendingOperationCalledByNameWaitsForTheGate) {
         const Json d = dumpAt(ferme);
         EXPECT_TRUE(portail(d)["estAfficher"].boolean()) << "the gate is shown";
         EXPECT_EQ(portail(d)["fonctionApresOuverture"].str(), r.held);
-        EXPECT_TRUE(appels(d, r.sends).empty()) << "nothing sent before the pass";
-        EXPECT_TRUE(appels(d, "AndroidBridge.startActivity").empty());
-        EXPECT_TRUE(appels(d, "ShareSheet.share").empty());
-        EXPECT_EQ(appels(*h.dump, r.sends).size(), 1u) << "sent once, past the gate";
+        EXPECT_TRUE(serviceCalls(d, r.sends).empty()) << "nothing sent before the pass";
+        EXPECT_TRUE(serviceCalls(d, "AndroidBridge.startActivity").empty());
+        EXPECT_TRUE(serviceCalls(d, "ShareSheet.share").empty());
+        EXPECT_EQ(serviceCalls(*h.dump, r.sends).size(), 1u) << "sent once, past the gate";
     }
 }
 
@@ -193,9 +179,9 @@ TEST(SceneShare, TheShareSheetOffersThePictureFromTheCacheFolder) {
         std::regex_match(png.filename().string(), std::regex(R"(pavo-2031-03-15-14\d{4}\.png)")))
         << png;
     estUnEcranEntier(png, 1280, 720);
-    auto partages = appels(*h.dump, "ShareSheet.share");
+    auto partages = serviceCalls(*h.dump, "ShareSheet.share");
     ASSERT_EQ(partages.size(), 1u);
-    EXPECT_EQ(args(*partages[0]),
+    EXPECT_EQ(argsOf(*partages[0]),
               (std::vector<std::string>{png.string(), traduction("ENGLISH", "send_message_title"),
                                         traduction("ENGLISH", "send_message_text"), "Shared",
                                         "recorder"}));
@@ -222,8 +208,8 @@ TEST(SceneShare, ACancelledGateSharesNothing) {
         EXPECT_FALSE(portail(*h.dump)["estAfficher"].boolean());
         EXPECT_FALSE(portail(*h.dump)["parentGateOpen"].boolean());
         EXPECT_TRUE(images(dir.path() / "data").empty());
-        EXPECT_TRUE(appels(*h.dump, "AndroidBridge.startActivity").empty());
-        EXPECT_TRUE(appels(*h.dump, "ShareSheet.share").empty());
+        EXPECT_TRUE(serviceCalls(*h.dump, "AndroidBridge.startActivity").empty());
+        EXPECT_TRUE(serviceCalls(*h.dump, "ShareSheet.share").empty());
     }
 }
 
@@ -239,19 +225,19 @@ TEST(SceneShare, OnlyTheShareSheetFollowsAChangeOfLanguage) {
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     ASSERT_TRUE(h.dump);
     ASSERT_EQ((*h.dump)["prefs"]["language"].str(), "ENGLISH") << "the language was changed";
-    auto partages = appels(*h.dump, "ShareSheet.share");
-    auto intents = appels(*h.dump, "AndroidBridge.startActivity");
+    auto partages = serviceCalls(*h.dump, "ShareSheet.share");
+    auto intents = serviceCalls(*h.dump, "AndroidBridge.startActivity");
     ASSERT_EQ(partages.size(), 2u);
     ASSERT_EQ(intents.size(), 1u);
     const std::vector<std::pair<std::string, const Json*>> feuilles = {{"FRENCH", partages[0]},
                                                                        {"ENGLISH", partages[1]}};
     for (const auto& [langue, appel] : feuilles) {
-        std::vector<std::string> a = args(*appel);
+        std::vector<std::string> a = argsOf(*appel);
         ASSERT_EQ(a.size(), 5u);
         EXPECT_EQ(a[1], traduction(langue, "send_message_title")) << langue;
         EXPECT_EQ(a[2], traduction(langue, "send_message_text")) << langue;
     }
-    std::vector<std::string> intent = args(*intents[0]);
+    std::vector<std::string> intent = argsOf(*intents[0]);
     ASSERT_EQ(intent.size(), 9u);
     EXPECT_EQ(intent[5], traduction("FRENCH", "send_message_text"));
     EXPECT_EQ(intent[7], traduction("FRENCH", "send_message_title"));
@@ -269,17 +255,17 @@ TEST(SceneShare, TwoSharesInOneSecondWriteTheSameFile) {
                     avec(kAnnee, {"--android"}));
     ASSERT_EQ(h.run.status, 0) << h.run.output;
     ASSERT_TRUE(h.dump);
-    auto partages = appels(*h.dump, "ShareSheet.share");
-    auto intents = appels(*h.dump, "AndroidBridge.startActivity");
+    auto partages = serviceCalls(*h.dump, "ShareSheet.share");
+    auto intents = serviceCalls(*h.dump, "AndroidBridge.startActivity");
     ASSERT_EQ(partages.size(), 4u);
     ASSERT_EQ(intents.size(), 2u);
-    EXPECT_EQ(args(*partages[1])[0], args(*partages[2])[0]);
-    EXPECT_EQ(args(*intents[0])[3], args(*intents[1])[3]);
-    EXPECT_NE(args(*partages[2])[0], args(*partages[3])[0]);
+    EXPECT_EQ(argsOf(*partages[1])[0], argsOf(*partages[2])[0]);
+    EXPECT_EQ(argsOf(*intents[0])[3], argsOf(*intents[1])[3]);
+    EXPECT_NE(argsOf(*partages[2])[0], argsOf(*partages[3])[0]);
     // One file for each name handed on, whatever seconds the other shares fell in.
     std::set<std::string> noms;
     for (const Json* p : partages)
-        noms.insert(args(*p)[0]);
+        noms.insert(argsOf(*p)[0]);
     EXPECT_EQ(images(dir.path() / "data" / "cache").size(), noms.size());
     EXPECT_EQ(images(dir.path() / "data").size(), noms.size() + 1) << "and one share- file";
     EXPECT_FALSE(portail(*h.dump)["estAfficher"].boolean());

@@ -21,13 +21,6 @@ const std::string kPasseLaBarriere =
     "call ParentalGate bouton_clic_8\ncall ParentalGate bouton_clic_0\nwait 1.5\n";
 const std::vector<std::string> kFrancais = {"--lang", "FRENCH"};
 
-int appelsA(const Json& dump, const std::string& service) {
-    int n = 0;
-    for (const Json& c : dump["services"].arr())
-        n += c["service"].str() == service;
-    return n;
-}
-
 int lignes(const Json& dump, const std::string& texte) {
     int n = 0;
     for (const Json& l : dump["log"].arr())
@@ -93,7 +86,7 @@ TEST(SceneTouches, TheBackKeyQuitsUnlessTurnedOff) {
             ASSERT_EQ(h.run.status, 0) << h.run.output;
             ASSERT_TRUE(h.dump);
             const Json& d = *h.dump;
-            EXPECT_EQ(appelsA(d, "Quitter.quit"), g.quitte ? 1 : 0);
+            EXPECT_EQ(int(serviceCalls(d, "Quitter.quit").size()), g.quitte ? 1 : 0);
             EXPECT_EQ(objectAt(d, "Aide/Texte")["text"].str() == "à bientot !", g.quitte)
                 << "the goodbye comes only with the quit";
             EXPECT_EQ(lignes(d, "quitterLeJeu: quitting is off, the back key does nothing") > 0,
@@ -123,7 +116,8 @@ TEST(SceneTouches, TheParentsSwitchTurnsTheBackKeyOffPastTheGateAndTheStoreKeeps
 
     HeadlessRun ensuite = runHeadless(dir, kDessin + "key Back\nwait 2\n", kFrancais);
     ASSERT_TRUE(ensuite.dump) << ensuite.run.output;
-    EXPECT_EQ(appelsA(*ensuite.dump, "Quitter.quit"), 0) << "kept from the last run";
+    EXPECT_EQ(int(serviceCalls(*ensuite.dump, "Quitter.quit").size()), 0)
+        << "kept from the last run";
     EXPECT_EQ(texteDuBouton(*ensuite.dump), "ÉCHAP QUITTE : NON");
 
     HeadlessRun on = runHeadless(
@@ -131,7 +125,7 @@ TEST(SceneTouches, TheParentsSwitchTurnsTheBackKeyOffPastTheGateAndTheStoreKeeps
         kFrancais);
     ASSERT_TRUE(on.dump) << on.run.output;
     EXPECT_EQ((*on.dump)["prefs"]["toucheRetourQuitte"].num(), 1);
-    EXPECT_EQ(appelsA(*on.dump, "Quitter.quit"), 1) << "turned on again, it quits";
+    EXPECT_EQ(int(serviceCalls(*on.dump, "Quitter.quit").size()), 1) << "turned on again, it quits";
 }
 
 // --noquit wins over the switch for its run: the switch shows the key off and a press past
@@ -146,7 +140,7 @@ TEST(SceneTouches, NoquitHoldsTheSwitchOff) {
     ASSERT_TRUE(h.dump) << h.run.output;
     EXPECT_EQ(texteDuBouton(*h.dump), "ÉCHAP QUITTE : NON");
     EXPECT_FALSE((*h.dump)["prefs"].has("toucheRetourQuitte"));
-    EXPECT_EQ(appelsA(*h.dump, "Quitter.quit"), 0);
+    EXPECT_EQ(int(serviceCalls(*h.dump, "Quitter.quit").size()), 0);
     EXPECT_EQ(lignes(*h.dump, "basculeToucheRetour: --noquit keeps the back key off"), 1);
 }
 

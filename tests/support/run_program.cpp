@@ -250,4 +250,18 @@ std::pair<double, double> formeDuBas(const Json& dump) {
     return best;
 }
 
+std::vector<const Json*> serviceCalls(const Json& dump, const std::string& service) {
+    std::vector<const Json*> out;
+    for (const Json& c : dump["services"].arr())
+        if (c["service"].str() == service) out.push_back(&c);
+    return out;
+}
+
+std::vector<std::string> argsOf(const Json& call) {
+    std::vector<std::string> out;
+    for (const Json& a : call["args"].arr())
+        out.push_back(a.str());
+    return out;
+}
+
 } // namespace pavo::test

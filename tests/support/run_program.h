@@ -88,6 +88,12 @@ std::string glisse(double x0, double y0, double x1, double y1, bool relache = tr
 /// the hat and shown, as the dump places it; y is 1e9 when the palette shows none.
 std::pair<double, double> formeDuBas(const Json& dump);
 
+/// The device-service calls a dump lists under `service` ("ShareSheet.email", ...), in order.
+std::vector<const Json*> serviceCalls(const Json& dump, const std::string& service);
+
+/// The arguments of one of those calls, as text.
+std::vector<std::string> argsOf(const Json& call);
+
 /// Runs `script` headless in a folder of its own and returns the dump, failing the test
 /// (and returning an empty value) when the run fails or writes none.
 Json dumpOfRun(const std::string& script, const std::vector<std::string>& extra = {});
