@@ -110,3 +110,19 @@ place() {
     fail "no place for $* in the headless dump"
   read -r "${name}x" "${name}y" "${name}px" "${name}py" <<<"$out"
 }
+
+# Presses Escape until the program started as $app_pid ends (the back key says goodbye and
+# quits, or first closes a window; the window may be gone by the time a second key is sent),
+# then fails unless it ended with status 0 within a minute.
+quit_with_back_key() {
+  for _ in 1 2 3; do
+    xdotool key --window "$wid" Escape 2>/dev/null || true
+    for _ in $(seq 30); do
+      kill -0 "$app_pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  await_exit 60 || fail "the back key did not quit"
+  wait "$app_pid" || fail "the window ended with a failure"
+  app_pid=""
+}

@@ -102,18 +102,7 @@ xdotool windowsize "$wid" 1000 700
 sleep 1
 xdotool key --window "$wid" ctrl+Right
 sleep 1
-# Escape says goodbye and quits, or first closes the strip; the window may be gone by the
-# time a second key is sent.
-for _ in 1 2 3; do
-  xdotool key --window "$wid" Escape 2>/dev/null || true
-  for _ in $(seq 30); do
-    kill -0 "$app_pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
-await_exit 60 || fail "the back key did not quit"
-wait "$app_pid" || fail "the window ended with a failure"
-app_pid=""
+quit_with_back_key
 if grep -q "^\[error\]" "$log"; then fail "the window wrote an error line"; fi
 
 record="$work/session.txt"

@@ -46,16 +46,7 @@ await "clic bouton principal" || fail "the hat did not answer"
 sleep 1.5 # the menu's buttons popping out
 tap "$mpx" "$mpy"
 sleep 1.5
-for _ in 1 2 3; do
-  xdotool key --window "$wid" Escape 2>/dev/null || true
-  for _ in $(seq 30); do
-    kill -0 "$app_pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
-await_exit 60 || fail "the back key did not quit"
-wait "$app_pid" || fail "the window ended with a failure"
-app_pid=""
+quit_with_back_key
 if grep -q "dummy driver" "$log"; then fail "the disk driver did not open"; fi
 [ -s "$recording" ] || fail "the disk driver wrote nothing"
 
